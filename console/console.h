@@ -118,5 +118,6 @@ inline constexpr int ExitQuit = 0;
 inline constexpr int ExitScreenError = 1;
 inline constexpr int ExitHangUp = 129;
 inline constexpr int ExitUserAbort = 130;
+inline constexpr int ExitTerminate = 143;
 
 }  // namespace tavorin
