@@ -1,0 +1,170 @@
+#include "console/screen_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "console/memory_console.h"
+
+namespace tavorin {
+namespace {
+
+const StatusTexts Status{"January 1, 2000", "23 Tevet 5760", "Saturday"};
+
+std::string attrsOfRow(const Console& console, int row) {
+    std::string out;
+    const Page& page = console.screen().page(console.screen().visiblePage());
+    for (int column = 0; column < ScreenColumns; ++column) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", page[(row - 1) * ScreenColumns + column].attr);
+        out += hex;
+    }
+    return out;
+}
+
+TEST(DrawMainFrame, GoldenRowsInBrightWhiteOnBlue) {
+    MemoryConsole console;
+    console.screen().setColours(4, 2);
+    console.screen().write("an earlier screen");
+    drawMainFrame(console, Status);
+    writeCentred(console, "TAVORIN", 2, 15, 1, 240);
+
+    // clang-format off
+    EXPECT_EQ(console.rowText(1),  "╔══════════════════════════════════════════════════════════════════════════════╗");
+    EXPECT_EQ(console.rowText(2),  "║≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡TAVORIN≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡║");
+    EXPECT_EQ(console.rowText(3),  "╟──────────────────────────────────────────────────────────────────────────────╢");
+    EXPECT_EQ(console.rowText(4),  "║                                                                              ║");
+    EXPECT_EQ(console.rowText(22), "║                                                                              ║");
+    EXPECT_EQ(console.rowText(23), "╟──────────────────────────────────────────────────────────────────────────────╢");
+    EXPECT_EQ(console.rowText(24), "║ January 1, 2000                   Saturday                     23 Tevet 5760 ║");
+    EXPECT_EQ(console.rowText(25), "╚══════════════════════════════════════════════════════════════════════════════╝");
+    // clang-format on
+    std::string brightWhiteOnBlue;
+    for (int column = 1; column <= ScreenColumns; ++column) brightWhiteOnBlue += "1F";
+    for (int row = 1; row <= ScreenRows; ++row)
+        EXPECT_EQ(attrsOfRow(console, row), brightWhiteOnBlue) << "row " << row;
+}
+
+TEST(WriteCentred, CentresBetweenTheSidesOddFillToTheRight) {
+    struct Case {
+        std::string text;
+        int left;   // fill characters before the text
+    };
+    const Case cases[] = {
+        {"", 39},                              // 78 fill characters
+        {"ab", 38},                            // even: exact
+        {"Press any key to proceed...", 25},   // 27 characters: 25 left, 26 right
+        {std::string(78, 'x'), 0},
+    };
+    for (const Case& c : cases) {
+        MemoryConsole console;
+        TextScreen& screen = console.screen();
+        screen.placeCursor(9, 1);
+        screen.write("|");
+        screen.placeCursor(9, 80);
+        screen.write("|");
+        screen.showCursor(true);
+        writeCentred(console, c.text, 9, 15, 1, '*');
+        const std::string expected = "|" + std::string(c.left, '*') + c.text +
+                                     std::string(78 - c.left - c.text.size(), '*') + "|";
+        EXPECT_EQ(console.rowText(9), expected) << '"' << c.text << '"';
+        EXPECT_FALSE(screen.cursorVisible());
+        EXPECT_EQ(screen.attributeAt(9, 2), 0x1F);
+        EXPECT_EQ(screen.attributeAt(9, 1), 0x07);   // the sides stay
+    }
+}
+
+TEST(WriteCentred, ColourArguments) {
+    MemoryConsole console;
+    TextScreen& screen = console.screen();
+    screen.setColours(14, 4);
+    writeCentred(console, "x", 5, 99, 99, ' ');
+    EXPECT_EQ(screen.attributeAt(5, 40), 0x4E);
+    writeCentred(console, "x", 5, 30, 99, 1);   // blinking yellow, the fill blinks too
+    EXPECT_EQ(screen.attributeAt(5, 2), 0xCE);
+    EXPECT_EQ(screen.glyphAt(5, 2), 1);
+    writeCentred(console, "x", 5, 99, 1, ' ');
+    EXPECT_EQ(screen.attributeAt(5, 40), 0x9E);
+}
+
+TEST(PressAnyKeyPrompt, WaitsForOneKeyThenBlanksTheRow) {
+    MemoryConsole console;
+    std::string shown;
+    console.onSnap = [&shown](const std::string& dump) { shown = dump; };
+    console.pushWait(0.2);
+    console.pushSnap();
+    console.pushKey('k');
+    console.pushKey('n');
+    drawMainFrame(console, Status);
+    pressAnyKeyPrompt(console);
+    EXPECT_NE(shown.find("║" + std::string(25, ' ') + "Press any key to proceed..." +
+                         std::string(26, ' ') + "║"),
+              std::string::npos);
+    EXPECT_EQ(console.rowText(22), "║" + std::string(78, ' ') + "║");
+    EXPECT_EQ(console.pollKey(), 'n');   // only one key was taken
+}
+
+// Draws a box on whatever page drawing goes to.
+void drawPopup(Console& console, int row) {
+    console.screen().setColours(14, 4);
+    console.screen().placeCursor(row, 30);
+    console.screen().write("POPUP");
+}
+
+TEST(PageStack, PopBringsBackTheCoveredPageExactly) {
+    MemoryConsole console;
+    TextScreen& screen = console.screen();
+    drawMainFrame(console, Status);
+    const Page before = screen.page(0);
+
+    const PushedPage first = pushPage(console);
+    EXPECT_EQ(first.covered, 0);
+    EXPECT_TRUE(first.newPage);
+    EXPECT_EQ(screen.drawPage(), 1);
+    EXPECT_EQ(screen.visiblePage(), 0);   // drawn unseen
+    drawPopup(console, 10);
+    EXPECT_EQ(screen.page(0), before);
+    screen.setPages(1, 1);
+
+    const PushedPage second = pushPage(console);
+    EXPECT_EQ(second.covered, 1);
+    drawPopup(console, 12);
+    screen.setPages(2, 2);
+    EXPECT_NE(console.rowText(10).find("POPUP"), std::string::npos);
+
+    popPage(console);
+    EXPECT_EQ(screen.visiblePage(), 1);
+    EXPECT_EQ(screen.drawPage(), 1);
+    EXPECT_EQ(console.rowText(12).find("POPUP"), std::string::npos);
+    popPage(console);
+    EXPECT_EQ(screen.visiblePage(), 0);
+    EXPECT_EQ(screen.page(0), before);
+    EXPECT_EQ(screen.currentAttribute(), 0x4E);   // colours are not the page's
+
+    const std::string shown = console.dump(true);
+    popPage(console);   // page 0: nothing happens
+    EXPECT_EQ(console.dump(true), shown);
+    EXPECT_EQ(screen.visiblePage(), 0);
+
+    pushPage(console);   // push then pop at once looks as before
+    popPage(console);
+    EXPECT_EQ(console.dump(true), shown);
+}
+
+TEST(PageStack, MonochromeDrawsOntoTheVisiblePage) {
+    MemoryConsole console({.monochrome = true});
+    TextScreen& screen = console.screen();
+    drawMainFrame(console, Status);
+    const PushedPage pushed = pushPage(console);
+    EXPECT_FALSE(pushed.newPage);
+    EXPECT_EQ(pushed.covered, 0);
+    EXPECT_EQ(screen.drawPage(), 0);
+    drawPopup(console, 10);
+    popPage(console);
+    EXPECT_NE(console.rowText(10).find("POPUP"), std::string::npos);
+    EXPECT_EQ(screen.page(1), Page{});   // nothing was copied
+}
+
+}  // namespace
+}  // namespace tavorin
