@@ -21,3 +21,9 @@ check-run:
 
 check-test:
 	@./.ci/missing-packages $(TEST_PKGS)
+
+# Figures, not pass or fail; CI does not run them.
+bench: check-test
+	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTAVORIN_BENCH=ON -DTAVORIN_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD)-bench --target engine_bench -j $(JOBS)
+	@./$(BUILD)-bench/bench/engine_bench

@@ -1,0 +1,105 @@
+#include "engine/common_date.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "engine/number_text.h"
+
+namespace tavorin {
+
+namespace {
+
+// By DayNumber mod 7.
+constexpr std::array<std::string_view, 7> WeekdayNames{
+    "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat", "Sunday"};
+
+constexpr std::array<std::string_view, 12> MonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+std::string_view field(std::string_view text, std::size_t pos, std::size_t count) {
+    return pos < text.size() ? text.substr(pos, count) : std::string_view{};
+}
+
+// The last `width` decimal digits of the number, zero-padded, sign dropped.
+void putDigits(char* out, int value, int width) {
+    value = std::abs(value);
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::int16_t monthOf(std::string_view text) { return readClampedNumber(field(text, 0, 2)); }
+std::int16_t dayOf(std::string_view text) { return readClampedNumber(field(text, 3, 2)); }
+std::int16_t yearOf(std::string_view text) {
+    return readClampedNumber(field(text, 6, std::string_view::npos));
+}
+
+// The year is counted from March, so that a leap day ends it.
+DayNumber dayNumber(std::string_view text) {
+    std::int32_t m = monthOf(text);
+    const std::int32_t d = dayOf(text);
+    std::int32_t y = yearOf(text);
+    if (m > 2) {
+        m -= 3;
+    } else {
+        m += 9;
+        y -= 1;
+    }
+    const std::int32_t c = y / 100;   // [18, 22]
+    const std::int32_t a = y % 100;   // [0, 99]
+    return (146097 * c) / 4 + (1461 * a) / 4 + (153 * m + 2) / 5 + d + 1721119;
+}
+
+CommonDateText dateFromDayNumber(DayNumber j) {
+    std::int32_t t = 4 * j - 6884477;
+    std::int32_t y = (t / 146097) * 100;   // whole centuries from March 1 BC
+    std::int32_t d = (t % 146097) / 4;     // [0, 36524]
+    t = 4 * d + 3;
+    y += t / 1461;
+    d = (t % 1461) / 4 + 1;                // day of the March year [1, 366]
+    t = 5 * d - 3;
+    const std::int32_t m = t / 153 + 1;    // 1 March ... 12 February
+    d = (t % 153) / 5 + 1;
+    const std::int32_t month = m < 11 ? m + 2 : m - 10;
+    const std::int32_t year = y + m / 11;
+    return makeDateText(static_cast<std::int16_t>(month), static_cast<std::int16_t>(d),
+                        static_cast<std::int16_t>(year));
+}
+
+std::string makeDateText(std::int16_t month, std::int16_t day, std::int16_t year) {
+    std::string text = "mm-dd-yyyy";
+    putDigits(text.data(), month, 2);
+    putDigits(text.data() + 3, day, 2);
+    putDigits(text.data() + 6, year, 4);
+    return text;
+}
+
+std::string_view weekdayName(std::string_view text) {
+    const std::int32_t r = dayNumber(text) % 7;
+    return WeekdayNames[static_cast<std::size_t>(r < 0 ? r + 7 : r)];
+}
+
+std::string_view commonMonthName(std::string_view text) {
+    // Exactly "01" to "12".
+    if (text.size() < 2 || !isDigit(text[0]) || !isDigit(text[1])) return {};
+    const int month = (text[0] - '0') * 10 + (text[1] - '0');
+    return month >= 1 && month <= 12 ? MonthNames[static_cast<std::size_t>(month - 1)]
+                                     : std::string_view{};
+}
+
+std::string longCommonDate(std::string_view text) {
+    return std::string(commonMonthName(text)) + " " + std::to_string(dayOf(text)) + ", " +
+           std::to_string(yearOf(text));
+}
+
+bool isValidCommonDate(std::string_view text) {
+    return dateFromDayNumber(dayNumber(text)) == text;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,8 @@
+#pragma once
+// The calendar engine: pure date computation, no devices.
+
+#include "engine/calendar_tables.h"
+#include "engine/common_date.h"
+#include "engine/conversion.h"
+#include "engine/number_text.h"
+#include "engine/year_structure.h"

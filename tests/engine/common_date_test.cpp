@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/common_date.h"
+
+namespace tavorin {
+namespace {
+
+TEST(DayNumberTest, KnownDaysBothWays) {
+    struct Case { const char* text; DayNumber j; std::string_view weekday; };
+    const Case cases[] = {
+        {"01-01-2000", 2451545, "Shabbat"},
+        {"09-05-1899", 2414903, "Tuesday"},
+        {"01-01-1900", 2415021, "Monday"},
+        {"12-31-2200", 2524958, "Wednesday"},
+        {"02-29-2000", 2451604, "Tuesday"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dayNumber(c.text), c.j) << c.text;
+        EXPECT_EQ(dateFromDayNumber(c.j), c.text);
+        EXPECT_EQ(weekdayName(c.text), c.weekday) << c.text;
+    }
+}
+
+TEST(ValidCommonDateTest, ExistingDatesInNormalFormOnly) {
+    struct Case { const char* text; bool valid; };
+    const Case cases[] = {
+        {"02-29-1900", false},   // comes back as 03-01-1900
+        {"02-29-2000", true},
+        {"02-29-2100", false},
+        {"02-30-1990", false},
+        {"13-01-1990", false},
+        {"00-10-1990", false},
+        {"04-31-2000", false},
+        {"12-31-2200", true},
+        {"9-5-1899", false},     // not zero-padded
+        {"", false},
+        {"garbage!!!", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isValidCommonDate(c.text), c.valid) << c.text;
+}
+
+TEST(MakeDateTextTest, PadsCutsAndDropsSigns) {
+    EXPECT_EQ(makeDateText(9, 5, 1899), "09-05-1899");
+    EXPECT_EQ(makeDateText(13, 9, 5750), "13-09-5750");   // a Hebrew date as text
+    EXPECT_EQ(makeDateText(123, 5, 12345), "23-05-2345");
+    EXPECT_EQ(makeDateText(-3, 0, 7), "03-00-0007");
+}
+
+TEST(FieldReaderTest, ReadsLeadingNumbersAndNeverOverflows) {
+    EXPECT_EQ(monthOf("09-05-1899"), 9);
+    EXPECT_EQ(dayOf("09-05-1899"), 5);
+    EXPECT_EQ(yearOf("09-05-1899"), 1899);
+    EXPECT_EQ(yearOf("09-05-1e99"), 32767);
+    EXPECT_EQ(yearOf("09-05--9999999"), -32768);
+    EXPECT_EQ(yearOf("09-05-- 12"), 0);       // a sign not followed by digits
+    EXPECT_EQ(yearOf("09-05-  12x"), 12);
+    EXPECT_EQ(monthOf("ab-cd-efgh"), 0);
+    EXPECT_EQ(monthOf(""), 0);
+    EXPECT_EQ(yearOf("09-0"), 0);
+}
+
+TEST(DateTextTest, NamesAndLongForm) {
+    EXPECT_EQ(commonMonthName("01-01-1900"), "January");
+    EXPECT_EQ(commonMonthName("09-05-1899"), "September");
+    EXPECT_EQ(commonMonthName("12-25-1990"), "December");
+    EXPECT_EQ(commonMonthName("13-01-1990"), "");
+    EXPECT_EQ(longCommonDate("09-05-1899"), "September 5, 1899");
+    EXPECT_EQ(longCommonDate("12-25-1990"), "December 25, 1990");
+    EXPECT_EQ(longCommonDate("01-01-1900"), "January 1, 1900");
+}
+
+// Every day of the range: the text comes back, and consecutive day numbers
+// give consecutive dates in calendar order.
+TEST(DayNumberTest, EveryDayOfTheRangeRoundTrips) {
+    const auto sortKey = [](const std::string& t) { return t.substr(6) + t.substr(0, 5); };
+    const DayNumber first = dayNumber("01-01-1900");
+    const DayNumber last = dayNumber("12-31-2200");
+    std::string previous = dateFromDayNumber(first - 1);
+    EXPECT_EQ(previous, "12-31-1899");
+    for (DayNumber j = first; j <= last; ++j) {
+        const std::string text = dateFromDayNumber(j);
+        ASSERT_TRUE(isValidCommonDate(text)) << text;
+        ASSERT_EQ(dayNumber(text), j) << text;
+        ASSERT_LT(sortKey(previous), sortKey(text));
+        previous = text;
+    }
+}
+
+}  // namespace
+}  // namespace tavorin

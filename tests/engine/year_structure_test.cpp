@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/year_structure.h"
+
+namespace tavorin {
+namespace {
+
+class YearStructureTest : public ::testing::Test {
+protected:
+    void SetUp() override { loadCalendarTables(); }
+};
+
+// Molad, deciding rule and result for years that exercise each postponement.
+TEST_F(YearStructureTest, MoladAndPostponementTable) {
+    struct Case {
+        std::int16_t year;
+        std::int32_t weekday; std::int16_t hour, parts;   // molad
+        std::int16_t roshHashanah, length, months;
+    };
+    const Case cases[] = {
+        {5660, 3, 13, 500, 3, 384, 13},   // none: a leap year skips the Tuesday rule
+        {5662, 6, 19, 885, 7, 383, 13},   // after noon: Friday -> Shabbat
+        {5666, 6, 8, 575, 7, 355, 12},    // Friday -> Shabbat
+        {5667, 3, 17, 371, 5, 354, 12},   // Tuesday rule -> Thursday
+        {5674, 3, 21, 242, 5, 354, 12},   // after noon, then Wednesday -> Thursday
+        {5688, 2, 16, 271, 3, 354, 12},   // Monday after a leap year -> Tuesday
+        {5750, 7, 15, 462, 7, 355, 12},
+        {5751, 5, 0, 258, 5, 354, 12},
+        {5752, 2, 9, 54, 2, 385, 13},
+        {5960, 6, 14, 323, 7, 355, 12},   // Friday -> Shabbat
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        MoladTime molad = splitParts(moladOfYear(c.year));
+        molad.year = c.year;
+        molad.day = normalizeWeekday(molad.day);
+        EXPECT_EQ(molad, (MoladTime{c.year, c.weekday, c.hour, c.parts}));
+        EXPECT_EQ(roshHashanahWeekday(molad), c.roshHashanah);
+        EXPECT_EQ(hebrewYearInfo(c.year), (HebrewYearInfo{c.length, c.months, c.roshHashanah}));
+    }
+}
+
+TEST_F(YearStructureTest, MoladOf5660SplitsAsWorkedOut) {
+    EXPECT_EQ(moladOfYear(5660), 150868940);
+    EXPECT_EQ(splitParts(150868940), (MoladTime{0, 5820, 13, 500}));
+}
+
+TEST_F(YearStructureTest, RulesTwoAndThreeNeedTheirWholeTest) {
+    // Tuesday in a common year just before 9h 204p stays Tuesday.
+    EXPECT_EQ(roshHashanahWeekday({5751, 3, 9, 203}), 3);
+    EXPECT_EQ(roshHashanahWeekday({5751, 3, 9, 204}), 5);
+    // ... and in a leap year it stays too.
+    EXPECT_EQ(roshHashanahWeekday({5752, 3, 17, 0}), 3);
+    // Monday after a leap year (5752) from 15h 589p; 5751 follows a common year.
+    EXPECT_EQ(roshHashanahWeekday({5753, 2, 15, 588}), 2);
+    EXPECT_EQ(roshHashanahWeekday({5753, 2, 15, 589}), 3);
+    EXPECT_EQ(roshHashanahWeekday({5751, 2, 15, 589}), 2);
+}
+
+TEST(NormalizeWeekdayTest, MultiplesOfSevenAreShabbat) {
+    EXPECT_EQ(normalizeWeekday(0), 7);
+    EXPECT_EQ(normalizeWeekday(7), 7);
+    EXPECT_EQ(normalizeWeekday(14), 7);
+    EXPECT_EQ(normalizeWeekday(8), 1);
+}
+
+TEST_F(YearStructureTest, SetYearMonthsWritesOnlyItsKind) {
+    auto& table = calendarTables().monthTable;
+    const auto leapRow = table[1];
+    setYearMonths(5750);   // complete
+    EXPECT_EQ(table[0][2].days, 30);
+    EXPECT_EQ(table[0][3].days, 30);
+    setYearMonths(5751);   // regular
+    EXPECT_EQ(table[0][2].days, 29);
+    EXPECT_EQ(table[0][3].days, 30);
+    EXPECT_EQ(table[1][2].days, leapRow[2].days);
+    EXPECT_EQ(table[1][3].days, leapRow[3].days);
+    setYearMonths(5662);   // 383 days: deficient
+    EXPECT_EQ(table[1][2].days, 29);
+    EXPECT_EQ(table[1][3].days, 29);
+}
+
+// The decade table is the sum of the computed year lengths, and the lengths
+// over the range fall into the six kinds only.
+TEST_F(YearStructureTest, DecadeTableAgreesWithYearLengths) {
+    std::int32_t days = 0;
+    std::map<int, int> histogram;
+    for (int y = 5660; y <= 5960; ++y) {
+        if ((y - 5660) % 10 == 0) {
+            EXPECT_EQ(calendarTables().decadeDays[(y - 5660) / 10], days) << y;
+        }
+        const auto info = hebrewYearInfo(static_cast<std::int16_t>(y));
+        days += info.length;
+        ++histogram[info.length];
+    }
+    for (const auto& [length, count] : histogram) {
+        EXPECT_TRUE(length == 353 || length == 354 || length == 355 || length == 383 ||
+                    length == 384 || length == 385)
+            << length;
+        (void)count;
+    }
+    EXPECT_EQ(histogram.size(), 6u);
+}
+
+}  // namespace
+}  // namespace tavorin
