@@ -1,0 +1,256 @@
+#include "console/popup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "console/screen_layout.h"
+
+namespace tavorin {
+
+namespace {
+
+// Code page 437 characters of the hint: up, blank, down, blank, and the
+// Enter arrow drawn as left-pointer, horizontal, corner.
+constexpr char MenuHintChars[] = {24, 32, 25, 32, 17, static_cast<char>(196),
+                                  static_cast<char>(217)};
+constexpr std::string_view MouseHint = " or use Mouse ";
+
+struct BorderChars {
+    char topLeft, topRight, bottomLeft, bottomRight, vertical, horizontal;
+};
+
+BorderChars bordersOf(FrameStyle style) {
+    auto c = [](int code) { return static_cast<char>(code); };
+    switch (style) {
+    case FrameStyle::Single: return {c(218), c(191), c(192), c(217), c(179), c(196)};
+    case FrameStyle::Double: return {c(201), c(187), c(200), c(188), c(186), c(205)};
+    case FrameStyle::Blank: break;
+    }
+    return {' ', ' ', ' ', ' ', ' ', ' '};
+}
+
+void placeHidden(TextScreen& screen, int row, int column) {
+    screen.placeCursor(row, column);
+    screen.showCursor(false);
+}
+
+void writeIn(TextScreen& screen, int fg, int bg, std::string_view text) {
+    screen.setColours(fg, bg);
+    screen.write(text);
+}
+
+std::string padded(std::string_view text, int width) {
+    std::string out(text);
+    if (static_cast<int>(out.size()) < width) out.append(static_cast<std::size_t>(width) - out.size(), ' ');
+    return out;
+}
+
+// Item k of a menu as drawn at first and when it loses the highlight: the
+// first character in the letter colours, the rest in text colours.
+void paintItemPlain(TextScreen& screen, const PopupWindow& w, int row, std::string_view item,
+                    int width) {
+    const std::string text = padded(item, width);
+    placeHidden(screen, row, w.left + 1);
+    writeIn(screen, w.textFg, w.textBg, " ");
+    writeIn(screen, w.letterFg, w.letterBg, text.substr(0, 1));
+    writeIn(screen, w.textFg, w.textBg, text.substr(1) + " ");
+}
+
+void paintItemHighlighted(TextScreen& screen, const PopupWindow& w, int row,
+                          std::string_view item, int width) {
+    const std::string text = padded(item, width);
+    placeHidden(screen, row, w.left + 1);
+    writeIn(screen, w.highlightLetterFg, w.highlightLetterBg, " " + text.substr(0, 1));
+    writeIn(screen, w.highlightFg, w.highlightBg, text.substr(1) + " ");
+}
+
+// Item number of a key in the letters, 0 when it is none of them.
+int letterPosition(std::string_view letters, KeyCode key) {
+    if (key == 0 || key > 255) return 0;
+    const auto at = letters.find(static_cast<char>(key));
+    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+// A mouse moves the highlight by one item per 18 vertical counts.
+constexpr int MotionPerItem = 17;
+
+void runSelection(Console& console, PopupWindow& w, std::span<const std::string_view> items,
+                  int width) {
+    TextScreen& screen = console.screen();
+    const int n = static_cast<int>(items.size());
+    int h = (w.result >= 1 && w.result <= n) ? w.result : 1;
+    int q = h > 1 ? 1 : 2;
+    // The choice starts afresh: a typed-ahead Up or Down must not return
+    // the value the caller used for the first highlight.
+    int result = 0;
+    console.mouseMotion();
+    int accumulated = 0;
+    const std::string letters = selectionLetters(items);
+
+    while (result == 0) {
+        accumulated += console.mouseMotion().dy;
+        if (accumulated < -MotionPerItem) {
+            accumulated = 0;
+            if (h > 1) --h;
+        } else if (accumulated > MotionPerItem) {
+            accumulated = 0;
+            if (h < n) ++h;
+        }
+
+        KeyCode k = console.pollKey();
+        if (k >= 'a' && k <= 'z') k = static_cast<KeyCode>(k - 32);
+        if (k == Key::Up) {
+            if (h > 1) --h;
+        } else if (k == Key::Down) {
+            if (h < n) ++h;
+        } else if (k == Key::Enter) {
+            result = h;
+        } else if (k == Key::Esc) {
+            result = -1;
+        } else if (k <= 255) {
+            result = letterPosition(letters, k);
+            if (result != 0) h = result;
+        } else {
+            result = 0;
+        }
+
+        if (console.mouseButtons() & LeftButton) result = h;
+
+        if (q != h) {
+            paintItemPlain(screen, w, w.top + q, items[static_cast<std::size_t>(q - 1)], width);
+            paintItemHighlighted(screen, w, w.top + h, items[static_cast<std::size_t>(h - 1)],
+                                 width);
+            q = h;
+        }
+    }
+    w.result = static_cast<std::int16_t>(result);
+}
+
+}  // namespace
+
+std::string makeMenuHint(bool mousePresent) {
+    std::string hint(MenuHintChars, sizeof MenuHintChars);
+    if (mousePresent) hint += MouseHint;
+    return hint;
+}
+
+PopupWindows startPopupWindows(bool mousePresent) {
+    PopupWindows windows;
+    windows.menuHint = makeMenuHint(mousePresent);
+    //                 kind                    frame               top left frame  text   letter hilite hiletter title  footer result
+    windows.records[0] = {WindowKind::ShowOnly, FrameStyle::Single, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 7, 0};
+    windows.records[1] = {WindowKind::WaitForKey, FrameStyle::Single, 12, 40, 14, 4, 14, 4, 0, 0, 0, 0, 0, 0, 14, 4, 14, 4, 0};
+    windows.records[2] = {WindowKind::SelectItem, FrameStyle::Double, 0, 23, 0, 3, 0, 3, 15, 3, 7, 0, 15, 0, 0, 3, 0, 3, 0};
+    windows.records[3] = {WindowKind::ShowOnly, FrameStyle::Single, 4, 2, 0, 3, 0, 3, 0, 0, 0, 0, 0, 0, 0, 3, 0, 3, 0};
+    return windows;
+}
+
+std::string selectionLetters(std::span<const std::string_view> items) {
+    std::string letters;
+    for (std::string_view item : items) {
+        const auto first = item.find_first_not_of(' ');
+        if (first == std::string_view::npos) continue;
+        for (char c : item.substr(first)) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+            if (letters.find(c) == std::string::npos) {
+                letters += c;
+                break;
+            }
+        }
+    }
+    return letters;
+}
+
+void openPopup(Console& console, PopupWindows& windows, int group, int number) {
+    const PopupEntry* entry = findPopup(PopupId{group, number});
+    if (entry == nullptr || group < 1 || group > 4) return;
+    PopupWindow& window = windows.group(group);
+
+    std::string footer;
+    switch (group) {
+    case 1:
+        window.top = entry->top;
+        window.left = entry->left;
+        window.frameBg = entry->background;
+        window.textBg = entry->background;
+        break;
+    case 2: footer = AnyKeyFooter; break;
+    case 3:
+        window.top = entry->top;
+        footer = std::string(MenuFooterLead) + windows.menuHint;
+        break;
+    case 4:
+        window.kind = WindowKind::ShowOnly;
+        footer = AnyKeyFooter;
+        break;
+    }
+    const auto lines = std::span(entry->lines).first(static_cast<std::size_t>(entry->lineCount));
+    runWindow(console, window, lines, entry->title, footer);
+}
+
+void runWindow(Console& console, PopupWindow& w, std::span<const std::string_view> lines,
+               std::string_view title, std::string_view footer) {
+    TextScreen& screen = console.screen();
+    const int cursorRow = screen.cursorRow();
+    const int cursorColumn = screen.cursorColumn();
+
+    const auto page = pushPage(console);
+
+    const int n = static_cast<int>(lines.size());
+    std::size_t longest = std::max(title.size(), footer.size());
+    for (std::string_view line : lines) longest = std::max(longest, line.size());
+    const int width = static_cast<int>(longest);
+    const int bottom = w.top + n + 1;
+    const int right = w.left + width + 3;
+    const BorderChars b = bordersOf(w.frame);
+    const std::string rule(static_cast<std::size_t>(width) + 2, b.horizontal);
+
+    placeHidden(screen, w.top, w.left);
+    writeIn(screen, w.frameFg, w.frameBg, std::string(1, b.topLeft) + rule + b.topRight);
+
+    for (int k = 1; k <= n; ++k) {
+        const std::string_view line = lines[static_cast<std::size_t>(k - 1)];
+        placeHidden(screen, w.top + k, w.left);
+        writeIn(screen, w.frameFg, w.frameBg, std::string(1, b.vertical));
+        if (w.kind == WindowKind::SelectItem) {
+            paintItemPlain(screen, w, w.top + k, line, width);
+        } else {
+            const int d = width - static_cast<int>(line.size());
+            const int e = d / 2;
+            std::string inside(static_cast<std::size_t>(e) + 1, ' ');
+            inside += line;
+            inside.append(static_cast<std::size_t>(d - e) + 1, ' ');
+            writeIn(screen, w.textFg, w.textBg, inside);
+        }
+        writeIn(screen, w.frameFg, w.frameBg, std::string(1, b.vertical));
+    }
+
+    placeHidden(screen, bottom, w.left);
+    writeIn(screen, w.frameFg, w.frameBg, std::string(1, b.bottomLeft) + rule + b.bottomRight);
+
+    if (!title.empty()) {
+        placeHidden(screen, w.top, (w.left + right - static_cast<int>(title.size()) + 1) / 2);
+        writeIn(screen, w.titleFg, w.titleBg, title);
+    }
+    if (!footer.empty()) {
+        placeHidden(screen, bottom, (w.left + right - static_cast<int>(footer.size()) + 1) / 2);
+        writeIn(screen, w.footerFg, w.footerBg, footer);
+    }
+
+    if (page.newPage) screen.setPages(page.covered + 1, page.covered + 1);
+
+    switch (w.kind) {
+    case WindowKind::ShowOnly: w.result = 0; break;
+    case WindowKind::WaitForKey: {
+        KeyCode key = Key::None;
+        while (key == Key::None) key = console.pollKey();
+        w.result = static_cast<std::int16_t>(key);
+        break;
+    }
+    case WindowKind::SelectItem: runSelection(console, w, lines, width); break;
+    }
+
+    placeHidden(screen, cursorRow, cursorColumn);
+}
+
+}  // namespace tavorin

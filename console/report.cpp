@@ -1,0 +1,230 @@
+#include "console/report.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "console/screen_layout.h"
+
+namespace tavorin {
+
+LineTemplate parseTemplate(std::string_view text) {
+    LineTemplate tmpl;
+    std::size_t literalStart = 0;
+    std::size_t i = 0;
+    auto flushLiteral = [&](std::size_t end) {
+        if (end > literalStart) {
+            TemplatePiece piece;
+            piece.text = text.substr(literalStart, end - literalStart);
+            piece.width = static_cast<int>(piece.text.size());
+            tmpl.pieces.push_back(piece);
+        }
+    };
+
+    while (i < text.size()) {
+        if (text[i] == '\\') {
+            std::size_t j = i + 1;
+            while (j < text.size() && text[j] == ' ') ++j;
+            if (j < text.size() && text[j] == '\\') {
+                flushLiteral(i);
+                TemplatePiece piece;
+                piece.kind = PieceKind::StringField;
+                piece.text = text.substr(i, j + 1 - i);
+                piece.width = static_cast<int>(piece.text.size());
+                tmpl.pieces.push_back(piece);
+                i = j + 1;
+                literalStart = i;
+                continue;
+            }
+        } else if (text[i] == '#') {
+            std::size_t j = i;
+            while (j < text.size() && text[j] == '#') ++j;
+            TemplatePiece piece;
+            piece.kind = PieceKind::NumberField;
+            piece.integerDigits = static_cast<int>(j - i);
+            if (j + 1 < text.size() && text[j] == '.' && text[j + 1] == '#') {
+                std::size_t k = j + 1;
+                while (k < text.size() && text[k] == '#') ++k;
+                piece.point = true;
+                piece.decimals = static_cast<int>(k - j - 1);
+                j = k;
+            }
+            flushLiteral(i);
+            piece.text = text.substr(i, j - i);
+            piece.width = static_cast<int>(piece.text.size());
+            tmpl.pieces.push_back(piece);
+            i = j;
+            literalStart = i;
+            continue;
+        }
+        ++i;
+    }
+    flushLiteral(text.size());
+    return tmpl;
+}
+
+namespace {
+
+std::string fitString(std::string_view item, int width) {
+    std::string out(item.substr(0, static_cast<std::size_t>(width)));
+    out.resize(static_cast<std::size_t>(width), ' ');
+    return out;
+}
+
+// Digits of the value with the field's decimals; right-aligned in the
+// field, or in full behind "%" when the integer part does not fit.
+std::string fitNumber(double value, const TemplatePiece& field) {
+    char digits[64];
+    if (field.point) {
+        std::snprintf(digits, sizeof digits, "%.*f", field.decimals, value);
+    } else {
+        std::snprintf(digits, sizeof digits, "%.0f", std::round(value));
+    }
+    const std::string text(digits);
+    if (static_cast<int>(text.size()) > field.width) return "%" + text;
+    return std::string(static_cast<std::size_t>(field.width) - text.size(), ' ') + text;
+}
+
+std::string numberText(double value) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.15g", value);
+    return digits;
+}
+
+std::string fillField(const TemplatePiece& field, const TemplateItem& item) {
+    if (field.kind == PieceKind::StringField) {
+        if (const auto* s = std::get_if<std::string_view>(&item)) return fitString(*s, field.width);
+        if (const auto* n = std::get_if<long>(&item)) return fitString(std::to_string(*n), field.width);
+        return fitString(numberText(std::get<double>(item)), field.width);
+    }
+    if (const auto* n = std::get_if<long>(&item)) return fitNumber(static_cast<double>(*n), field);
+    if (const auto* d = std::get_if<double>(&item)) return fitNumber(*d, field);
+    return fitString(std::get<std::string_view>(item), field.width);
+}
+
+}  // namespace
+
+std::string formatTemplate(std::string_view templateText, std::span<const TemplateItem> items) {
+    const LineTemplate tmpl = parseTemplate(templateText);
+    std::string out;
+    std::size_t next = 0;
+    for (const TemplatePiece& piece : tmpl.pieces) {
+        if (piece.kind == PieceKind::Literal) {
+            out += piece.text;
+        } else if (next < items.size()) {
+            out += fillField(piece, items[next++]);
+        } else {
+            out.append(static_cast<std::size_t>(piece.width), ' ');
+        }
+    }
+    return out;
+}
+
+// ---- Channel ----
+
+namespace {
+
+void emit(ReportChannel& ch, std::string_view bytes) {
+    if (!ch.open || ch.failed || bytes.empty()) return;
+    if (ch.target == PrinterTarget) {
+        if (!ch.console->printerWrite(bytes)) {
+            ch.failed = true;
+            return;
+        }
+    } else {
+        ch.console->screen().write(bytes);
+    }
+    for (char c : bytes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code == '\r') {
+            ch.column = 1;
+        } else if (code >= 32) {
+            ++ch.column;
+        }
+    }
+}
+
+}  // namespace
+
+ReportChannel openChannel(Console& console, ReportTarget target) {
+    ReportChannel ch;
+    ch.console = &console;
+    ch.target = target;
+    ch.open = true;
+    if (target == PrinterTarget) {
+        ch.printerStarted = console.printerBegin();
+        ch.failed = !ch.printerStarted;
+    }
+    return ch;
+}
+
+void writeText(ReportChannel& channel, std::string_view text) { emit(channel, text); }
+
+void writeNumber(ReportChannel& channel, long n) {
+    std::string text = n < 0 ? "-" : " ";
+    const unsigned long magnitude = n < 0 ? 0UL - static_cast<unsigned long>(n)
+                                          : static_cast<unsigned long>(n);
+    text += std::to_string(magnitude);
+    text += ' ';
+    emit(channel, text);
+}
+
+void tabTo(ReportChannel& channel, int n) {
+    if (n < 1) n = 1;
+    if (channel.column > n) endLine(channel);
+    if (channel.column < n) emit(channel, std::string(static_cast<std::size_t>(n - channel.column), ' '));
+}
+
+void endLine(ReportChannel& channel) {
+    if (!channel.open || channel.failed) return;
+    if (channel.target == PrinterTarget) {
+        emit(channel, "\r\n");
+    } else {
+        channel.console->screen().lineEnd();
+        channel.column = 1;
+    }
+}
+
+void lineFeed(ReportChannel& channel) {
+    if (channel.target == PrinterTarget) emit(channel, "\n");
+}
+
+void formFeed(ReportChannel& channel) {
+    if (channel.target == PrinterTarget) emit(channel, "\f");
+}
+
+void writeTemplateLine(ReportChannel& channel, std::string_view templateText,
+                       std::span<const TemplateItem> items) {
+    emit(channel, formatTemplate(templateText, items));
+    endLine(channel);
+}
+
+void centreLine(ReportChannel& channel, std::string_view text) {
+    tabTo(channel, (80 - static_cast<int>(text.size())) / 2);
+    emit(channel, text);
+    lineFeed(channel);
+    endLine(channel);
+}
+
+bool closeChannel(ReportChannel& channel) {
+    if (!channel.open) return !channel.failed;
+    channel.open = false;
+    if (channel.printerStarted) {
+        // The printer is released even after a failed write.
+        const bool ended = channel.console->printerEnd();
+        if (!ended) channel.failed = true;
+    }
+    return !channel.failed;
+}
+
+bool printerReady(Console& console) { return printerReady(console.printerStatus()); }
+
+bool printList(Console& console, PopupWindows& windows, const ListRoutine& routine) {
+    if (!printerReady(console)) {
+        openPopup(console, windows, PrinterNotReadyError);
+        popPage(console);
+        return false;
+    }
+    return routine(PrinterTarget);
+}
+
+}  // namespace tavorin
