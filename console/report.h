@@ -39,7 +39,7 @@ struct LineTemplate {
 LineTemplate parseTemplate(std::string_view text);
 
 // One value per field, in order: text for a string field, a number for a
-// number field.
+// number field. Text items are views: their text must outlive the call.
 using TemplateItem = std::variant<std::string_view, long, double>;
 
 // The template with its fields filled: strings cut or padded to their field,
