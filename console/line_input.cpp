@@ -44,7 +44,7 @@ EditStep applyEditKey(EditorState& s, KeyCode key) {
         return step;
     case Key::Enter: step.done = true; return step;
     case Key::Home: s.offset = 0; return step;
-    case Key::End: s.offset = width - 1; return step;
+    case Key::End: s.offset = width > 0 ? width - 1 : 0; return step;
     case Key::CtrlY:
         s.text.assign(at(width), ' ');
         s.offset = 0;
