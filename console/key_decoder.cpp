@@ -1,0 +1,252 @@
+#include "console/key_decoder.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "console/cp437.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr char32_t Escape = 0x1B;
+
+struct NamedKey {
+    char32_t final;
+    KeyCode key;
+};
+
+// CSI and SS3 sequences that end in a letter: ESC [ A, ESC O A, ESC [ 1 ; 5 A.
+constexpr std::array<NamedKey, 12> LetterKeys = {{
+    // arrows
+    {U'A', Key::Up},
+    {U'B', Key::Down},
+    {U'C', Key::Right},
+    {U'D', Key::Left},
+    // Home and End
+    {U'H', Key::Home},
+    {U'F', Key::End},
+    // function keys F1-F4 (SS3 P..S, or CSI 1 ; m P..S)
+    {U'P', Key::F1},
+    {U'Q', static_cast<KeyCode>(Key::F1 + 256)},
+    {U'R', static_cast<KeyCode>(Key::F1 + 2 * 256)},
+    {U'S', static_cast<KeyCode>(Key::F1 + 3 * 256)},
+    // keypad Enter in application mode
+    {U'M', Key::Enter},
+    // Shift+Tab
+    {U'Z', Key::Tab},
+}};
+
+struct NumberedKey {
+    int number;
+    KeyCode key;
+};
+
+// CSI n ~ sequences (vt220 and xterm numbering).
+constexpr KeyCode fKey(int n) {   // F1..F10
+    return static_cast<KeyCode>(Key::F1 + (n - 1) * 256);
+}
+constexpr std::array<NumberedKey, 20> TildeKeys = {{
+    {1, Key::Home}, {2, Key::Ins}, {3, Key::Del}, {4, Key::End},
+    {5, Key::PgUp}, {6, Key::PgDn}, {7, Key::Home}, {8, Key::End},
+    {11, fKey(1)}, {12, fKey(2)}, {13, fKey(3)}, {14, fKey(4)},
+    {15, fKey(5)}, {17, fKey(6)}, {18, fKey(7)}, {19, fKey(8)},
+    {20, fKey(9)}, {21, fKey(10)}, {23, Key::F11}, {24, Key::F12},
+}};
+
+struct TerminfoKey {
+    std::string_view name;   // without the modifier digit
+    KeyCode key;
+};
+
+// Extended keys by terminfo name, as curses reports them.
+constexpr std::array<TerminfoKey, 14> TerminfoKeys = {{
+    {"kUP", Key::Up},    {"kDN", Key::Down},  {"kLFT", Key::Left}, {"kRIT", Key::Right},
+    {"kHOM", Key::Home}, {"kEND", Key::End},  {"kPRV", Key::PgUp}, {"kNXT", Key::PgDn},
+    {"kIC", Key::Ins},   {"kDC", Key::Del},   {"kcuu1", Key::Up},  {"kcud1", Key::Down},
+    {"kcub1", Key::Left}, {"kcuf1", Key::Right},
+}};
+
+std::vector<int> parameters(std::u32string_view body) {
+    std::vector<int> out{0};
+    for (char32_t c : body) {
+        if (c >= U'0' && c <= U'9')
+            out.back() = out.back() * 10 + static_cast<int>(c - U'0');
+        else if (c == U';')
+            out.push_back(0);
+    }
+    return out;
+}
+
+// A CSI or SS3 sequence is complete at its final byte.
+bool sequenceComplete(std::u32string_view s) {
+    if (s.size() < 2) return false;
+    if (s[1] == U'O') return s.size() >= 3;
+    if (s[1] != U'[') return true;
+    if (s.size() == 3 && s[2] == U'[') return false;                 // ESC [ [ A (Linux console)
+    if (s.size() >= 4 && s[2] == U'[') return true;
+    if (s.size() >= 3 && s[2] == U'M') return s.size() >= 6;         // X10 mouse: 3 bytes follow
+    if (s.size() < 3) return false;
+    const char32_t last = s.back();
+    return last >= 0x40 && last <= 0x7E && !(s.size() == 3 && last == U'<');
+}
+
+std::optional<MouseReport> sgrMouse(std::u32string_view s) {
+    // ESC [ < b ; x ; y M (press, move) or m (release)
+    const std::vector<int> p = parameters(s.substr(3, s.size() - 4));
+    if (p.size() != 3) return std::nullopt;
+    const int b = p[0];
+    MouseReport r{MouseReport::Action::Press, (b & 3) + 1, p[1], p[2]};
+    if (b & 64) {
+        r.action = (b & 1) ? MouseReport::Action::WheelDown : MouseReport::Action::WheelUp;
+        r.button = 0;
+    } else if (b & 32) {
+        r.action = MouseReport::Action::Move;
+        if ((b & 3) == 3) r.button = 0;
+    } else if (s.back() == U'm') {
+        r.action = MouseReport::Action::Release;
+    }
+    return r;
+}
+
+MouseReport x10Mouse(std::u32string_view s) {
+    const int b = static_cast<int>(s[3]) - 32;
+    MouseReport r{MouseReport::Action::Press, (b & 3) + 1, static_cast<int>(s[4]) - 32,
+                  static_cast<int>(s[5]) - 32};
+    if (b & 64) {
+        r.action = (b & 1) ? MouseReport::Action::WheelDown : MouseReport::Action::WheelUp;
+        r.button = 0;
+    } else if (b & 32) {
+        r.action = MouseReport::Action::Move;
+        if ((b & 3) == 3) r.button = 0;
+    } else if ((b & 3) == 3) {
+        r.action = MouseReport::Action::Release;
+        r.button = 0;
+    }
+    return r;
+}
+
+KeyCode letterKey(char32_t final) {
+    for (const NamedKey& k : LetterKeys)
+        if (k.final == final) return k.key;
+    return Key::None;
+}
+
+}  // namespace
+
+KeyCode keyOfCharacter(char32_t c) {
+    switch (c) {
+        case U'\r':
+        case U'\n': return Key::Enter;
+        case 0x08:
+        case 0x7F: return Key::Backspace;
+        case 0x00: return Key::None;
+        default: break;
+    }
+    if (c < 0x20) return static_cast<KeyCode>(c);
+    if (const auto code = unicodeToCp437(c)) return *code;
+    return Key::None;
+}
+
+KeyCode keyOfTerminfoName(std::string_view name) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const TerminfoKey& k : TerminfoKeys)
+            if (k.name == name) return k.key;
+        // The digit of a modified key ("kUP5") names the modifiers.
+        while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.remove_suffix(1);
+    }
+    return Key::None;
+}
+
+void KeyDecoder::emitKey(KeyCode key) {
+    if (key != Key::None) out_.push_back(DecodedInput{false, key, {}});
+}
+
+void KeyDecoder::feed(char32_t c) {
+    if (sequence_.empty()) {
+        if (c == Escape)
+            sequence_.push_back(c);
+        else
+            emitKey(keyOfCharacter(c));
+        return;
+    }
+    if (sequence_.size() == 1 && c != U'[' && c != U'O') {
+        // Esc followed by anything else: the Esc key, then that character.
+        sequence_.clear();
+        emitKey(Key::Esc);
+        feed(c);
+        return;
+    }
+    sequence_.push_back(c);
+    if (sequenceComplete(sequence_)) finishSequence();
+    else if (sequence_.size() > 32) sequence_.clear();   // no sequence is this long
+}
+
+void KeyDecoder::feedBytes(std::string_view bytes) {
+    for (char ch : bytes) {
+        const auto b = static_cast<std::uint8_t>(ch);
+        if (utf8Left_ > 0 && (b & 0xC0) == 0x80) {
+            utf8_ = (utf8_ << 6) | (b & 0x3F);
+            if (--utf8Left_ == 0) feed(utf8_);
+            continue;
+        }
+        utf8Left_ = 0;
+        if (b < 0x80) {
+            feed(b);
+        } else if ((b & 0xE0) == 0xC0) {
+            utf8_ = b & 0x1F;
+            utf8Left_ = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            utf8_ = b & 0x0F;
+            utf8Left_ = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            utf8_ = b & 0x07;
+            utf8Left_ = 3;
+        }
+        // A stray continuation byte is dropped.
+    }
+}
+
+void KeyDecoder::flush() {
+    if (sequence_.size() == 1) emitKey(Key::Esc);
+    sequence_.clear();
+}
+
+void KeyDecoder::finishSequence() {
+    const std::u32string s = std::move(sequence_);
+    sequence_.clear();
+    if (s[1] == U'O') {   // SS3: ESC O letter
+        emitKey(letterKey(s[2]));
+        return;
+    }
+    if (s.size() == 4 && s[2] == U'[') {   // Linux console F1-F5: ESC [ [ A..E
+        if (s[3] >= U'A' && s[3] <= U'E') emitKey(fKey(static_cast<int>(s[3] - U'A') + 1));
+        return;
+    }
+    if (s[2] == U'<') {
+        if (const auto report = sgrMouse(s)) out_.push_back(DecodedInput{true, Key::None, *report});
+        return;
+    }
+    if (s[2] == U'M' && s.size() == 6) {
+        out_.push_back(DecodedInput{true, Key::None, x10Mouse(s)});
+        return;
+    }
+    const char32_t final = s.back();
+    const std::vector<int> p = parameters(std::u32string_view(s).substr(2, s.size() - 3));
+    if (final == U'~') {
+        for (const NumberedKey& k : TildeKeys)
+            if (k.number == p[0]) emitKey(k.key);
+        return;
+    }
+    emitKey(letterKey(final));
+}
+
+DecodedInput KeyDecoder::next() {
+    if (out_.empty()) return {};
+    DecodedInput input = out_.front();
+    out_.pop_front();
+    return input;
+}
+
+}  // namespace tavorin

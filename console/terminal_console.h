@@ -1,0 +1,55 @@
+#pragma once
+// The console on a real terminal, through ncursesw. Only the visible page is
+// shown, and only when the program waits for input and something changed.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/printer.h"
+
+namespace tavorin {
+
+class TerminalConsole;
+
+struct TerminalStart {
+    std::unique_ptr<TerminalConsole> console;   // null when the terminal is unusable
+    std::string error;                          // then: which reason, one line
+};
+
+class TerminalConsole : public Console {
+public:
+    // Takes over the terminal. Fails when standard input or output is not a
+    // terminal, when the terminal cannot start, or when it is smaller than
+    // 80 x 25; the terminal is left as it was.
+    static TerminalStart start();
+    ~TerminalConsole() override;
+
+    KeyCode pollKey() override;
+    int mouseReset() override;
+    int mouseButtons() override;
+    MouseMotion mouseMotion() override;
+    std::uint8_t printerStatus() override;
+    bool printerBegin() override;
+    bool printerWrite(std::string_view bytes) override;
+    bool printerEnd() override;
+    std::string readSystemDate() override;
+    double readClockSeconds() override;
+    void bell() override;
+    void tone() override;
+    [[noreturn]] void endProgram(int status,
+                                 const std::vector<std::string>& messageLines) override;
+
+    // Brings the terminal up to date now, as a poll would.
+    void present();
+
+private:
+    explicit TerminalConsole(bool monochrome);
+    void checkPending();
+
+    Printer printer_;
+};
+
+}  // namespace tavorin
