@@ -5,4 +5,6 @@
 #include "engine/common_date.h"
 #include "engine/conversion.h"
 #include "engine/number_text.h"
+#include "engine/observances.h"
 #include "engine/year_structure.h"
+#include "engine/yahrzeit.h"

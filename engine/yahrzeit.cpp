@@ -1,0 +1,100 @@
+#include "engine/yahrzeit.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/conversion.h"
+#include "engine/year_structure.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr std::int16_t Heshvan = 2;
+constexpr std::int16_t Kislev = 3;
+constexpr std::int16_t Tevet = 4;
+constexpr std::int16_t Adar = 6;   // Adar I in a leap year
+
+// Heshvan and Kislev are the only months whose length changes with the year.
+std::int16_t monthLength(std::int16_t year, std::int16_t month) {
+    setYearMonths(year);
+    return calendarTables().monthTable[isLeapYear(year)][month].days;
+}
+
+}  // namespace
+
+YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death) {
+    const std::int16_t leap = isLeapYear(death.year);
+    const auto yearAfter = static_cast<std::int16_t>(death.year + 1);
+    const bool onThirtieth = death.day == 30;
+    YahrzeitBasis basis;
+    basis.deathDay = static_cast<std::int16_t>(death.day);
+    basis.diedInAdarI = death.month == Adar && leap;
+    // Both flags look at the year after the death, whatever kind of year it is.
+    basis.heshvanLongAfter =
+        death.month == Heshvan && onThirtieth && monthLength(yearAfter, Heshvan) == 30;
+    basis.kislevLongAfter =
+        death.month == Kislev && onThirtieth && monthLength(yearAfter, Kislev) == 30;
+    // Adar II to Elul of a leap year carry the numbers of a common year.
+    basis.baseMonth = static_cast<std::int16_t>(leap && death.month > Adar ? death.month - 1
+                                                                          : death.month);
+    return basis;
+}
+
+// The yahrzeit is kept on the day and month of the death, except that a 30th
+// of Heshvan or Kislev in a year whose month is short falls on the 29th if
+// that month was short the year after the death and on the 1st of the next
+// month if it was long, that 30 Adar I falls on 29 Adar in a common year, and
+// that any death in Adar, Adar I or Adar II is kept in Adar I of a leap year.
+HebrewDate observedDate(const YahrzeitBasis& basis, std::int16_t year) {
+    HebrewDate date{basis.baseMonth, year, basis.deathDay};
+    // A 30th of Heshvan in a year whose Heshvan is short: the 29th if Heshvan
+    // was short the year after the death, else 1 Kislev.
+    if (basis.baseMonth == Heshvan && basis.deathDay == 30 && monthLength(year, Heshvan) == 29) {
+        if (basis.heshvanLongAfter) {
+            date.month = Kislev;
+            date.day = 1;
+        } else {
+            date.day = 29;
+        }
+    }
+    // A 30th of Kislev in a year whose Kislev is short: the 29th if Kislev was
+    // short the year after the death, else 1 Tevet. Only a death in Kislev;
+    // 1 Kislev from the step above stays.
+    if (basis.baseMonth == Kislev && basis.deathDay == 30 && monthLength(year, Kislev) == 29) {
+        if (basis.kislevLongAfter) {
+            date.month = Tevet;
+            date.day = 1;
+        } else {
+            date.day = 29;
+        }
+    }
+    // 30 Adar I in a common year, whose Adar has 29 days: the 29th.
+    if (date.month == Adar && basis.diedInAdarI && !isLeapYear(year) && date.day == 30) {
+        date.day = 29;
+    }
+    // Back to the year's own numbering: a leap year's Adar II to Elul are one
+    // higher, and Adar stays month 6, Adar I.
+    if (isLeapYear(year) && date.month > Adar) ++date.month;
+    return date;
+}
+
+std::vector<YahrzeitEntry> yahrzeitList(const YahrzeitBasis& basis,
+                                        std::int16_t startCommonYear, std::int16_t count) {
+    std::vector<YahrzeitEntry> list;
+    list.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
+    const std::int16_t firstYear = toHebrewYear(startCommonYear);
+    for (std::int16_t i = 1; i <= count; ++i) {
+        YahrzeitEntry entry;
+        entry.date = observedDate(basis, static_cast<std::int16_t>(firstYear + i));
+        entry.commonDate = hebrewToCommon(entry.date);
+        entry.commonYear = yearOf(entry.commonDate);
+        entry.weekday = weekdayName(entry.commonDate);
+        entry.monthName = commonMonthName(entry.commonDate);
+        entry.dayOfMonth = dayOf(entry.commonDate);
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace tavorin

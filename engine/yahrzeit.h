@@ -1,0 +1,43 @@
+#pragma once
+// Yahrzeit dates: the Hebrew date on which the anniversary of a death is kept
+// in each year, including the years that lack the day or month of the death.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/calendar_tables.h"
+#include "engine/common_date.h"
+
+namespace tavorin {
+
+// What the rules need to know about a death, worked out once from its date.
+struct YahrzeitBasis {
+    std::int16_t deathDay = 1;        // 1 to 30
+    std::int16_t baseMonth = 1;       // 1 to 12, numbered as in a common year
+    bool diedInAdarI = false;         // month 6 of a leap year
+    bool heshvanLongAfter = false;    // 30 Heshvan, and Heshvan had 30 days the year after
+    bool kislevLongAfter = false;     // 30 Kislev, and Kislev had 30 days the year after
+    friend bool operator==(const YahrzeitBasis&, const YahrzeitBasis&) = default;
+};
+
+struct YahrzeitEntry {
+    HebrewDate date;                  // observed, month in its year's numbering
+    CommonDateText commonDate;
+    std::int16_t commonYear = 0;      // the fields of commonDate, for display
+    std::string_view weekday;
+    std::string_view monthName;
+    std::int16_t dayOfMonth = 0;
+};
+
+YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death);
+
+// The date on which the yahrzeit is kept in Hebrew year `year`.
+HebrewDate observedDate(const YahrzeitBasis& basis, std::int16_t year);
+
+// `count` years from the Hebrew year that begins in the autumn of
+// startCommonYear, in order, whether or not they come after the death.
+std::vector<YahrzeitEntry> yahrzeitList(const YahrzeitBasis& basis,
+                                        std::int16_t startCommonYear, std::int16_t count);
+
+}  // namespace tavorin
