@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/printer.h"
 #include "console/screen_layout.h"
 #include "scripted_console.h"
 
@@ -356,6 +357,94 @@ TEST(PrintList, PrintersThatCannotTakeTheList) {
         SampleList list{*console, windows};
         EXPECT_FALSE(printList(*console, windows, std::ref(list))) << c.what;
         EXPECT_EQ(console->screen().visiblePage(), 0) << c.what;
+    }
+    EXPECT_EQ(readFile(readOnly), "x");
+}
+
+// The memory console with the program's own printer behind it, the one
+// TAVORIN_PRINTER names.
+class DevicePrinterConsole : public MemoryConsole {
+public:
+    std::uint8_t printerStatus() override { return printer_.status(); }
+    bool printerBegin() override { return printer_.begin(); }
+    bool printerWrite(std::string_view bytes) override { return printer_.write(bytes); }
+    bool printerEnd() override { return printer_.end(); }
+
+private:
+    Printer printer_;
+};
+
+struct PrinterVariable {
+    explicit PrinterVariable(const std::string& path) { setenv("TAVORIN_PRINTER", path.c_str(), 1); }
+    ~PrinterVariable() { unsetenv("TAVORIN_PRINTER"); }
+};
+
+struct DevicePrint {
+    bool printed = false;
+    int listRuns = 0;
+    std::string shown;   // the screen while an error box waited, if one did
+    int visiblePage = -1;
+};
+
+DevicePrint printThrough(const std::string& device) {
+    PrinterVariable variable(device);
+    DevicePrinterConsole console;
+    console.onScriptEnd = [](MemoryConsole&) {
+        ADD_FAILURE() << "the script ran out";
+        std::abort();
+    };
+    DevicePrint result;
+    console.onSnap = [&](const std::string& dump) { result.shown = dump; };
+    PopupWindows windows = startPopupWindows(false);
+    SampleList list{console, windows};
+    console.pushSnap();
+    console.pushKey(Key::Enter);
+    result.printed = printList(console, windows, std::ref(list));
+    result.listRuns = list.runs;
+    result.visiblePage = console.screen().visiblePage();
+    return result;
+}
+
+TEST(PrintList, BytesThroughTheNamedPrinterFile) {
+    TempDir dir;
+    const std::string file = (dir.path / "printout").string();
+    std::ofstream{file};   // the printer is a file that exists
+    for (int list = 1; list <= 2; ++list) {
+        const DevicePrint p = printThrough(file);
+        EXPECT_TRUE(p.printed);
+        EXPECT_EQ(p.visiblePage, 0);
+    }
+    EXPECT_EQ(readFile(file), samplePrintout() + samplePrintout());   // a file is appended to
+}
+
+TEST(PrintList, NamedPrintersThatAreNotReadyOrFail) {
+    TempDir dir;
+    const std::filesystem::path readOnly = dir.path / "read-only";
+    std::ofstream(readOnly).put('x');
+    chmod(readOnly.c_str(), 0444);
+    const bool rootWritesAnyway = geteuid() == 0;
+
+    struct Case {
+        const char* what;
+        std::string device;
+        bool errorBox;   // else the list runs and ends quietly
+    } cases[] = {
+        {"a directory", dir.path.string(), true},
+        {"a missing directory", (dir.path / "none" / "lpt1").string(), true},
+        {"a read-only file", readOnly.string(), !rootWritesAnyway},
+        {"a full device", "/dev/full", false},
+    };
+    for (const Case& c : cases) {
+        if (c.device == readOnly.string() && rootWritesAnyway) continue;
+        const DevicePrint p = printThrough(c.device);
+        EXPECT_FALSE(p.printed) << c.what;
+        EXPECT_EQ(p.visiblePage, 0) << c.what;
+        if (c.errorBox) {
+            EXPECT_EQ(p.listRuns, 0) << c.what;
+            EXPECT_NE(p.shown.find("Printer is not ready!"), std::string::npos) << c.what;
+        } else {
+            EXPECT_EQ(p.listRuns, 1) << c.what;
+        }
     }
     EXPECT_EQ(readFile(readOnly), "x");
 }
