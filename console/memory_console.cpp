@@ -48,6 +48,15 @@ void MemoryConsole::advanceClock(double seconds) { clock_ += seconds; }
 
 KeyCode MemoryConsole::pollKey() {
     for (;;) {
+        // A dump, or the end of the script, waits for one poll that sees no
+        // key, so that what a loop paints after its first poll is on it.
+        const bool settling = script_.empty() || script_.front().kind == EventKind::Snap;
+        if (settling && !settled_) {
+            settled_ = true;
+            clock_ += TickSeconds;
+            return Key::None;
+        }
+        settled_ = false;
         if (script_.empty()) {
             if (onScriptEnd)
                 onScriptEnd(*this);

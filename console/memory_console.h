@@ -109,6 +109,7 @@ private:
     double clock_;
     MouseMotion motion_{};
     bool leftLatched_ = false;
+    bool settled_ = false;   // a dump or the script's end has had its quiet poll
     int tones_ = 0;
     int bells_ = 0;
     std::string printed_;

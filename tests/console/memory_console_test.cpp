@@ -111,6 +111,8 @@ TEST(MemoryConsole, ScriptIsTakenAsTheProgramPolls) {
     EXPECT_EQ(console.mouseButtons(), 0);
     EXPECT_EQ(console.pollKey(), 'a');
     EXPECT_EQ(console.pollKey(), 0x82);
+    // The end of the script is seen after one quiet poll.
+    EXPECT_EQ(console.pollKey(), Key::None);
     EXPECT_EQ(console.pollKey(), Key::Esc);
 }
 
@@ -162,9 +164,13 @@ TEST(MemoryConsole, SnapIsTakenWhenTheProgramNextAsksForAKey) {
     EXPECT_EQ(console.pollKey(), '1');
     console.screen().write("drawn after the key");
     EXPECT_TRUE(snaps.empty());
+    // One quiet poll first: a menu paints its highlight after its first poll.
+    EXPECT_EQ(console.pollKey(), Key::None);
+    console.screen().write(" and after a quiet poll");
+    EXPECT_TRUE(snaps.empty());
     EXPECT_EQ(console.pollKey(), '2');
     ASSERT_EQ(snaps.size(), 1u);
-    EXPECT_NE(snaps[0].find("drawn after the key"), std::string::npos);
+    EXPECT_NE(snaps[0].find("drawn after the key and after a quiet poll"), std::string::npos);
 }
 
 TEST(MemoryConsole, PrinterBufferFileAndFailure) {

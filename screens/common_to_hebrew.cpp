@@ -1,0 +1,9 @@
+#include "screens/screens.h"
+
+namespace tavorin {
+
+void runCommonToHebrew(RunState&) {}
+
+bool acceptCommonDate(RunState&, std::string&) { return false; }
+
+}  // namespace tavorin

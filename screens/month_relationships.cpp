@@ -1,0 +1,7 @@
+#include "screens/screens.h"
+
+namespace tavorin {
+
+void runMonthRelationships(RunState&, std::string) {}
+
+}  // namespace tavorin

@@ -1,0 +1,161 @@
+#include "screens/program.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "console/popup.h"
+#include "console/screen_layout.h"
+#include "screens/information.h"
+#include "screens/run_state.h"
+#include "screens/screens.h"
+#include "screens/title_screen.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr double TitlePauseSeconds = 10;
+constexpr double SecondsPerDay = 86400;
+
+const char* const UserAbortMessage = "TAVORIN aborted by user!";
+
+// endProgram never returns; a call through the interface does not tell the
+// compiler so.
+[[noreturn]] void endRun(Console& console, int status, const std::vector<std::string>& lines) {
+    console.endProgram(status, lines);
+    std::abort();
+}
+
+// Writes a line end, the message and a line end where the cursor stands on
+// the drawing page, rings the bell, and ends the program.
+[[noreturn]] void onUserAbort(Console& console, AbortCause cause) {
+    if (cause == AbortCause::UserAbort) {
+        TextScreen& screen = console.screen();
+        screen.lineEnd();
+        screen.write(UserAbortMessage);
+        screen.lineEnd();
+        console.bell();
+        endRun(console, ExitUserAbort, {UserAbortMessage});
+    }
+    if (cause == AbortCause::Terminate) endRun(console, ExitTerminate, {"TAVORIN terminated."});
+    // The terminal is gone: nobody is left to read a message.
+    endRun(console, ExitHangUp, {});
+}
+
+// Text mode on pages 0 and 1; the title picture is drawn on page 0 while a
+// blank page 1 is shown, then shown whole.
+void showTitle(Console& console) {
+    TextScreen& screen = console.screen();
+    screen.setTextMode();
+    screen.setPages(0, 0);
+    screen.setColours(Colour::White, Colour::Blue);
+    screen.clear();
+    screen.setPages(1, 1);
+    screen.clear();
+    screen.setPages(0, 1);
+    showTitleScreen(console);
+    screen.setPages(0, 0);
+}
+
+// Today in both calendars, as the status row and the screens start from it.
+void takeToday(RunState& state) {
+    state.currentCommonDate = state.console.readSystemDate();
+    state.status.commonDate = longCommonDate(state.currentCommonDate);
+    commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
+    state.status.hebrewDate = longHebrewDate(state.currentHebrewRecord);
+    state.status.weekday = std::string(weekdayName(state.currentCommonDate));
+    const HebrewDate& h = state.currentHebrewRecord;
+    state.currentHebrewDate = makeDateText(h.month, static_cast<std::int16_t>(h.day), h.year);
+}
+
+// Until a key (used up) or ten seconds from the start, which is taken to the
+// nearest whole second. The clock may pass midnight meanwhile.
+void titlePause(Console& console) {
+    TextScreen& screen = console.screen();
+    const double start = std::round(console.readClockSeconds());
+    screen.placeCursor(22, 40);
+    screen.showCursor(true);
+    for (;;) {
+        if (console.pollKey() != Key::None) break;
+        double elapsed = console.readClockSeconds() - start;
+        if (elapsed < -1) elapsed += SecondsPerDay;
+        if (elapsed > TitlePauseSeconds) break;
+    }
+    screen.showCursor(false);
+}
+
+[[noreturn]] void showExitScreen(Console& console) {
+    TextScreen& screen = console.screen();
+    screen.setColours(Colour::Yellow, Colour::Blue);
+    screen.clear();
+    screen.placeCursor(1, 1);
+    screen.showCursor(false);
+    writeCentred(console, "   SHALOM!  ", 10, Colour::Yellow + Colour::Blink, Colour::Keep, 1);
+    writeCentred(console, "TAVORIN", 13, Colour::Yellow, Colour::Keep, ' ');
+    writeCentred(console, "*", 14, Colour::Keep, Colour::Keep, ' ');
+    writeCentred(console, "The TAVORIN developers", 15, Colour::Keep, Colour::Keep, ' ');
+    writeCentred(console, "A Jewish calendar for the terminal", 16, Colour::Keep, Colour::Keep, ' ');
+    writeCentred(console, "Sources, issues and manual page: see README.md", 17, Colour::Keep,
+                 Colour::Keep, ' ');
+    writeCentred(console, "Dates follow the arithmetic rules of the Hebrew calendar.", 20,
+                 Colour::Keep, Colour::Keep, ' ');
+    writeCentred(console, "For a date that matters, ask your congregation as well.", 21,
+                 Colour::Keep, Colour::Keep, ' ');
+    writeCentred(console, "Press any key to return to DOS...", 23, Colour::Keep, Colour::Keep, ' ');
+    console.waitKey();
+    screen.clear();
+    endRun(console, ExitQuit, {});
+}
+
+[[noreturn]] void runMainMenu(RunState& state) {
+    Console& console = state.console;
+    for (;;) {
+        drawMainFrame(console, state.status);
+        writeCentred(console, "TAVORIN", TitleRow, Colour::BrightWhite, Colour::Blue, 240);
+        state.windows.menuChoice() = state.lastMainChoice;
+        openPopup(console, state.windows, MainMenu);
+        popPage(console);
+        state.lastMainChoice = state.windows.menuChoice();
+        switch (state.lastMainChoice) {
+            case 1: runCommonToHebrew(state); break;
+            case 2: runHebrewToCommon(state); break;
+            case 3: runYahrzeit(state); break;
+            case 4: runObservancesScreen(state); break;
+            case 5: runMonthRelationships(state, state.currentCommonDate); break;
+            case 6: showInformation(console, state.windows, 1); break;
+            case 7: showExitScreen(console);
+            default: break;   // Esc
+        }
+    }
+}
+
+}  // namespace
+
+void runProgram(Console& console) {
+    console.armAbort(onUserAbort);
+    showTitle(console);
+
+    RunState state(console);
+    state.mousePresent = console.mouseReset() == -1;
+    state.windows = startPopupWindows(state.mousePresent);
+    state.selectionBar = SelectionBarSettings{};
+    loadCalendarTables();
+    takeToday(state);
+
+    titlePause(console);
+    runMainMenu(state);
+}
+
+void onScreenError(const std::string& cause) {
+    // No terminal to ring: the lines go to the error stream, readable in
+    // the shell.
+    std::fputs("\nProgram aborted due to screen error...\n", stderr);
+    std::fputs("TAVORIN requires an IBM CGA, EGA, or VGA compatible video card!\n", stderr);
+    std::fprintf(stderr, "%s\n", cause.c_str());
+    std::exit(ExitScreenError);
+}
+
+}  // namespace tavorin

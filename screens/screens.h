@@ -1,0 +1,22 @@
+#pragma once
+// The feature screens the main menu opens. Each draws over the main frame
+// on page 0 and returns when the user chooses "Main Menu".
+
+#include <string>
+#include <string_view>
+
+#include "screens/run_state.h"
+
+namespace tavorin {
+
+void runCommonToHebrew(RunState& state);
+void runHebrewToCommon(RunState& state);
+void runYahrzeit(RunState& state);
+void runObservancesScreen(RunState& state);
+void runMonthRelationships(RunState& state, std::string givenDate);
+
+// A typed common date: true when it names a real date of 1900-2200, the text
+// then rewritten as "mm-dd-yyyy"; otherwise the error box has been shown.
+bool acceptCommonDate(RunState& state, std::string& text);
+
+}  // namespace tavorin

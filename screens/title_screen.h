@@ -1,0 +1,12 @@
+#pragma once
+
+#include "console/console.h"
+
+namespace tavorin {
+
+inline constexpr double VersionNumber = 1.08;
+
+// The framed title picture, every cell of it, on the drawing page.
+void showTitleScreen(Console& console);
+
+}  // namespace tavorin

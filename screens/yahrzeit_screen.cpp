@@ -1,0 +1,7 @@
+#include "screens/screens.h"
+
+namespace tavorin {
+
+void runYahrzeit(RunState&) {}
+
+}  // namespace tavorin

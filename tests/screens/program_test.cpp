@@ -1,0 +1,164 @@
+// Start-up, the title picture, the main menu, the information window and the
+// ways out, through the whole program on the replay console.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "replay_harness.h"
+
+namespace tavorin::testing {
+namespace {
+
+constexpr std::uint8_t attr(int fg, int bg) { return static_cast<std::uint8_t>(bg << 4 | fg); }
+
+TEST(TitleScreenTest, EveryCellAsDrawn) {
+    const auto r = runReplay("{Snap}", {"--attrs"});
+    ASSERT_GE(r.dumps.size(), 1u);
+    const ScreenDump& s = r.dumps.front();
+    EXPECT_EQ(s.row(1), "╔" + std::string() + [] {
+        std::string t;
+        for (int i = 0; i < 78; ++i) t += "╦";
+        return t;
+    }() + "╗");
+    EXPECT_EQ(s.text(2, 1, 2), "╠╬");
+    EXPECT_EQ(s.text(2, 79, 2), "╬╣");
+    EXPECT_EQ(s.text(12, 1, 2), "╠╣");
+    EXPECT_EQ(s.text(12, 79, 2), "╠╣");
+    EXPECT_EQ(s.text(24, 3, 3), "╦╦╦");
+    EXPECT_EQ(s.text(25, 1, 2), "╚╩");
+    EXPECT_EQ(s.text(16, 35, 12), "Version 1.08");
+    EXPECT_EQ(s.text(17, 34, 14), "Tishri 1, 5750");
+    EXPECT_EQ(s.text(13, 39, 2), "by");
+
+    // Each region's colour, sampled at its corners: blanks in a background
+    // colour, full blocks in a bright one. The text is black on white.
+    struct Sample { int row, column; std::string glyph; std::uint8_t attr; };
+    const std::string blank = " ", block = "█";
+    const Sample samples[] = {
+        {1, 1, "╔", attr(15, 1)},   {24, 80, "╣", attr(15, 1)},                    // frame
+        {3, 3, blank, attr(0, 1)},  {23, 78, blank, attr(0, 1)},  {4, 17, blank, attr(0, 1)},
+        {5, 17, block, attr(9, 1)}, {21, 63, block, attr(9, 1)},                   // outer band
+        {6, 20, block, attr(14, 6)}, {20, 60, block, attr(14, 6)}, {7, 23, block, attr(14, 6)},
+        {7, 24, block, attr(8, 0)}, {7, 56, block, attr(8, 0)},                    // ornaments
+        {8, 23, block, attr(8, 0)}, {18, 57, block, attr(8, 0)}, {19, 25, block, attr(8, 0)},
+        {19, 26, block, attr(14, 6)},
+        {9, 23, block, attr(15, 7)}, {17, 57, block, attr(15, 7)},                 // bars
+        {9, 27, blank, attr(0, 7)}, {17, 53, blank, attr(0, 7)}, {16, 35, "V", attr(0, 7)},
+    };
+    for (const auto& p : samples) {
+        EXPECT_EQ(s.text(p.row, p.column, 1), p.glyph) << p.row << "," << p.column;
+        EXPECT_EQ(s.attr(p.row, p.column), p.attr) << p.row << "," << p.column;
+    }
+}
+
+TEST(StartUpTest, PauseEndsOnAKeyThatIsUsedUp) {
+    // "q" would quit in the main menu; during the pause it only ends the pause.
+    const auto r = runReplay("q{Snap}");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_GE(r.dumps.size(), 1u);
+    EXPECT_NE(r.dumps[0].find("MAIN MENU SELECTIONS"), 0);
+}
+
+TEST(StartUpTest, PauseEndsAfterAboutTenSeconds) {
+    const auto r = runReplay("{Wait:9.4}{Snap}{Wait:1.2}{Snap}", {"--clock", "43200.4"});
+    ASSERT_GE(r.dumps.size(), 2u);
+    EXPECT_EQ(r.dumps[0].find("MAIN MENU SELECTIONS"), 0);
+    EXPECT_EQ(r.dumps[0].text(16, 35, 12), "Version 1.08");
+    EXPECT_NE(r.dumps[1].find("MAIN MENU SELECTIONS"), 0);
+}
+
+TEST(StartUpTest, PauseOverMidnightStillEnds) {
+    const auto r = runReplay("{Wait:11}{Snap}", {"--clock", "86395"});
+    ASSERT_GE(r.dumps.size(), 1u);
+    EXPECT_NE(r.dumps[0].find("MAIN MENU SELECTIONS"), 0);
+}
+
+TEST(MainMenuTest, FrameTitleAndStatusRow) {
+    const auto r = runReplay(std::string(PastTitle) + "{Snap}", {"--today", "09-30-1989"});
+    ASSERT_GE(r.dumps.size(), 1u);
+    const ScreenDump& s = r.dumps[0];
+    EXPECT_EQ(s.row(2), "║" + [] {
+        std::string t;
+        for (int i = 0; i < 35; ++i) t += "≡";
+        t += "TAVORIN";
+        for (int i = 0; i < 36; ++i) t += "≡";
+        return t;
+    }() + "║");
+    EXPECT_EQ(s.text(24, 3, 18), "September 30, 1989");
+    EXPECT_EQ(s.text(24, 37, 7), "Shabbat");
+    EXPECT_EQ(s.text(24, 65, 14), "Tishri 1, 5750");
+    EXPECT_EQ(s.text(7, 23, 37), "╔═══════MAIN MENU SELECTIONS════════╗");
+}
+
+// The highlighted item is white on black; the rest black on cyan.
+int highlightedRow(const ScreenDump& s) {
+    for (int row = 8; row <= 14; ++row) {
+        if (s.attr(row, 26) == 0x07) return row - 7;
+    }
+    return 0;
+}
+
+TEST(MainMenuTest, ReopensOnTheLastChoiceAndOnItemOneAfterEsc) {
+    // "M" (month relationships, not built yet) returns at once; the menu
+    // reopens on it. Esc reopens on item 1.
+    const auto r = runReplay(std::string(PastTitle) + "{Down}{Snap}M{Snap}{Esc}{Snap}", {"--attrs"});
+    ASSERT_GE(r.dumps.size(), 3u);
+    EXPECT_EQ(highlightedRow(r.dumps[0]), 2);
+    EXPECT_EQ(highlightedRow(r.dumps[1]), 5);
+    EXPECT_EQ(highlightedRow(r.dumps[2]), 1);
+}
+
+TEST(MainMenuTest, QuitShowsTheClosingScreenAndTheNextKeyEnds) {
+    const auto r = runReplay(std::string(PastTitle) + "q{Snap}x", {"--attrs"});
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const ScreenDump& s = r.dumps[0];
+    EXPECT_EQ(s.column(10, "   SHALOM!  "), 35);
+    EXPECT_EQ(s.text(10, 2, 1), "☺");
+    EXPECT_EQ(s.attr(10, 40) & 0x80, 0x80);   // blinking yellow
+    EXPECT_EQ(s.attr(10, 40) & 0x7F, attr(14, 1));
+    EXPECT_NE(s.find("TAVORIN"), 0);
+    EXPECT_NE(s.find("Press any key to return to DOS..."), 0);
+    // The last dump shows the cleared screen.
+    EXPECT_EQ(r.last().find("SHALOM"), 0);
+}
+
+TEST(AbortTest, CtrlCWritesItsMessageWhereTheCursorStands) {
+    const auto r = runReplay(std::string(PastTitle) + "{Ctrl+C}");
+    EXPECT_EQ(r.status, 130);
+    EXPECT_NE(r.output.find("TAVORIN aborted by user!"), std::string::npos);
+    ASSERT_GE(r.dumps.size(), 1u);
+    EXPECT_NE(r.last().find("TAVORIN aborted by user!"), 0);
+}
+
+TEST(AbortTest, CtrlCDuringTheTitlePause) {
+    const auto r = runReplay("{Ctrl+C}");
+    EXPECT_EQ(r.status, 130);
+}
+
+TEST(InformationTest, MainMenuTopicFitsTheWindow) {
+    const auto r = runReplay(std::string(PastTitle) + "i{Snap}x{Snap}");
+    ASSERT_GE(r.dumps.size(), 2u);
+    const ScreenDump& s = r.dumps[0];
+    EXPECT_EQ(s.column(4, "INFORMATION"), 35);
+    EXPECT_NE(s.row(22).find("PRESS ANY KEY TO CONTINUE"), std::string::npos);
+    EXPECT_EQ(s.text(6, 4, 20), "CALENDAR ALGORITHM -");
+    const int thanks = s.find("SPECIAL THANKS - ");
+    EXPECT_GT(thanks, 0);
+    EXPECT_LE(thanks, 21);
+    // A key closes it; the main menu comes back as it was.
+    EXPECT_EQ(r.dumps[1].find("INFORMATION"), 0);
+    EXPECT_NE(r.dumps[1].find("MAIN MENU SELECTIONS"), 0);
+}
+
+TEST(ReplayToolTest, BadArgumentsAndTokensAreUsageErrors) {
+    EXPECT_EQ(runReplay("{Nope}").status, 2);
+    EXPECT_EQ(runReplay("", {"--today", "02-30-1990"}).status, 2);
+    EXPECT_EQ(runReplay("", {"--frobnicate"}).status, 2);
+    // Braces typed as themselves.
+    EXPECT_EQ(runReplay("{{}}").status, 0);
+}
+
+}  // namespace
+}  // namespace tavorin::testing

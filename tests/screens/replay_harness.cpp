@@ -1,0 +1,152 @@
+#include "replay_harness.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace tavorin::testing {
+
+namespace {
+
+std::u32string fromUtf8(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+        char32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (std::size_t k = 1; k < n && i + k < s.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        out.push_back(c);
+        i += n;
+    }
+    return out;
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<ScreenDump> parseDumps(const std::string& output, bool withAttrs) {
+    std::vector<ScreenDump> dumps;
+    std::istringstream in(output);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line != "-- screen --") continue;
+        ScreenDump dump;
+        for (int r = 0; r < 25 && std::getline(in, line); ++r) dump.rows.push_back(fromUtf8(line));
+        if (withAttrs) {
+            for (int r = 0; r < 25 && std::getline(in, line); ++r) {
+                std::vector<std::uint8_t> row;
+                for (std::size_t c = 0; c + 1 < line.size(); c += 2) {
+                    row.push_back(static_cast<std::uint8_t>(
+                        std::stoi(line.substr(c, 2), nullptr, 16)));
+                }
+                dump.attrs.push_back(row);
+            }
+        }
+        dumps.push_back(dump);
+    }
+    return dumps;
+}
+
+}  // namespace
+
+std::string toUtf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string ScreenDump::row(int r) const { return toUtf8(rows.at(static_cast<std::size_t>(r - 1))); }
+
+std::string ScreenDump::text(int r, int c, int n) const {
+    return toUtf8(rows.at(static_cast<std::size_t>(r - 1))
+                      .substr(static_cast<std::size_t>(c - 1), static_cast<std::size_t>(n)));
+}
+
+std::uint8_t ScreenDump::attr(int r, int c) const {
+    return attrs.at(static_cast<std::size_t>(r - 1)).at(static_cast<std::size_t>(c - 1));
+}
+
+int ScreenDump::find(std::string_view text) const {
+    for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+        if (row(r).find(text) != std::string::npos) return r;
+    }
+    return 0;
+}
+
+int ScreenDump::column(int r, std::string_view text) const {
+    const auto pos = rows.at(static_cast<std::size_t>(r - 1)).find(fromUtf8(text));
+    return pos == std::u32string::npos ? 0 : static_cast<int>(pos) + 1;
+}
+
+ReplayResult runReplay(std::string_view keys, std::vector<std::string> options) {
+    char dir[] = "/tmp/tavorin-replay-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return {};
+    const std::string base = dir;
+    const std::string keyFile = base + "/keys", outFile = base + "/out", errFile = base + "/err";
+    std::ofstream(keyFile, std::ios::binary) << keys;
+
+    const bool hasToday = std::find(options.begin(), options.end(), "--today") != options.end();
+    const bool withAttrs = std::find(options.begin(), options.end(), "--attrs") != options.end();
+    std::vector<std::string> args{TAVORIN_REPLAY_PATH};
+    if (!hasToday) args.insert(args.end(), {"--today", "01-01-2000"});
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"--keys", keyFile});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    ReplayResult result;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.output = slurp(outFile);
+    result.errors = slurp(errFile);
+    result.dumps = parseDumps(result.output, withAttrs);
+    std::remove(keyFile.c_str());
+    std::remove(outFile.c_str());
+    std::remove(errFile.c_str());
+    rmdir(dir);
+    return result;
+}
+
+}  // namespace tavorin::testing
