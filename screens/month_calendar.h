@@ -1,0 +1,19 @@
+#pragma once
+// A month as a grid of day numbers under the weekday names, drawn into the
+// calendar panel just opened, its title in the panel's top border and one
+// day blinking.
+
+#include <string_view>
+
+#include "console/console.h"
+#include "engine/calendar_tables.h"
+
+namespace tavorin {
+
+inline constexpr std::string_view WeekdayHeader = " Sun Mon Tue Wed Thu Fri Sat";
+
+// row: the panel's top row; column: the grid's first column (panel + 2).
+void drawHebrewMonth(Console& console, const HebrewDate& date, int row, int column);
+void drawCommonMonth(Console& console, std::string_view date, int row, int column);
+
+}  // namespace tavorin
