@@ -510,6 +510,14 @@ TerminalStart TerminalConsole::start() {
                              (type != nullptr ? type : "") + ")."};
     }
     term.active = true;
+    // A page can only be drawn where the cursor can be placed.
+    char* address = tigetstr(const_cast<char*>("cup"));
+    if (address == nullptr || address == reinterpret_cast<char*>(-1)) {
+        restoreTerminal();
+        const char* type = std::getenv("TERM");
+        return {nullptr, std::string("The terminal cannot place the cursor (TERM=") +
+                             (type != nullptr ? type : "") + ")."};
+    }
     if (LINES < ScreenRows || COLS < ScreenColumns) {
         restoreTerminal();
         return {nullptr, "The terminal is smaller than 80 x 25 (it has " + std::to_string(COLS) +

@@ -1,0 +1,77 @@
+#!/bin/sh
+# The program in a real terminal (tmux): title, main frame and colours, a
+# menu move, the closing screen, Ctrl+C, the screen-error ways out, and a
+# terminal left as it was. Skips (status 77) when tmux is not installed.
+set -u
+program="$1"
+command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
+sock="tavorin-program-check-$$"
+t() { tmux -L "$sock" -f /dev/null "$@"; }
+fail() { echo "FAIL: $*"; t capture-pane -t check -p; t kill-server 2>/dev/null; exit 1; }
+wait_for() {  # text
+  i=0
+  while [ $i -lt 50 ]; do
+    t capture-pane -t check -p | grep -qF -- "$1" && return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  return 1
+}
+shell() {  # width height
+  t kill-server 2>/dev/null
+  t new-session -d -s check -x "$1" -y "$2" \
+    "env -i PATH=/usr/bin:/bin TERM=tmux-256color LANG=C.UTF-8 PS1='ready> ' sh" || exit 1
+  t resize-window -t check -x "$1" -y "$2" 2>/dev/null
+  wait_for 'ready>' || fail "no shell prompt"
+}
+modes_restored() {
+  t send-keys -t check 'stty -a | tr " " "\n" | grep -xE "echo|icanon" | tr "\n" " "; echo modes' Enter
+  wait_for 'echo icanon modes' || wait_for 'icanon echo modes' || fail "terminal modes not restored"
+}
+
+shell 100 30
+t send-keys -t check "$program" Enter
+wait_for 'Version 1.08' || fail "no title screen"
+t send-keys -t check x
+wait_for 'MAIN MENU SELECTIONS' || fail "no main menu after a key"
+frame=$(t capture-pane -t check -p -e | grep -F '╔═' | head -1)
+printf '%s' "$frame" | grep -qE '(\[|;)44m' || fail "frame background is not blue"
+printf '%s' "$frame" | grep -qE '(\[|;)41m' && fail "frame background is red"
+# The highlight (white on black) moves from item 1 to item 2.
+t capture-pane -t check -p -e | grep -F 'Hebrew to Common Date' | grep -qE '40m' && fail "item 2 highlighted at start"
+t send-keys -t check Down
+sleep 0.3
+t capture-pane -t check -p -e | grep -F 'ebrew to Common Date' | grep -qE '40m' || fail "Down did not move the highlight"
+t send-keys -t check C-c
+wait_for 'TAVORIN aborted by user!' || fail "no abort message after Ctrl+C"
+t send-keys -t check 'echo "status=$?"' Enter
+wait_for 'status=130' || fail "exit status after Ctrl+C is not 130"
+modes_restored
+
+# QUIT: the closing screen, then a key ends with status 0.
+t send-keys -t check clear Enter "$program" Enter
+wait_for 'Version 1.08' || fail "no title screen (second run)"
+t send-keys -t check x
+wait_for 'MAIN MENU SELECTIONS' || fail "no main menu (second run)"
+t send-keys -t check q
+wait_for 'SHALOM!' || fail "no closing screen"
+t send-keys -t check x
+t send-keys -t check 'echo "status=$?"' Enter
+wait_for 'status=0' || fail "exit status after QUIT is not 0"
+modes_restored
+
+# Screen errors: not a terminal, no usable terminal, too small.
+t send-keys -t check clear Enter "$program </dev/null; echo \"status=\$?\"" Enter
+wait_for 'status=1' || fail "not a terminal: status is not 1"
+wait_for 'Program aborted due to screen error...' || fail "not a terminal: no message"
+t send-keys -t check clear Enter "TERM=dumb $program; echo \"status=\$?\"" Enter
+wait_for 'status=1' || fail "TERM=dumb: status is not 1"
+wait_for 'Program aborted due to screen error...' || fail "TERM=dumb: no message"
+
+shell 60 20
+t send-keys -t check "$program; echo \"status=\$?\"" Enter
+wait_for 'status=1' || fail "60 x 20: status is not 1"
+wait_for 'Program aborted due to screen error...' || fail "60 x 20: no message"
+modes_restored
+
+t kill-server 2>/dev/null
+echo "PASS"
