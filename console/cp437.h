@@ -80,6 +80,26 @@ inline void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The code point of the UTF-8 sequence at pos and the bytes it takes; a
+// broken sequence is one byte of U+FFFD.
+struct Utf8Char {
+    char32_t code = 0;
+    std::size_t length = 1;
+};
+inline Utf8Char decodeUtf8(std::string_view s, std::size_t pos) {
+    const auto b = static_cast<unsigned char>(s[pos]);
+    if (b < 0x80) return {b, 1};
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (length == 0 || pos + length > s.size()) return {U'\uFFFD', 1};
+    char32_t c = b & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(s[pos + i]);
+        if ((next & 0xC0) != 0x80) return {U'\uFFFD', 1};
+        c = (c << 6) | (next & 0x3F);
+    }
+    return {c, length};
+}
+
 // Code page 437 text as UTF-8.
 inline std::string cp437ToUtf8(std::string_view text) {
     std::string out;

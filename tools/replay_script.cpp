@@ -79,18 +79,6 @@ bool queueToken(std::string_view token, MemoryConsole& console) {
     return false;
 }
 
-// The code point of the UTF-8 sequence at pos, and its length.
-std::pair<char32_t, std::size_t> decodeUtf8(std::string_view s, std::size_t pos) {
-    const auto b = static_cast<unsigned char>(s[pos]);
-    const std::size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    if (length == 1 || pos + length > s.size()) return {b < 0x80 ? b : U'\uFFFD', 1};
-    char32_t c = b & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        c = (c << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
-    }
-    return {c, length};
-}
-
 }  // namespace
 
 std::optional<std::string> queueScript(std::string_view script, MemoryConsole& console) {
