@@ -1,7 +1,280 @@
+// Month relationships: the months of a common or Hebrew year, each beside
+// the other calendar's date of its first day; the calendars of one chosen
+// month side by side; the table on the printer.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "console/line_input.h"
+#include "console/popup.h"
+#include "console/report.h"
+#include "console/screen_layout.h"
+#include "engine/engine.h"
+#include "screens/information.h"
+#include "screens/month_calendar.h"
 #include "screens/screens.h"
+#include "screens/selection_bar.h"
 
 namespace tavorin {
 
-void runMonthRelationships(RunState&, std::string) {}
+namespace {
+
+constexpr int YearRow = 4, YearColumn = 61;
+constexpr int FirstLengthRow = 5, SecondLengthRow = 6;
+constexpr int TableRow = 8, TableColumn = 18;
+
+constexpr std::string_view Title = "MONTH RELATIONSHIPS FOR YEAR";
+constexpr std::string_view YearPrompt = "Year (Common 1900-2200 or Hebrew 5660-5960)? ";
+constexpr std::string_view BarPromptTail = " to chose calendar, or ESC to continue ";
+constexpr std::string_view PrinterIndent = "                ";   // 16
+
+// Which calendar the typed year belongs to: the table lists that year's months.
+enum class YearMode { Common, Hebrew };
+
+struct RelationshipYear {
+    YearMode mode = YearMode::Common;
+    std::int16_t commonYear = FirstCommonYear;   // Y
+    std::int16_t hebrewYear = FirstHebrewYear;   // H
+};
+
+std::string fitted(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string lastFour(const std::string& text) {
+    return text.size() >= 4 ? text.substr(text.size() - 4) : fitted(text, 4);
+}
+
+std::string twoDigits(int n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%2d", n);
+    return text;
+}
+
+// A number as writeNumber puts it, without the trailing blank.
+std::string plain(int n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n); }
+
+std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
+    return calendarTables()
+        .monthTable[static_cast<std::size_t>(isLeapYear(year))][static_cast<std::size_t>(month)]
+        .paddedName();
+}
+
+std::int16_t monthsIn(const RelationshipYear& year) {
+    return year.mode == YearMode::Hebrew && isLeapYear(year.hebrewYear) ? 13 : 12;
+}
+
+// Leaves only with a year in one of the two ranges; the field keeps a
+// rejected entry for correction.
+RelationshipYear promptYear(RunState& state, const std::string& givenDate) {
+    std::string field = lastFour(givenDate);
+    for (;;) {
+        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
+                     Colour::Blue, ' ');
+        promptField(state.console, YearRow, YearColumn, field);
+        const NumberReading v = readNumber(field);
+        if (v.inRange && v.value >= FirstCommonYear && v.value <= LastCommonYear) {
+            return {YearMode::Common, v.value, toHebrewYear(v.value)};
+        }
+        if (v.inRange && v.value >= FirstHebrewYear && v.value <= LastHebrewYear) {
+            return {YearMode::Hebrew, toCommonYear(v.value), v.value};
+        }
+        openPopup(state.console, state.windows, InvalidYearError);
+        popPage(state.console);
+    }
+}
+
+void writeYearLengths(RunState& state, const RelationshipYear& year) {
+    const auto lengthLine = [](std::int16_t h) {
+        return "Hebrew year" + plain(h) + " has" + plain(hebrewYearInfo(h).length) + " days";
+    };
+    const std::int16_t h = year.hebrewYear;
+    writeCentred(state.console, lengthLine(h), FirstLengthRow, Colour::BrightWhite, Colour::Blue,
+                 ' ');
+    const std::string second =
+        year.mode == YearMode::Common
+            ? lengthLine(static_cast<std::int16_t>(h + 1))
+            : "Common Years" + plain(year.commonYear - 1) + " -" + plain(year.commonYear);
+    writeCentred(state.console, second, SecondLengthRow, Colour::BrightWhite, Colour::Blue, ' ');
+}
+
+// The printed page header: the year, and the two years of the other
+// calendar that it spans.
+void writeTableHeader(ReportChannel& channel, long year, long from, long to) {
+    for (int i = 0; i < 3; ++i) lineFeed(channel);
+    endLine(channel);
+    tabTo(channel, 38);
+    writeNumber(channel, year);
+    endLine(channel);
+    tabTo(channel, 33);
+    writeText(channel, "(");
+    writeNumber(channel, from);
+    writeText(channel, "-");
+    writeNumber(channel, to);
+    writeText(channel, ")");
+    lineFeed(channel);
+    endLine(channel);
+}
+
+// Leaves the first day of the last month listed in state.currentCommonDate
+// and its Hebrew date in state.currentHebrewRecord. Returns what
+// closeChannel returned.
+bool writeRelationshipTable(RunState& state, const RelationshipYear& year, ReportTarget target) {
+    Console& console = state.console;
+    TextScreen& screen = console.screen();
+    const bool printer = target == PrinterTarget;
+    const std::int16_t y = year.commonYear, h = year.hebrewYear;
+
+    if (printer) openPopup(console, state.windows, PrintingNotice);
+    ReportChannel channel = openChannel(console, target);
+    screen.setColours(Colour::Black, Colour::White);
+    screen.placeCursor(TableRow, TableColumn);
+    screen.showCursor(false);
+
+    const std::string indent = printer ? std::string(PrinterIndent) : std::string();
+    const auto writeLine = [&](std::string_view lineTemplate,
+                               std::initializer_list<TemplateItem> items) {
+        if (!printer) screen.placeCursor(screen.cursorRow(), TableColumn);
+        writeTemplateLine(channel, indent + std::string(lineTemplate), items);
+        if (printer) {
+            lineFeed(channel);
+            endLine(channel);
+        }
+    };
+
+    if (year.mode == YearMode::Common) {
+        if (printer) writeTableHeader(channel, y, h, h + 1);
+        for (std::int16_t m = 1; m <= 12; ++m) {
+            state.currentCommonDate = makeDateText(m, 1, y);
+            commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
+            const HebrewDate& first = state.currentHebrewRecord;
+            const std::string day = twoDigits(first.day);
+            writeLine(CommonMonthLineTemplate,
+                      {commonMonthName(state.currentCommonDate), long{y},
+                       hebrewMonthName(first.month, first.year), std::string_view(day),
+                       long{first.year}});
+        }
+    } else {
+        if (printer) writeTableHeader(channel, h, y - 1, y);
+        const std::int16_t months = monthsIn(year);
+        for (std::int16_t m = 1; m <= months; ++m) {
+            state.currentHebrewRecord = HebrewDate{m, h, 1};
+            state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);
+            const std::string& common = state.currentCommonDate;
+            const std::string day = twoDigits(dayOf(common));
+            const std::string commonYear = lastFour(common);
+            writeLine(HebrewMonthLineTemplate,
+                      {hebrewMonthName(m, h), long{h}, commonMonthName(common),
+                       std::string_view(day), std::string_view(commonYear)});
+        }
+    }
+
+    if (printer) formFeed(channel);
+    const bool complete = closeChannel(channel);
+    if (printer) popPage(console);
+    return complete;
+}
+
+// The bar over the table; then the chosen month on the left and the other
+// calendar's month holding its first day on the right, until a key.
+void showMonthCalendars(RunState& state, const RelationshipYear& year) {
+    Console& console = state.console;
+    SelectionBarSettings& bar = state.selectionBar;
+    const std::string prompt = " " + state.windows.menuHint + std::string(BarPromptTail);
+    bar.count = monthsIn(year);
+    runSelectionBar(console, bar, prompt);
+    if (bar.choice == -1) return;
+
+    const auto month = bar.choice;
+    PopupWindow& panel = state.windows.group(1);
+    if (year.mode == YearMode::Hebrew) {
+        state.currentHebrewRecord = HebrewDate{month, year.hebrewYear, 1};
+        state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);
+        openPopup(console, state.windows, CalendarPanelLeftCyan);
+        drawHebrewMonth(console, state.currentHebrewRecord, panel.top, panel.left + 2);
+        openPopup(console, state.windows, CalendarPanelRightCyan);
+        drawCommonMonth(console, state.currentCommonDate, panel.top, panel.left + 2);
+    } else {
+        state.currentCommonDate = makeDateText(month, 1, year.commonYear);
+        commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
+        openPopup(console, state.windows, CalendarPanelLeftCyan);
+        drawCommonMonth(console, state.currentCommonDate, panel.top, panel.left + 2);
+        openPopup(console, state.windows, CalendarPanelRightCyan);
+        drawHebrewMonth(console, state.currentHebrewRecord, panel.top, panel.left + 2);
+    }
+    console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+    pressAnyKeyPrompt(console);
+    popPage(console);
+    popPage(console);
+}
+
+// What the menu asks for: leave, or start over d years on (d = 0, 1 or -1).
+struct RelationshipsNext {
+    bool leave = true;
+    int step = 0;
+};
+
+RelationshipsNext runRelationshipsMenu(RunState& state, const RelationshipYear& year) {
+    // Opens on "Main Menu" first, then on the item chosen last.
+    state.windows.menuChoice() = 0;
+    for (;;) {
+        openPopup(state.console, state.windows, RelationshipsMenu);
+        popPage(state.console);
+        switch (state.windows.menuChoice()) {
+            case 2: showMonthCalendars(state, year); break;
+            case 3:
+                printList(state.console, state.windows, [&](ReportTarget target) {
+                    return writeRelationshipTable(state, year, target);
+                });
+                break;
+            case 4: return {false, 0};
+            case 5: showInformation(state.console, state.windows, 3); break;
+            case 6: return {false, +1};
+            case 7: return {false, -1};
+            default: return {};   // "Main Menu" or Esc
+        }
+    }
+}
+
+}  // namespace
+
+void runMonthRelationships(RunState& state, std::string givenDate) {
+    for (;;) {
+        writeCentred(state.console, Title, TitleRow, Colour::BrightWhite, Colour::Blue, ' ');
+        const RelationshipYear year = promptYear(state, givenDate);
+
+        state.currentCommonDate =
+            fitted(state.currentCommonDate, 6) + std::to_string(year.commonYear);
+        state.currentHebrewDate =
+            fitted(state.currentHebrewDate, 6) + std::to_string(year.hebrewYear);
+
+        writeYearLengths(state, year);
+        writeRelationshipTable(state, year, ScreenTarget);
+        state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        pressAnyKeyPrompt(state.console);
+
+        const RelationshipsNext next = runRelationshipsMenu(state, year);
+        if (next.leave) return;
+
+        // The prompt of the next run offers the stepped year in the same
+        // calendar; a step out of range is rejected there.
+        const auto d = static_cast<std::int16_t>(next.step);
+        if (year.mode == YearMode::Common) {
+            const std::string& c = state.currentCommonDate;
+            state.currentCommonDate = makeDateText(monthOf(c), dayOf(c),
+                                                   static_cast<std::int16_t>(yearOf(c) + d));
+            givenDate = state.currentCommonDate;
+        } else {
+            const HebrewDate& r = state.currentHebrewRecord;
+            state.currentHebrewDate = makeDateText(r.month, static_cast<std::int16_t>(r.day),
+                                                   static_cast<std::int16_t>(year.hebrewYear + d));
+            givenDate = state.currentHebrewDate;
+        }
+        drawMainFrame(state.console, state.status);
+    }
+}
 
 }  // namespace tavorin
