@@ -1,7 +1,131 @@
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/line_input.h"
+#include "console/popup.h"
+#include "console/screen_layout.h"
+#include "engine/engine.h"
+#include "screens/conversion_menu.h"
+#include "screens/month_calendar.h"
 #include "screens/screens.h"
 
 namespace tavorin {
 
-void runHebrewToCommon(RunState&) {}
+namespace {
+
+constexpr int YearRow = 5;
+constexpr int YearColumn = 53;
+constexpr int LegendRow = 7;
+constexpr int DateRow = 9;
+constexpr int DateColumn = 49;
+constexpr int ResultRow = 10;
+constexpr std::size_t YearWidth = 4;
+constexpr std::size_t DateWidth = 5;   // "mm-dd"
+constexpr std::size_t SlotWidth = 2;
+
+// The month numbers the date prompt takes, by year kind (isLeapYear).
+constexpr std::array<std::array<std::string_view, 2>, 2> MonthLegend{{
+    {"1-Tishri  2-Heshvan  3-Kislev  4-Tevet    5-Shevat  6-Adar",
+     "7-Nisan   8-Iyar     9-Sivan  10-Tammuz  11-Av     12-Elul"},
+    {"1-Tishri   2-Heshvan  3-Kislev  4-Tevet   5-Shevat   6-Adar I     ",
+     "7-Adar II  8-Nisan    9-Iyar   10-Sivan  11-Tammuz  12-Av  13-Elul"},
+}};
+static_assert(MonthLegend[0][0].size() == 58 && MonthLegend[0][1].size() == 58);
+static_assert(MonthLegend[1][0].size() == 66 && MonthLegend[1][1].size() == 66);
+
+std::string fieldOf(std::string_view text, std::size_t start, std::size_t width) {
+    std::string field(start < text.size() ? text.substr(start, width) : std::string_view{});
+    field.resize(width, ' ');
+    return field;
+}
+
+// Until a year of the range is typed; it is left in the record.
+void promptYear(RunState& state) {
+    Console& console = state.console;
+    const std::string& date = state.currentHebrewDate;
+    std::string field = fieldOf(date, date.size() < YearWidth ? 0 : date.size() - YearWidth,
+                                YearWidth);
+    for (;;) {
+        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        writeCentred(console, "Hebrew year (5660 to 5960)? " + field, YearRow, Colour::Keep,
+                     Colour::Keep, ' ');
+        promptField(console, YearRow, YearColumn, field);
+        const NumberReading year = readNumber(field);
+        state.currentHebrewRecord.year = year.value;
+        if (year.inRange && year.value >= FirstHebrewYear && year.value <= LastHebrewYear) return;
+        openPopup(console, state.windows, HebrewYearError);
+        popPage(console);
+    }
+}
+
+// Until a month and day of the record's year are typed.
+void promptDate(RunState& state) {
+    Console& console = state.console;
+    std::string field = fieldOf(state.currentHebrewDate, 0, DateWidth);
+    for (;;) {
+        writeCentred(console, "Hebrew date (mm dd)? " + field, DateRow, Colour::BrightWhite,
+                     Colour::Blue, ' ');
+        promptField(console, DateRow, DateColumn, field);
+        splitFields(field, DateSeparators, state.fields);
+        const NumberReading month = readSlot(state.fields[1], SlotWidth);
+        const NumberReading day = readSlot(state.fields[2], SlotWidth);
+        HebrewDate& record = state.currentHebrewRecord;
+        record.month = month.value;
+        record.day = day.value;
+        if (month.inRange && day.inRange && isValidHebrewDate(record)) return;
+        openPopup(console, state.windows, InvalidHebrewDateError);
+        popPage(console);
+    }
+}
+
+}  // namespace
+
+void runHebrewToCommon(RunState& state) {
+    Console& console = state.console;
+    for (;;) {
+        writeCentred(console, "CONVERT HEBREW DATE TO COMMON DATE", TitleRow, Colour::BrightWhite,
+                     Colour::Blue, ' ');
+        promptYear(state);
+        const auto& legend = MonthLegend[static_cast<std::size_t>(
+            isLeapYear(state.currentHebrewRecord.year))];
+        writeCentred(console, legend[0], LegendRow, Colour::Keep, Colour::Keep, ' ');
+        writeCentred(console, legend[1], LegendRow + 1, Colour::Keep, Colour::Keep, ' ');
+        promptDate(state);
+
+        const HebrewDate& hebrew = state.currentHebrewRecord;
+        state.currentCommonDate = hebrewToCommon(hebrew);
+        state.currentHebrewDate =
+            makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
+        writeCentred(console,
+                     longHebrewDate(hebrew) + " ==> " + longCommonDate(state.currentCommonDate),
+                     ResultRow, Colour::Black, Colour::White, ' ');
+
+        // The Hebrew month on the left here, the other way round from the
+        // common-to-Hebrew screen.
+        const PanelPlace left = openCalendarPanel(state, CalendarPanelLeft);
+        drawHebrewMonth(console, hebrew, left.row, left.column);
+        const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
+        drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
+        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        pressAnyKeyPrompt(console);
+
+        const ConversionStep step = runConversionMenu(state);
+        removeCalendarPanels(console);
+        if (step == ConversionStep::LeaveScreen) return;
+
+        // The month number and day are kept, not the month: in a year of the
+        // other kind the number may name another month, and the day may not
+        // exist there. Both prompts run again.
+        if (step == ConversionStep::NextYear || step == ConversionStep::LastYear) {
+            const int change = step == ConversionStep::NextYear ? 1 : -1;
+            state.currentHebrewDate =
+                makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day),
+                             static_cast<std::int16_t>(hebrew.year + change));
+        }
+        drawMainFrame(console, state.status);
+    }
+}
 
 }  // namespace tavorin
