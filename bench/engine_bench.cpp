@@ -98,10 +98,29 @@ void IcuHebrewToCommon(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(r.hebrew.size()));
 }
 
+// One year's list as the observances screen asks for it, month by month.
+void EngineObservancesOfYear(benchmark::State& state) {
+    range();
+    std::int16_t year = 5660;
+    for (auto _ : state) {
+        for (std::int16_t t = 1; t <= 13; ++t) benchmark::DoNotOptimize(observancesOfMonth(year, t));
+        year = year == 5960 ? 5660 : static_cast<std::int16_t>(year + 1);
+    }
+}
+
+// A printed yahrzeit list: 50 years from a death on 30 Heshvan 5759.
+void EngineYahrzeitList(benchmark::State& state) {
+    range();
+    const YahrzeitBasis basis = makeYahrzeitBasis(HebrewDate{2, 5759, 30});
+    for (auto _ : state) benchmark::DoNotOptimize(yahrzeitList(basis, 1999, 50));
+}
+
 BENCHMARK(EngineCommonToHebrew)->Unit(benchmark::kMillisecond);
 BENCHMARK(IcuCommonToHebrew)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineHebrewToCommon)->Unit(benchmark::kMillisecond);
 BENCHMARK(IcuHebrewToCommon)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineObservancesOfYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineYahrzeitList)->Unit(benchmark::kMicrosecond);
 
 // Keeps ns per conversion of each run for the summary table.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -113,9 +132,12 @@ public:
                                      ? static_cast<double>(run.counters.at("items_per_second"))
                                      : 0.0;
             if (items > 0) nsPerItem[run.benchmark_name()] = 1e9 / items;
+            nsPerIteration[run.benchmark_name()] =
+                run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
     std::map<std::string, double> nsPerItem;
+    std::map<std::string, double> nsPerIteration;
 };
 
 }  // namespace
@@ -135,5 +157,12 @@ int main(int argc, char** argv) {
                     ns.at(icu) / ns.at(engine));
     }
     std::printf("(%zu days, 01-01-1900 to 12-31-2200)\n", range().texts.size());
+    const auto& perRun = reporter.nsPerIteration;
+    if (perRun.count("EngineObservancesOfYear")) {
+        std::printf("one year's observances   %10.0f ns\n", perRun.at("EngineObservancesOfYear"));
+    }
+    if (perRun.count("EngineYahrzeitList")) {
+        std::printf("one 50-year yahrzeit list %9.0f ns\n", perRun.at("EngineYahrzeitList"));
+    }
     return 0;
 }

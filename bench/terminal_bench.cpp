@@ -1,0 +1,316 @@
+// The program on a pseudo-terminal of 80 x 25: start-up time, idle CPU,
+// bytes sent to the terminal per action, peak memory, and a burst of keys.
+// Prints figures; passes or fails nothing.
+//
+// usage: terminal_bench PATH-TO-TAVORIN
+
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The program on the child side of a pseudo-terminal.
+class Session {
+public:
+    explicit Session(const std::string& program) {
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        pid_ = forkpty(&master_, nullptr, nullptr, &size);
+        if (pid_ == 0) {
+            setenv("TERM", "xterm-256color", 1);
+            setenv("LANG", "C.UTF-8", 1);
+            unsetenv("NO_COLOR");
+            unsetenv("TAVORIN_PRINTER");
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Session() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0) close(master_);
+    }
+
+    pid_t pid() const { return pid_; }
+
+    void send(const std::string& keys) {
+        std::size_t done = 0;
+        while (done < keys.size()) {
+            const ssize_t n = write(master_, keys.data() + done, keys.size() - done);
+            if (n <= 0) return;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    // Reads until the output holds the text; false after the time limit.
+    bool waitFor(const std::string& text, double limit = 5) {
+        const auto start = Clock::now();
+        while (output_.find(text, searchFrom_) == std::string::npos) {
+            if (secondsSince(start) > limit || !readSome(50)) {
+                if (secondsSince(start) > limit) return false;
+            }
+        }
+        searchFrom_ = output_.find(text, searchFrom_) + text.size();
+        return true;
+    }
+
+    // Reads until the terminal has been quiet for a while; returns the bytes.
+    std::size_t drain(int quietMs = 300) {
+        const std::size_t before = output_.size();
+        while (readSome(quietMs)) {
+        }
+        searchFrom_ = output_.size();
+        return output_.size() - before;
+    }
+
+    void discard() {
+        drain();
+        output_.clear();
+        searchFrom_ = 0;
+    }
+
+private:
+    bool readSome(int timeoutMs) {
+        pollfd p{master_, POLLIN, 0};
+        if (poll(&p, 1, timeoutMs) <= 0) return false;
+        char buffer[65536];
+        const ssize_t n = read(master_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int master_ = -1;
+    std::string output_;
+    std::size_t searchFrom_ = 0;
+};
+
+// User plus system CPU seconds of a process so far.
+double cpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = stat.rfind(')');
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    unsigned long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stoul(field);
+        if (i == 15) stime = std::stoul(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long peakResidentKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+double idleCpu(Session& s, double seconds) {
+    const double before = cpuSeconds(s.pid());
+    const auto start = Clock::now();
+    while (secondsSince(start) < seconds) s.drain(100);
+    return cpuSeconds(s.pid()) - before;
+}
+
+const std::string Down = "\x1b[B";
+const std::string Enter = "\r";
+const std::string CtrlY = "\x19";
+const std::string Esc = "\x1b";
+
+void row(const char* what, const std::string& figure, const char* goal) {
+    std::printf("%-52s %14s   %s\n", what, figure.c_str(), goal);
+}
+
+std::string fixed(double v, const char* unit, int decimals = 3) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f %s", decimals, v, unit);
+    return text;
+}
+
+// To the main menu: the title pause ends on the first key.
+bool toMainMenu(Session& s) {
+    s.send("x");
+    return s.waitFor("MAIN MENU SELECTIONS");
+}
+
+void startUp(const std::string& program) {
+    std::vector<double> times;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = Clock::now();
+        Session s(program);
+        s.send("x");   // typed before the program has started
+        if (s.waitFor("MAIN MENU SELECTIONS")) times.push_back(secondsSince(start) * 1000);
+    }
+    std::sort(times.begin(), times.end());
+    row("start-up to the main menu, median of 20",
+        times.empty() ? "failed" : fixed(times[times.size() / 2], "ms", 1), "goal < 50 ms");
+}
+
+void idle(const std::string& program) {
+    {
+        Session s(program);
+        s.waitFor("Version 1.08");
+        row("idle CPU, title pause (9.5 s)", fixed(idleCpu(s, 9.5), "s"), "goal < 0.1 s");
+    }
+    Session s(program);
+    toMainMenu(s);
+    row("idle CPU, main menu (10 s)", fixed(idleCpu(s, 10), "s"), "goal < 0.1 s");
+    s.send("c");
+    s.waitFor("Common date");
+    row("idle CPU, date prompt (10 s)", fixed(idleCpu(s, 10), "s"), "goal < 0.1 s");
+    s.send(Enter);
+    s.waitFor("Press any key");
+    s.send("x");
+    s.send("m");   // back to the main menu
+    s.waitFor("MAIN MENU SELECTIONS");
+    s.send("m");   // month relationships
+    s.waitFor("Year (Common");
+    s.send(Enter);
+    s.waitFor("Press any key");
+    s.send("x");
+    s.waitFor("MAKE SELECTION");
+    s.send("s");   // show month calendar: the selection bar
+    if (s.waitFor("to chose calendar")) {
+        row("idle CPU, selection bar (10 s)", fixed(idleCpu(s, 10), "s"), "goal < 0.1 s");
+    } else {
+        row("idle CPU, selection bar (10 s)", "n/a", "goal < 0.1 s");
+    }
+}
+
+void traffic(const std::string& program) {
+    Session s(program);
+    toMainMenu(s);
+    s.discard();
+    s.send(Down);
+    row("bytes for one Down in the main menu", std::to_string(s.drain()) + " B", "goal < 200 B");
+    s.send(Esc);   // closes the menu; the main screen is drawn again and it reopens
+    row("bytes for closing and reopening the main menu (Esc)", std::to_string(s.drain()) + " B",
+        "only what changes");
+    s.send("i");
+    row("bytes for opening the information window", std::to_string(s.drain()) + " B", "");
+    s.send("x");
+    row("bytes for closing it (1,482 cells change)", std::to_string(s.drain()) + " B",
+        "goal <= the cells that change");
+    s.send("c");
+    s.waitFor("Common date");
+    s.drain();
+    s.send(CtrlY);
+    s.drain();
+    s.send("1");
+    row("bytes for typing one character in a prompt", std::to_string(s.drain()) + " B", "");
+    s.send("2 25 1990" + Enter);
+    s.waitFor("Press any key");
+    row("bytes for a conversion, Enter to the calendars", std::to_string(s.drain()) + " B", "");
+}
+
+void memory(const std::string& program) {
+    Session s(program);
+    toMainMenu(s);
+    // Every screen once: both conversions, yahrzeit, observances, month
+    // relationships with a calendar, the information window.
+    const std::vector<std::string> visits{
+        "c" + Enter, "x", "m",
+        "h" + Enter, Enter, "x", "m",
+        "y" + Enter, Enter, "x", "m",
+        "o" + Enter, "x", "m",
+        "m" + Enter, "x", "s" + Enter, "x", "m",
+        "i", "x",
+    };
+    for (const auto& keys : visits) {
+        s.send(keys);
+        s.drain(200);
+    }
+    row("peak resident memory over every screen",
+        fixed(static_cast<double>(peakResidentKb(s.pid())) / 1024, "MB", 1), "goal < 8 MB");
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// In tmux, which keeps the screen: 20 menu moves, then 70 conversions typed
+// without waiting (1,001 keys in one write); the screen is final when the
+// last one's result line shows.
+void burst(const std::string& program) {
+    const std::string tmux = "tmux -L tavorin-bench -f /dev/null ";
+    run(tmux + "kill-server 2>/dev/null");
+    run(tmux + "new-session -d -s b -x 80 -y 25 'env TERM=tmux-256color LANG=C.UTF-8 " + program +
+        "'");
+    run(tmux + "send-keys -t b x");
+    const auto waitScreen = [&](const std::string& text, double limit) {
+        const auto start = Clock::now();
+        while (secondsSince(start) < limit) {
+            if (run(tmux + "capture-pane -t b -p").find(text) != std::string::npos) return true;
+            usleep(5000);
+        }
+        return false;
+    };
+    if (!waitScreen("MAIN MENU SELECTIONS", 5)) {
+        row("burst of 1,000 keys: time to the final screen", "no tmux", "no key lost");
+        return;
+    }
+    std::string keys;
+    for (int i = 0; i < 10; ++i) keys += " Down Up";
+    keys += " c";
+    for (int year = 1900; year < 1900 + 70 * 4; year += 4) {
+        keys += " C-y '12 25 " + std::to_string(year) + "' Enter x a";
+    }
+    const auto start = Clock::now();
+    run(tmux + "send-keys -t b" + keys);
+    // The 70th conversion is 25 December 2176, 17 Tevet 5937.
+    const bool done = waitScreen("December 25, 2176 ==> ", 30);
+    const double ms = secondsSince(start) * 1000;
+    row("burst of 1,001 keys: time to the final screen",
+        done ? fixed(ms, "ms", 0) : "keys lost", "no key lost");
+    run(tmux + "kill-server 2>/dev/null");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: terminal_bench PATH-TO-TAVORIN\n");
+        return 2;
+    }
+    const std::string program = argv[1];
+    std::printf("%-52s %14s   %s\n", "measure", "figure", "goal");
+    startUp(program);
+    traffic(program);
+    memory(program);
+    burst(program);
+    idle(program);
+    return 0;
+}
