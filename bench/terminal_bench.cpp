@@ -84,6 +84,8 @@ public:
         return output_.size() - before;
     }
 
+    std::size_t total() const { return output_.size(); }
+
     void discard() {
         drain();
         output_.clear();
@@ -224,9 +226,12 @@ void traffic(const std::string& program) {
     s.drain();
     s.send("1");
     row("bytes for typing one character in a prompt", std::to_string(s.drain()) + " B", "");
+    const std::size_t before = s.total();
     s.send("2 25 1990" + Enter);
     s.waitFor("Press any key");
-    row("bytes for a conversion, Enter to the calendars", std::to_string(s.drain()) + " B", "");
+    s.drain();
+    row("bytes for a conversion, Enter to the calendars", std::to_string(s.total() - before) + " B",
+        "");
 }
 
 void memory(const std::string& program) {
@@ -290,8 +295,9 @@ void burst(const std::string& program) {
     }
     const auto start = Clock::now();
     run(tmux + "send-keys -t b" + keys);
-    // The 70th conversion is 25 December 2176, 17 Tevet 5937.
-    const bool done = waitScreen("December 25, 2176 ==> ", 30);
+    // After the 70th conversion (25 December 2176) "Another date" leaves
+    // its date in the prompt.
+    const bool done = waitScreen("Common date (mm dd yyyy)? 12-25-2176", 30);
     const double ms = secondsSince(start) * 1000;
     row("burst of 1,001 keys: time to the final screen",
         done ? fixed(ms, "ms", 0) : "keys lost", "no key lost");
