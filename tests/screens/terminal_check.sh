@@ -1,6 +1,6 @@
 #!/bin/sh
 # The program in a real terminal (tmux): title, main frame and colours, a
-# menu move, the closing screen, Ctrl+C, the screen-error ways out, and a
+# menu move, a conversion, the closing screen, Ctrl+C, the screen-error ways out, and a
 # terminal left as it was. Skips (status 77) when tmux is not installed.
 set -u
 program="$1"
@@ -41,6 +41,13 @@ t capture-pane -t check -p -e | grep -F 'Hebrew to Common Date' | grep -qE '40m'
 t send-keys -t check Down
 sleep 0.3
 t capture-pane -t check -p -e | grep -F 'ebrew to Common Date' | grep -qE '40m' || fail "Down did not move the highlight"
+# A conversion, with both calendars.
+t send-keys -t check c
+wait_for 'Common date (mm dd yyyy)?' || fail "no date prompt"
+t send-keys -t check C-y '7 4 2000' Enter
+wait_for 'July 4, 2000 ==> Tammuz 1, 5760' || fail "no conversion result"
+wait_for 'Tammuz 5760' || fail "no Hebrew calendar"
+wait_for 'Press any key to proceed...' || fail "no pause prompt"
 t send-keys -t check C-c
 wait_for 'TAVORIN aborted by user!' || fail "no abort message after Ctrl+C"
 t send-keys -t check 'echo "status=$?"' Enter
