@@ -16,8 +16,9 @@ wait_for() {  # text
   done
   return 1
 }
-shell() {  # width height
+shell() {  # width height; a server of its own for each size
   t kill-server 2>/dev/null
+  sock="tavorin-program-check-$$-$1x$2"
   t new-session -d -s check -x "$1" -y "$2" \
     "env -i PATH=/usr/bin:/bin TERM=tmux-256color LANG=C.UTF-8 PS1='ready> ' sh" || exit 1
   t resize-window -t check -x "$1" -y "$2" 2>/dev/null
