@@ -27,6 +27,20 @@ test-asan: check-test
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	@cd $(BUILD)-asan && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 
+# A bounded libFuzzer run over everything a user types (clang). New inputs
+# that widen coverage go to the build's corpus; a failing one is saved there
+# as crash-* and belongs in fuzz/corpus as a test case.
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g -O1
+fuzz: check-run
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang: apt-get install clang libclang-rt-14-dev"; exit 1; }
+	@cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTAVORIN_FUZZ=ON -DTAVORIN_TESTS=OFF -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
+	@cmake --build $(BUILD)-fuzz --target input_fuzz -j $(JOBS)
+	@mkdir -p $(BUILD)-fuzz/corpus
+	@cd $(BUILD)-fuzz && ./fuzz/input_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	  -max_len=256 -print_final_stats=1 -artifact_prefix=./ corpus $(CURDIR)/fuzz/corpus
+
 check-run:
 	@./.ci/missing-packages $(RUN_PKGS)
 

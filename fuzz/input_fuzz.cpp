@@ -1,0 +1,282 @@
+// Everything a user can type, fed with arbitrary bytes: the line editor as a
+// state machine and on a console, field splitting, the number reader and the
+// date readers of the screens. Each check aborts on the first broken rule,
+// which libFuzzer reports as a crash with the input that caused it.
+//
+// Built with -fsanitize=fuzzer by `make fuzz`; input_replay.cpp gives the same
+// entry point a main that runs saved inputs as an ordinary test.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/line_input.h"
+#include "console/memory_console.h"
+#include "console/popup.h"
+#include "engine/engine.h"
+#include "screens/conversion_menu.h"
+#include "screens/screens.h"
+
+namespace {
+
+using namespace tavorin;
+
+#define FUZZ_CHECK(cond)                                                             \
+    do {                                                                             \
+        if (!(cond)) {                                                               \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+            std::abort();                                                            \
+        }                                                                            \
+    } while (0)
+
+// Keys from bytes: most bytes type themselves (controls included); the top
+// 32 values stand for the extended keys and a few codes no key has.
+constexpr KeyCode ExtendedKeys[32] = {
+    Key::Up, Key::Down, Key::Left, Key::Right, Key::Home, Key::End, Key::PgUp, Key::PgDn,
+    Key::Ins, Key::Del, Key::Ins, Key::Del, Key::Left, Key::Right, Key::Home, Key::End,
+    Key::F1, static_cast<KeyCode>(Key::F1 + 256), static_cast<KeyCode>(Key::F1 + 9 * 256),
+    Key::F11, Key::F12, Key::Esc, Key::CtrlY, Key::Backspace, Key::Tab, 256, 0xFFFF, 0x8000,
+    0x0100 + 'a', 0x1E00, 127, 255,
+};
+
+KeyCode keyOf(std::uint8_t b) { return b >= 0xE0 ? ExtendedKeys[b - 0xE0] : b; }
+
+std::vector<KeyCode> keysOf(std::string_view bytes) {
+    std::vector<KeyCode> keys;
+    for (char c : bytes) keys.push_back(keyOf(static_cast<std::uint8_t>(c)));
+    return keys;
+}
+
+// A console whose script, once used up, answers Enter, so that every prompt
+// and error box ends.
+struct FuzzConsole {
+    MemoryConsole console;
+    FuzzConsole() {
+        console.onScriptEnd = [](MemoryConsole& c) { c.pushKey(Key::Enter); };
+        console.onSnap = [](const std::string&) {};
+        console.screen().setTextMode();
+    }
+};
+
+// The editor: whatever the keys, the text keeps its length, the offset stays
+// within 0..width, Esc brings back the entry text, and editField on a console
+// ends with exactly the text the state machine gives, shown in place.
+void checkEditor(std::string_view data) {
+    if (data.empty()) return;
+    const int width = 1 + static_cast<std::uint8_t>(data[0]) % 24;
+    data.remove_prefix(1);
+    // A field starts with text the program put there: no control codes.
+    std::string entry(static_cast<std::size_t>(width), ' ');
+    for (std::size_t i = 0; i < entry.size() && i < data.size(); ++i)
+        if (static_cast<std::uint8_t>(data[i]) >= 32) entry[i] = data[i];
+    data.remove_prefix(std::min(data.size(), entry.size()));
+    const std::vector<KeyCode> keys = keysOf(data);
+
+    EditorState state = startEditing(entry);
+    std::size_t used = 0;
+    bool done = false;
+    for (KeyCode key : keys) {
+        ++used;
+        const EditStep step = applyEditKey(state, key);
+        FUZZ_CHECK(state.text.size() == entry.size());
+        FUZZ_CHECK(state.offset >= 0 && state.offset <= width);
+        FUZZ_CHECK(state.entry == entry);
+        if (key == Key::Esc) FUZZ_CHECK(state.text == entry && state.offset == 0);
+        if (key == Key::CtrlY) FUZZ_CHECK(state.text == std::string(entry.size(), ' '));
+        if (step.done) {
+            FUZZ_CHECK(key == Key::Enter);
+            done = true;
+            break;
+        }
+    }
+    if (!done) applyEditKey(state, Key::Enter);
+
+    FuzzConsole fc;
+    TextScreen& screen = fc.console.screen();
+    const int row = 1 + static_cast<int>(entry[0] & 0x7F) % ScreenRows;
+    // Room for the cursor behind the field, as every prompt leaves.
+    const int column = 1 + static_cast<int>(data.size() % static_cast<std::size_t>(ScreenColumns - width));
+    for (std::size_t i = 0; i < used; ++i) fc.console.pushKey(keys[i]);
+    screen.placeCursor(row, column);
+    std::string text = entry;
+    editField(fc.console, text);
+    FUZZ_CHECK(text == state.text);
+    FUZZ_CHECK(screen.cursorRow() == row);
+    FUZZ_CHECK(screen.cursorColumn() == column + state.offset);
+    for (int i = 0; i < width; ++i)
+        FUZZ_CHECK(screen.glyphAt(row, column + i) == static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]));
+}
+
+// Fields: none holds a separator or is empty before the first empty slot,
+// and together they are the text with its separators taken out.
+void checkFields(std::string_view text, std::string_view separators) {
+    FieldList fields;
+    for (int slot = 1; slot <= 20; ++slot) fields[slot] = "old";
+    splitFields(text, separators, fields);
+    std::string joined;
+    int slot = 1;
+    for (; slot <= 20 && !fields[slot].empty(); ++slot) {
+        FUZZ_CHECK(fields[slot].find_first_of(separators) == std::string::npos);
+        joined += fields[slot];
+    }
+    if (slot <= 20) {
+        for (int later = slot + 1; later <= 20; ++later) FUZZ_CHECK(fields[later] == "old");
+        std::string bare;
+        for (char c : text)
+            if (separators.find(c) == std::string_view::npos) bare += c;
+        FUZZ_CHECK(joined == bare);
+    }
+
+    // takeField by hand: what it leaves starts with the next field.
+    std::string rest(text);
+    for (int n = 1; n <= 20 && n < slot; ++n) {
+        const std::string field = takeField(rest, separators);
+        FUZZ_CHECK(field == fields[n]);
+        FUZZ_CHECK(rest.empty() || separators.find(rest.front()) == std::string_view::npos);
+    }
+}
+
+// The number reader against the C library: the longest leading part that
+// reads as a decimal number, through strtod, rounded halves away from zero.
+void checkNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    const std::size_t start = pos;
+    auto digitsFrom = [&](std::size_t p) {
+        while (p < text.size() && text[p] >= '0' && text[p] <= '9') ++p;
+        return p;
+    };
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    std::size_t end = digitsFrom(pos);
+    bool any = end > pos;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fraction = digitsFrom(end + 1);
+        if (any || fraction > end + 1) {
+            any = true;
+            end = fraction;
+        }
+    }
+    double expected = 0;
+    if (any) {
+        if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+            std::size_t e = end + 1;
+            if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+            const std::size_t exponentEnd = digitsFrom(e);
+            if (exponentEnd > e) end = exponentEnd;
+        }
+        const std::string number(text.substr(start, end - start));
+        expected = std::round(std::strtod(number.c_str(), nullptr));
+    }
+    const NumberReading r = readNumber(text);
+    const bool inRange = expected >= -32768 && expected <= 32767;
+    FUZZ_CHECK(r.inRange == inRange);
+    if (inRange) FUZZ_CHECK(r.value == static_cast<std::int16_t>(expected));
+    else FUZZ_CHECK(r.value == (expected < 0 ? -32768 : 32767));
+    FUZZ_CHECK(readClampedNumber(text) == r.value);
+}
+
+// A typed common date: accepted only as a real date of 1900-2200 in its
+// normal form, which is accepted again unchanged; rejected with the page
+// stack as it was.
+void checkCommonDate(std::string_view typed) {
+    FuzzConsole fc;
+    RunState state(fc.console);
+    state.windows = startPopupWindows(false);
+    TextScreen& screen = fc.console.screen();
+    const int page = screen.visiblePage();
+    std::string text(typed.substr(0, 40));
+    if (acceptCommonDate(state, text)) {
+        FUZZ_CHECK(text.size() == 10);
+        FUZZ_CHECK(isValidCommonDate(text));
+        const int year = yearOf(text);
+        FUZZ_CHECK(year >= 1900 && year <= 2200);
+        std::string again = text;
+        FUZZ_CHECK(acceptCommonDate(state, again) && again == text);
+    }
+    FUZZ_CHECK(screen.visiblePage() == page);
+}
+
+// Thrown when a screen asks for more keys than the input had.
+struct KeysUsedUp {};
+
+// The row that shows a conversion result (black on white across the
+// frame), or 0; typed text may hold " ==> " too.
+int resultRow(const MemoryConsole& console) {
+    const TextScreen& screen = console.screen();
+    const Page& page = screen.page(screen.visiblePage());
+    for (int row = 1; row <= ScreenRows; ++row) {
+        const Cell& inside = page[static_cast<std::size_t>((row - 1) * ScreenColumns + 1)];
+        if (inside.attr == 0x70 && console.rowText(row).find(" ==> ") != std::string::npos)
+            return row;
+    }
+    return 0;
+}
+
+// A conversion screen with the input as its keys (typed into the prompts,
+// editing keys and Enter included) until they run out. Whatever stage it
+// reached, no more than three pop-ups are up, and a result on the screen is
+// the date pair the run keeps, each the other's conversion.
+void checkConversionScreen(std::string_view data, bool hebrewFirst) {
+    FuzzConsole fc;
+    fc.console.onScriptEnd = [](MemoryConsole&) { throw KeysUsedUp{}; };
+    RunState state(fc.console);
+    state.windows = startPopupWindows(false);
+    state.currentCommonDate = "01-01-2000";
+    state.currentHebrewDate = "04-23-5760";
+    state.currentHebrewRecord = commonToHebrew(state.currentCommonDate);
+    for (KeyCode key : keysOf(data)) fc.console.pushKey(key);
+    try {
+        if (hebrewFirst) runHebrewToCommon(state);
+        else runCommonToHebrew(state);
+    } catch (const KeysUsedUp&) {
+    }
+    FUZZ_CHECK(fc.console.screen().visiblePage() <= 3);
+    if (const int row = resultRow(fc.console)) {
+        const HebrewDate& hebrew = state.currentHebrewRecord;
+        FUZZ_CHECK(isValidHebrewDate(hebrew));
+        FUZZ_CHECK(isValidCommonDate(state.currentCommonDate));
+        FUZZ_CHECK(hebrewToCommon(hebrew) == state.currentCommonDate);
+        if (yearOf(state.currentCommonDate) >= FirstCommonYear)
+            FUZZ_CHECK(commonToHebrew(state.currentCommonDate) == hebrew);
+        const std::string line = fc.console.rowText(row);
+        FUZZ_CHECK(line.find(longHebrewDate(hebrew)) != std::string::npos);
+        FUZZ_CHECK(line.find(longCommonDate(state.currentCommonDate)) != std::string::npos);
+    }
+}
+
+// The Hebrew date check on any record the readers could produce: out of
+// range is false, never a look-up outside the tables.
+void checkHebrewRecord(std::string_view data) {
+    if (data.size() < 8) return;
+    HebrewDate date;
+    std::memcpy(&date.month, data.data(), sizeof date.month);
+    std::memcpy(&date.year, data.data() + 2, sizeof date.year);
+    std::memcpy(&date.day, data.data() + 4, sizeof date.day);
+    if (isValidHebrewDate(date)) {
+        FUZZ_CHECK(date.year >= FirstHebrewYear && date.year <= LastHebrewYear);
+        FUZZ_CHECK(date.month >= 1 && date.month <= 13 && date.day >= 1 && date.day <= 30);
+        FUZZ_CHECK(isValidCommonDate(hebrewToCommon(date)));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool tables = (loadCalendarTables(), true);
+    (void)tables;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    checkEditor(bytes);
+    checkFields(bytes, DateSeparators);
+    checkFields(bytes, " ");
+    checkNumber(bytes);
+    checkCommonDate(bytes);
+    checkHebrewRecord(bytes);
+    checkConversionScreen(bytes, true);
+    checkConversionScreen(bytes, false);
+    return 0;
+}
