@@ -175,6 +175,18 @@ TEST(MonthRelationshipsTest, BarStartsOnTheRowChosenLast) {
     expectTable(r.dumps[2], Table5752);
 }
 
+TEST(MonthRelationshipsTest, ArrowTypedAheadMovesTheBarAndChoosesNothing) {
+    // The bar opens on the row chosen last (Elul); an Up already waiting
+    // moves it to Av and leaves the bar running, with no calendar.
+    std::string down;
+    for (int i = 0; i < 12; ++i) down += "{Down}";
+    const auto r = runReplay(tableOf("5752") + " S" + down + "{Enter} {Enter}{Up}{Snap}");
+    ASSERT_GE(r.dumps.size(), 1u);
+    EXPECT_EQ(markerRow(r.dumps[0]), 19);
+    EXPECT_EQ(r.dumps[0].text(12, 6, 1), " ");
+    EXPECT_NE(r.dumps[0].find("to chose calendar"), 0);
+}
+
 TEST(MonthRelationshipsTest, EighteenCountsOfMouseMotionMoveOneRow) {
     const auto r = runReplay(tableOf("1990") +
                                  " S{Mouse:0,17}{Snap}{Mouse:0,1}{Snap}{Mouse:0,10}{Mouse:0,8}{Snap}"
