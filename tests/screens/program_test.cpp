@@ -100,12 +100,12 @@ int highlightedRow(const ScreenDump& s) {
 }
 
 TEST(MainMenuTest, ReopensOnTheLastChoiceAndOnItemOneAfterEsc) {
-    // "M" (month relationships, not built yet) returns at once; the menu
-    // reopens on it. Esc reopens on item 1.
-    const auto r = runReplay(std::string(PastTitle) + "{Down}{Snap}M{Snap}{Esc}{Snap}", {"--attrs"});
+    // After the information window the menu reopens on "Information"; Esc
+    // reopens it on item 1.
+    const auto r = runReplay(std::string(PastTitle) + "{Down}{Snap}Ix{Snap}{Esc}{Snap}", {"--attrs"});
     ASSERT_GE(r.dumps.size(), 3u);
     EXPECT_EQ(highlightedRow(r.dumps[0]), 2);
-    EXPECT_EQ(highlightedRow(r.dumps[1]), 5);
+    EXPECT_EQ(highlightedRow(r.dumps[1]), 6);
     EXPECT_EQ(highlightedRow(r.dumps[2]), 1);
 }
 
