@@ -1,0 +1,155 @@
+#pragma once
+// The real program on the child side of a pseudo-terminal, with every byte
+// it sends kept: for the faults a terminal emulator would hide (a hang-up,
+// a signal, what a non-UTF-8 locale is sent).
+
+#include <pty.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tavorin::testing {
+
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct PtyOptions {
+    std::vector<std::pair<std::string, std::string>> env;   // on top of a clean one
+    bool blockHangUp = false;   // SIGHUP blocked in the program from the start
+    int rows = 25;
+    int columns = 80;
+};
+
+struct PtyExit {
+    bool exited = false;   // within the time limit
+    int status = -1;       // exit status, or 128 + signal
+    double seconds = 0;    // from the call until the program was gone
+    double cpuSeconds = 0; // user and system time of the whole run
+};
+
+class PtySession {
+public:
+    PtySession(const std::string& program, const PtyOptions& options = {}) {
+        winsize size{};
+        size.ws_row = static_cast<unsigned short>(options.rows);
+        size.ws_col = static_cast<unsigned short>(options.columns);
+        pid_ = forkpty(&master_, nullptr, nullptr, &size);
+        if (pid_ == 0) {
+            clearenv();
+            setenv("PATH", "/usr/bin:/bin", 1);
+            setenv("TERM", "xterm-256color", 1);
+            setenv("LANG", "C.UTF-8", 1);
+            for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
+            if (options.blockHangUp) {
+                sigset_t set;
+                sigemptyset(&set);
+                sigaddset(&set, SIGHUP);
+                sigprocmask(SIG_BLOCK, &set, nullptr);
+            }
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~PtySession() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        closeMaster();
+    }
+    PtySession(const PtySession&) = delete;
+    PtySession& operator=(const PtySession&) = delete;
+
+    pid_t pid() const { return pid_; }
+    int master() const { return master_; }
+    const std::string& output() const { return output_; }
+
+    void send(std::string_view keys) {
+        std::size_t done = 0;
+        while (done < keys.size() && master_ >= 0) {
+            const ssize_t n = write(master_, keys.data() + done, keys.size() - done);
+            if (n <= 0) return;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    // Reads until the output since the last match holds the text.
+    bool waitFor(std::string_view text, double limit = 10) {
+        const auto start = Clock::now();
+        for (;;) {
+            const auto at = output_.find(text, searchFrom_);
+            if (at != std::string::npos) {
+                searchFrom_ = at + text.size();
+                return true;
+            }
+            if (secondsSince(start) > limit) return false;
+            readSome(50);
+        }
+    }
+
+    // Reads until the program has been quiet for that long.
+    void settle(int quietMs = 300) {
+        while (readSome(quietMs)) {
+        }
+        searchFrom_ = output_.size();
+    }
+
+    void closeMaster() {
+        if (master_ >= 0) close(master_);
+        master_ = -1;
+    }
+
+    // Waits for the program to end, reading what it still sends.
+    PtyExit waitExit(double limit) {
+        PtyExit result;
+        const auto start = Clock::now();
+        while (secondsSince(start) < limit) {
+            int status = 0;
+            rusage usage{};
+            const pid_t r = wait4(pid_, &status, WNOHANG, &usage);
+            if (r == pid_) {
+                pid_ = -1;
+                result.exited = true;
+                result.seconds = secondsSince(start);
+                result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+                readSome(0);
+                return result;
+            }
+            if (!readSome(5)) usleep(5000);
+        }
+        result.seconds = secondsSince(start);
+        return result;
+    }
+
+private:
+    bool readSome(int timeoutMs) {
+        if (master_ < 0) return false;
+        pollfd p{master_, POLLIN, 0};
+        if (poll(&p, 1, timeoutMs) <= 0 || !(p.revents & POLLIN)) return false;
+        char buffer[65536];
+        const ssize_t n = read(master_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int master_ = -1;
+    std::string output_;
+    std::size_t searchFrom_ = 0;
+};
+
+}  // namespace tavorin::testing
