@@ -10,8 +10,16 @@ t() { tmux -L "$sock" -f /dev/null "$@"; }
 fail() { echo "FAIL: $*"; t capture-pane -t check -p; t kill-server 2>/dev/null; exit 1; }
 wait_for() {  # text
   i=0
-  while [ $i -lt 50 ]; do
+  while [ $i -lt 150 ]; do
     t capture-pane -t check -p | grep -qF -- "$1" && return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  return 1
+}
+highlighted() {  # menu item text: shown white on black
+  i=0
+  while [ $i -lt 150 ]; do
+    t capture-pane -t check -p -e | grep -F -- "$1" | grep -qE '40m' && return 0
     sleep 0.1; i=$((i + 1))
   done
   return 1
@@ -40,8 +48,7 @@ printf '%s' "$frame" | grep -qE '(\[|;)41m' && fail "frame background is red"
 # The highlight (white on black) moves from item 1 to item 2.
 t capture-pane -t check -p -e | grep -F 'Hebrew to Common Date' | grep -qE '40m' && fail "item 2 highlighted at start"
 t send-keys -t check Down
-sleep 0.3
-t capture-pane -t check -p -e | grep -F 'ebrew to Common Date' | grep -qE '40m' || fail "Down did not move the highlight"
+highlighted 'ebrew to Common Date' || fail "Down did not move the highlight"
 # A conversion, with both calendars.
 t send-keys -t check c
 wait_for 'Common date (mm dd yyyy)?' || fail "no date prompt"
@@ -51,8 +58,8 @@ wait_for 'Tammuz 5760' || fail "no Hebrew calendar"
 wait_for 'Press any key to proceed...' || fail "no pause prompt"
 t send-keys -t check C-c
 wait_for 'TAVORIN aborted by user!' || fail "no abort message after Ctrl+C"
-t send-keys -t check 'echo "status=$?"' Enter
-wait_for 'status=130' || fail "exit status after Ctrl+C is not 130"
+t send-keys -t check 'echo "abort-status=$?."' Enter
+wait_for 'abort-status=130.' || fail "exit status after Ctrl+C is not 130"
 modes_restored
 
 # QUIT: the closing screen, then a key ends with status 0.
@@ -63,21 +70,21 @@ wait_for 'MAIN MENU SELECTIONS' || fail "no main menu (second run)"
 t send-keys -t check q
 wait_for 'SHALOM!' || fail "no closing screen"
 t send-keys -t check x
-t send-keys -t check 'echo "status=$?"' Enter
-wait_for 'status=0' || fail "exit status after QUIT is not 0"
+t send-keys -t check 'echo "quit-status=$?."' Enter
+wait_for 'quit-status=0.' || fail "exit status after QUIT is not 0"
 modes_restored
 
 # Screen errors: not a terminal, no usable terminal, too small.
-t send-keys -t check clear Enter "$program </dev/null; echo \"status=\$?\"" Enter
-wait_for 'status=1' || fail "not a terminal: status is not 1"
+t send-keys -t check clear Enter "$program </dev/null; echo \"pipe-status=\$?.\"" Enter
+wait_for 'pipe-status=1.' || fail "not a terminal: status is not 1"
 wait_for 'Program aborted due to screen error...' || fail "not a terminal: no message"
-t send-keys -t check clear Enter "TERM=dumb $program; echo \"status=\$?\"" Enter
-wait_for 'status=1' || fail "TERM=dumb: status is not 1"
+t send-keys -t check clear Enter "TERM=dumb $program; echo \"dumb-status=\$?.\"" Enter
+wait_for 'dumb-status=1.' || fail "TERM=dumb: status is not 1"
 wait_for 'Program aborted due to screen error...' || fail "TERM=dumb: no message"
 
 shell 60 20
-t send-keys -t check "$program; echo \"status=\$?\"" Enter
-wait_for 'status=1' || fail "60 x 20: status is not 1"
+t send-keys -t check "$program; echo \"small-status=\$?.\"" Enter
+wait_for 'small-status=1.' || fail "60 x 20: status is not 1"
 wait_for 'Program aborted due to screen error...' || fail "60 x 20: no message"
 modes_restored
 
