@@ -30,9 +30,10 @@ const char* printerVariable() {
 }
 
 // Opens the named printer for writing without waiting: a FIFO without a
-// reader or a busy device answers at once instead of hanging.
+// reader or a busy device answers at once instead of hanging. A file that
+// does not exist yet is made, as any program's output file would be.
 int openDevice(const char* path) {
-    return ::open(path, O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    return ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
 }
 
 double now() {

@@ -27,6 +27,7 @@ inline double secondsSince(Clock::time_point start) {
 struct PtyOptions {
     std::vector<std::pair<std::string, std::string>> env;   // on top of a clean one
     bool blockHangUp = false;   // SIGHUP blocked in the program from the start
+    int runAsUser = -1;         // a user id to run the program as (from root)
     int rows = 25;
     int columns = 80;
 };
@@ -57,6 +58,10 @@ public:
                 sigaddset(&set, SIGHUP);
                 sigprocmask(SIG_BLOCK, &set, nullptr);
             }
+            if (options.runAsUser >= 0 &&
+                (setgid(static_cast<gid_t>(options.runAsUser)) != 0 ||
+                 setuid(static_cast<uid_t>(options.runAsUser)) != 0))
+                _exit(126);
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
