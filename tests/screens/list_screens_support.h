@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace tavorin::testing {
 
@@ -37,7 +38,11 @@ private:
 };
 
 // A field of the screens' prompts cleared and typed afresh.
-inline std::string typed(const std::string& text) { return "{Ctrl+Y}" + text + "{Enter}"; }
+inline std::string typed(std::string_view text) {
+    std::string keys = "{Ctrl+Y}";
+    keys.append(text).append("{Enter}");
+    return keys;
+}
 
 inline std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
