@@ -41,6 +41,14 @@ fuzz: check-run
 	@cd $(BUILD)-fuzz && ./fuzz/input_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	  -max_len=256 -print_final_stats=1 -artifact_prefix=./ corpus $(CURDIR)/fuzz/corpus
 
+# The random-key soak at full length (make test runs 50,000 keys of it).
+SOAK_KEYS ?= 1000000
+SOAK_SEED ?= 1
+soak: check-test
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD) --target key_soak tavorin-replay -j $(JOBS)
+	@./$(BUILD)/tests/faults/key_soak ./$(BUILD)/tools/tavorin-replay --keys $(SOAK_KEYS) --seed $(SOAK_SEED)
+
 check-run:
 	@./.ci/missing-packages $(RUN_PKGS)
 

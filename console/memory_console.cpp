@@ -47,6 +47,7 @@ void MemoryConsole::pushAbort() { script_.push_back({EventKind::Abort}); }
 void MemoryConsole::advanceClock(double seconds) { clock_ += seconds; }
 
 KeyCode MemoryConsole::pollKey() {
+    if (onPoll) onPoll(*this);
     for (;;) {
         // A dump, or the end of the script, waits for one poll that sees no
         // key, so that what a loop paints after its first poll is on it.
@@ -70,6 +71,7 @@ KeyCode MemoryConsole::pollKey() {
             case EventKind::Key: {
                 const KeyCode key = event.key;
                 script_.pop_front();
+                ++keysTaken_;
                 return key;
             }
             case EventKind::Wait:

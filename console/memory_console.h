@@ -62,6 +62,11 @@ public:
     std::function<void(const std::string&)> onSnap;
     // Receives the message lines of endProgram; by default they go to stdout.
     std::function<void(const std::string&)> onMessage;
+    // Runs at every poll, before the script is looked at: a checker sees the
+    // screen as the program leaves it each time it waits for a key.
+    std::function<void(MemoryConsole&)> onPoll;
+    // Keys the program has taken from the script so far.
+    long keysTaken() const { return keysTaken_; }
 
     void advanceClock(double seconds);
 
@@ -110,6 +115,7 @@ private:
     MouseMotion motion_{};
     bool leftLatched_ = false;
     bool settled_ = false;   // a dump or the script's end has had its quiet poll
+    long keysTaken_ = 0;
     int tones_ = 0;
     int bells_ = 0;
     std::string printed_;

@@ -1,7 +1,9 @@
 // The program, start-up included, on the memory console: a key script in,
 // screen dumps out.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -19,10 +21,67 @@
 namespace {
 
 constexpr int UsageError = 2;
+constexpr int PageCheckFailed = 3;
 
 const char* const Usage =
     "usage: tavorin-replay [--today MM-DD-YYYY] [--clock SECONDS] [--printer FILE]\n"
-    "                      [--mono] [--mouse] [--attrs] [--keys FILE|-]\n";
+    "                      [--mono] [--mouse] [--attrs] [--check-pages] [--keys FILE|-]\n"
+    "--check-pages: at every poll the page stack must be sound (at most three\n"
+    "  pop-ups; the main menu only ever over a bare page 0); the first breach ends\n"
+    "  the run with status 3, and at the end a line on standard error gives the\n"
+    "  keys taken, the highest page shown and the cursor at the last poll.\n";
+
+// The page stack as seen each time the program waits for a key.
+struct PageCheck {
+    long keys = 0;
+    int highestPage = 0;
+    int cursorRow = 0;
+    int cursorColumn = 0;
+    bool cursorShown = false;
+};
+PageCheck pageCheck;
+
+bool pageHolds(const tavorin::Page& page, std::string_view text) {
+    std::string glyphs;
+    for (const tavorin::Cell& cell : page) glyphs += static_cast<char>(cell.glyph);
+    return glyphs.find(text) != std::string::npos;
+}
+
+[[noreturn]] void pageCheckFailed(const tavorin::MemoryConsole& console, const std::string& why) {
+    std::cerr << "tavorin-replay: page check failed after " << console.keysTaken()
+              << " keys: " << why << "\n"
+              << console.dump(false) << std::flush;
+    std::_Exit(PageCheckFailed);
+}
+
+void checkPages(tavorin::MemoryConsole& console) {
+    const tavorin::TextScreen& screen = console.screen();
+    const int visible = screen.visiblePage();
+    pageCheck.keys = console.keysTaken();
+    pageCheck.highestPage = std::max(pageCheck.highestPage, visible);
+    pageCheck.cursorRow = screen.cursorRow();
+    pageCheck.cursorColumn = screen.cursorColumn();
+    pageCheck.cursorShown = screen.cursorVisible();
+    if (visible < 0 || visible > 3 || screen.drawPage() < 0 || screen.drawPage() > 3)
+        pageCheckFailed(console, "a page outside 0 to 3");
+    // The main menu is the one window whose depth is known: over page 0, or
+    // on it in monochrome, where nothing is ever pushed.
+    static constexpr std::string_view MainMenuTitle = "MAIN MENU SELECTIONS";
+    if (pageHolds(screen.page(visible), MainMenuTitle)) {
+        const int expected = screen.monochrome() ? 0 : 1;
+        if (visible != expected)
+            pageCheckFailed(console, "the main menu on page " + std::to_string(visible) +
+                                         ": a screen left its pages pushed");
+        if (!screen.monochrome() && pageHolds(screen.page(0), MainMenuTitle))
+            pageCheckFailed(console, "the main menu drawn onto page 0");
+    }
+}
+
+void reportPageCheck() {
+    std::cerr << "tavorin-replay: checked " << pageCheck.keys << " keys, highest page "
+              << pageCheck.highestPage << ", cursor " << pageCheck.cursorRow << ","
+              << pageCheck.cursorColumn << (pageCheck.cursorShown ? " shown" : " hidden") << "\n";
+}
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "tavorin-replay: " << problem << "\n" << Usage;
@@ -48,6 +107,7 @@ std::string localToday() {
 int main(int argc, char** argv) {
     tavorin::MemoryConsole::Options options;
     options.today = localToday();
+    bool checkPageStack = false;
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -74,6 +134,8 @@ int main(int argc, char** argv) {
             options.mouse = true;
         } else if (arg == "--attrs") {
             options.dumpAttributes = true;
+        } else if (arg == "--check-pages") {
+            checkPageStack = true;
         } else if (arg == "--keys") {
             const std::string file = value();
             if (file == "-") {
@@ -93,6 +155,10 @@ int main(int argc, char** argv) {
 
     tavorin::MemoryConsole console(options);
     console.onSnap = [](const std::string& dump) { std::cout << dump << std::flush; };
+    if (checkPageStack) {
+        console.onPoll = checkPages;
+        std::atexit(reportPageCheck);
+    }
     if (const auto bad = tavorin::queueScript(script, console)) usage("bad key token " + *bad);
     tavorin::runProgram(console);
 }
