@@ -8,6 +8,7 @@
 #include "screens/conversion_menu.h"
 #include "screens/information.h"
 #include "screens/month_calendar.h"
+#include "screens/screen_text.h"
 #include "screens/screens.h"
 
 namespace tavorin {
@@ -22,12 +23,6 @@ constexpr std::size_t FieldWidth = 10;
 constexpr std::size_t SlotWidth = 4;
 constexpr InfoTopic ConversionTopic = 4;
 
-std::string fieldFrom(std::string_view text) {
-    std::string field(text.substr(0, FieldWidth));
-    field.resize(FieldWidth, ' ');
-    return field;
-}
-
 bool inRange(const NumberReading& n, int low, int high) {
     return n.inRange && n.value >= low && n.value <= high;
 }
@@ -38,12 +33,6 @@ NumberReading readSlot(std::string_view slot, std::size_t width) {
     const std::size_t first = slot.find_first_not_of(' ');
     if (first == std::string_view::npos) return readNumber({});
     return readNumber(slot.substr(first, width));
-}
-
-PanelPlace openCalendarPanel(RunState& state, PopupId panel) {
-    openPopup(state.console, state.windows, panel);
-    const PopupEntry* entry = findPopup(panel);
-    return {entry->top, entry->left + 2};
 }
 
 void removeCalendarPanels(Console& console) {
@@ -92,7 +81,7 @@ void runCommonToHebrew(RunState& state) {
                      Colour::Blue, ' ');
 
         // A rejected date stays in the field to be corrected.
-        std::string field = fieldFrom(state.currentCommonDate);
+        std::string field = fitted(state.currentCommonDate, FieldWidth);
         do {
             writeCentred(console, "Common date (mm dd yyyy)? " + field, DateRow,
                          Colour::BrightWhite, Colour::Blue, ' ');

@@ -21,15 +21,6 @@ enum class ConversionStep { LeaveScreen, StartOver, NextYear, LastYear };
 // counts as "Another date". The panels are still up on return.
 ConversionStep runConversionMenu(RunState& state);
 
-// Where a month calendar goes in a calendar panel: the panel's top row and
-// the grid's first column.
-struct PanelPlace {
-    int row = 0;
-    int column = 0;
-};
-// Opens the (empty) calendar panel over the screen.
-PanelPlace openCalendarPanel(RunState& state, PopupId panel);
-
 // The result's two calendar panels, opened by the screen, go again.
 void removeCalendarPanels(Console& console);
 

@@ -106,4 +106,10 @@ void drawCommonMonth(Console& console, std::string_view date, int row, int colum
     closeChannel(channel);
 }
 
+PanelPlace openCalendarPanel(RunState& state, PopupId panel) {
+    openPopup(state.console, state.windows, panel);
+    const PopupWindow& record = state.windows.group(panel.group);
+    return {record.top, record.left + 2};
+}
+
 }  // namespace tavorin

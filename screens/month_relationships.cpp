@@ -3,7 +3,6 @@
 // month side by side; the table on the printer.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "console/line_input.h"
@@ -13,49 +12,21 @@
 #include "engine/engine.h"
 #include "screens/information.h"
 #include "screens/month_calendar.h"
+#include "screens/screen_text.h"
 #include "screens/screens.h"
 #include "screens/selection_bar.h"
+#include "screens/year_prompt.h"
 
 namespace tavorin {
 
 namespace {
 
-constexpr int YearRow = 4, YearColumn = 61;
 constexpr int FirstLengthRow = 5, SecondLengthRow = 6;
 constexpr int TableRow = 8, TableColumn = 18;
 
 constexpr std::string_view Title = "MONTH RELATIONSHIPS FOR YEAR";
-constexpr std::string_view YearPrompt = "Year (Common 1900-2200 or Hebrew 5660-5960)? ";
 constexpr std::string_view BarPromptTail = " to chose calendar, or ESC to continue ";
 constexpr std::string_view PrinterIndent = "                ";   // 16
-
-// Which calendar the typed year belongs to: the table lists that year's months.
-enum class YearMode { Common, Hebrew };
-
-struct RelationshipYear {
-    YearMode mode = YearMode::Common;
-    std::int16_t commonYear = FirstCommonYear;   // Y
-    std::int16_t hebrewYear = FirstHebrewYear;   // H
-};
-
-std::string fitted(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, width));
-    out.resize(width, ' ');
-    return out;
-}
-
-std::string lastFour(const std::string& text) {
-    return text.size() >= 4 ? text.substr(text.size() - 4) : fitted(text, 4);
-}
-
-std::string twoDigits(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", n);
-    return text;
-}
-
-// A number as writeNumber puts it, without the trailing blank.
-std::string plain(int n) { return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n); }
 
 std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
     return calendarTables()
@@ -63,33 +34,14 @@ std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
         .paddedName();
 }
 
-std::int16_t monthsIn(const RelationshipYear& year) {
+std::int16_t monthsIn(const GivenYear& year) {
     return year.mode == YearMode::Hebrew && isLeapYear(year.hebrewYear) ? 13 : 12;
 }
 
-// Leaves only with a year in one of the two ranges; the field keeps a
-// rejected entry for correction.
-RelationshipYear promptYear(RunState& state, const std::string& givenDate) {
-    std::string field = lastFour(givenDate);
-    for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
-        promptField(state.console, YearRow, YearColumn, field);
-        const NumberReading v = readNumber(field);
-        if (v.inRange && v.value >= FirstCommonYear && v.value <= LastCommonYear) {
-            return {YearMode::Common, v.value, toHebrewYear(v.value)};
-        }
-        if (v.inRange && v.value >= FirstHebrewYear && v.value <= LastHebrewYear) {
-            return {YearMode::Hebrew, toCommonYear(v.value), v.value};
-        }
-        openPopup(state.console, state.windows, InvalidYearError);
-        popPage(state.console);
-    }
-}
-
-void writeYearLengths(RunState& state, const RelationshipYear& year) {
+void writeYearLengths(RunState& state, const GivenYear& year) {
     const auto lengthLine = [](std::int16_t h) {
-        return "Hebrew year" + plain(h) + " has" + plain(hebrewYearInfo(h).length) + " days";
+        return "Hebrew year" + plainNumber(h) + " has" + plainNumber(hebrewYearInfo(h).length) +
+               " days";
     };
     const std::int16_t h = year.hebrewYear;
     writeCentred(state.console, lengthLine(h), FirstLengthRow, Colour::BrightWhite, Colour::Blue,
@@ -97,7 +49,7 @@ void writeYearLengths(RunState& state, const RelationshipYear& year) {
     const std::string second =
         year.mode == YearMode::Common
             ? lengthLine(static_cast<std::int16_t>(h + 1))
-            : "Common Years" + plain(year.commonYear - 1) + " -" + plain(year.commonYear);
+            : "Common Years" + plainNumber(year.commonYear - 1) + " -" + plainNumber(year.commonYear);
     writeCentred(state.console, second, SecondLengthRow, Colour::BrightWhite, Colour::Blue, ' ');
 }
 
@@ -122,7 +74,7 @@ void writeTableHeader(ReportChannel& channel, long year, long from, long to) {
 // Leaves the first day of the last month listed in state.currentCommonDate
 // and its Hebrew date in state.currentHebrewRecord. Returns what
 // closeChannel returned.
-bool writeRelationshipTable(RunState& state, const RelationshipYear& year, ReportTarget target) {
+bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget target) {
     Console& console = state.console;
     TextScreen& screen = console.screen();
     const bool printer = target == PrinterTarget;
@@ -180,7 +132,7 @@ bool writeRelationshipTable(RunState& state, const RelationshipYear& year, Repor
 
 // The bar over the table; then the chosen month on the left and the other
 // calendar's month holding its first day on the right, until a key.
-void showMonthCalendars(RunState& state, const RelationshipYear& year) {
+void showMonthCalendars(RunState& state, const GivenYear& year) {
     Console& console = state.console;
     SelectionBarSettings& bar = state.selectionBar;
     const std::string prompt = " " + state.windows.menuHint + std::string(BarPromptTail);
@@ -189,21 +141,20 @@ void showMonthCalendars(RunState& state, const RelationshipYear& year) {
     if (bar.choice == -1) return;
 
     const auto month = bar.choice;
-    PopupWindow& panel = state.windows.group(1);
     if (year.mode == YearMode::Hebrew) {
         state.currentHebrewRecord = HebrewDate{month, year.hebrewYear, 1};
         state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);
-        openPopup(console, state.windows, CalendarPanelLeftCyan);
-        drawHebrewMonth(console, state.currentHebrewRecord, panel.top, panel.left + 2);
-        openPopup(console, state.windows, CalendarPanelRightCyan);
-        drawCommonMonth(console, state.currentCommonDate, panel.top, panel.left + 2);
+        const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
+        drawHebrewMonth(console, state.currentHebrewRecord, left.row, left.column);
+        const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
+        drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
     } else {
         state.currentCommonDate = makeDateText(month, 1, year.commonYear);
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-        openPopup(console, state.windows, CalendarPanelLeftCyan);
-        drawCommonMonth(console, state.currentCommonDate, panel.top, panel.left + 2);
-        openPopup(console, state.windows, CalendarPanelRightCyan);
-        drawHebrewMonth(console, state.currentHebrewRecord, panel.top, panel.left + 2);
+        const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
+        drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
+        const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
+        drawHebrewMonth(console, state.currentHebrewRecord, right.row, right.column);
     }
     console.screen().setColours(Colour::BrightWhite, Colour::Blue);
     pressAnyKeyPrompt(console);
@@ -217,7 +168,7 @@ struct RelationshipsNext {
     int step = 0;
 };
 
-RelationshipsNext runRelationshipsMenu(RunState& state, const RelationshipYear& year) {
+RelationshipsNext runRelationshipsMenu(RunState& state, const GivenYear& year) {
     // Opens on "Main Menu" first, then on the item chosen last.
     state.windows.menuChoice() = 0;
     for (;;) {
@@ -244,12 +195,8 @@ RelationshipsNext runRelationshipsMenu(RunState& state, const RelationshipYear& 
 void runMonthRelationships(RunState& state, std::string givenDate) {
     for (;;) {
         writeCentred(state.console, Title, TitleRow, Colour::BrightWhite, Colour::Blue, ' ');
-        const RelationshipYear year = promptYear(state, givenDate);
-
-        state.currentCommonDate =
-            fitted(state.currentCommonDate, 6) + std::to_string(year.commonYear);
-        state.currentHebrewDate =
-            fitted(state.currentHebrewDate, 6) + std::to_string(year.hebrewYear);
+        const GivenYear year = promptGivenYear(state, givenDate);
+        putGivenYear(state, year);
 
         writeYearLengths(state, year);
         writeRelationshipTable(state, year, ScreenTarget);
@@ -261,18 +208,7 @@ void runMonthRelationships(RunState& state, std::string givenDate) {
 
         // The prompt of the next run offers the stepped year in the same
         // calendar; a step out of range is rejected there.
-        const auto d = static_cast<std::int16_t>(next.step);
-        if (year.mode == YearMode::Common) {
-            const std::string& c = state.currentCommonDate;
-            state.currentCommonDate = makeDateText(monthOf(c), dayOf(c),
-                                                   static_cast<std::int16_t>(yearOf(c) + d));
-            givenDate = state.currentCommonDate;
-        } else {
-            const HebrewDate& r = state.currentHebrewRecord;
-            state.currentHebrewDate = makeDateText(r.month, static_cast<std::int16_t>(r.day),
-                                                   static_cast<std::int16_t>(year.hebrewYear + d));
-            givenDate = state.currentHebrewDate;
-        }
+        givenDate = steppedSource(state, year, next.step);
         drawMainFrame(state.console, state.status);
     }
 }

@@ -3,7 +3,6 @@
 // printer.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "console/line_input.h"
@@ -12,64 +11,18 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
+#include "screens/screen_text.h"
 #include "screens/screens.h"
+#include "screens/year_prompt.h"
 
 namespace tavorin {
 
 namespace {
 
-constexpr int YearRow = 4, YearColumn = 61;
 constexpr int ListRow = 4, ListColumn = 2;
 constexpr std::int16_t LastMonthNumber = 13;
 
 constexpr std::string_view Title = "OBSERVANCES AND HOLIDAYS FOR YEAR";
-constexpr std::string_view YearPrompt = "Year (Common 1900-2200 or Hebrew 5660-5960)? ";
-
-// Which calendar the user typed the year in; the steps of the menu stay in it.
-enum class YearMode { Common, Hebrew };
-
-struct ObservanceYear {
-    YearMode mode = YearMode::Common;
-    std::int16_t hebrewYear = FirstHebrewYear;   // Y
-    std::int16_t commonYear = FirstCommonYear;   // C = Y - 3760
-};
-
-std::string fitted(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, width));
-    out.resize(width, ' ');
-    return out;
-}
-
-std::string lastFour(const std::string& text) {
-    return text.size() >= 4 ? text.substr(text.size() - 4) : fitted(text, 4);
-}
-
-// A day of month as two characters, a blank before a single digit.
-std::string twoDigits(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", n);
-    return text;
-}
-
-// Leaves only with a year in one of the two ranges; the field keeps a
-// rejected entry for correction.
-ObservanceYear promptYear(RunState& state, const std::string& source) {
-    std::string field = lastFour(source);
-    for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
-        promptField(state.console, YearRow, YearColumn, field);
-        const NumberReading v = readNumber(field);
-        if (v.inRange && v.value >= FirstCommonYear && v.value <= LastCommonYear) {
-            return {YearMode::Common, toHebrewYear(v.value), v.value};
-        }
-        if (v.inRange && v.value >= FirstHebrewYear && v.value <= LastHebrewYear) {
-            return {YearMode::Hebrew, v.value, toCommonYear(v.value)};
-        }
-        openPopup(state.console, state.windows, InvalidYearError);
-        popPage(state.console);
-    }
-}
 
 // Returns what closeChannel returned.
 bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target) {
@@ -155,13 +108,9 @@ void runObservancesScreen(RunState& state) {
     std::string source = state.currentCommonDate;
     for (;;) {
         writeCentred(state.console, Title, TitleRow, Colour::BrightWhite, Colour::Blue, ' ');
-        const ObservanceYear year = promptYear(state, source);
-
+        const GivenYear year = promptGivenYear(state, source);
         state.currentHebrewRecord.year = year.hebrewYear;
-        state.currentCommonDate =
-            fitted(state.currentCommonDate, 6) + std::to_string(year.commonYear);
-        state.currentHebrewDate =
-            fitted(state.currentHebrewDate, 6) + std::to_string(year.hebrewYear);
+        putGivenYear(state, year);
 
         writeObservanceList(state, year.hebrewYear, ScreenTarget);
         state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
@@ -172,19 +121,7 @@ void runObservancesScreen(RunState& state) {
 
         // The prompt of the next run offers the stepped year in the same
         // calendar; a step out of range is rejected there.
-        const auto d = static_cast<std::int16_t>(next.step);
-        if (year.mode == YearMode::Common) {
-            const std::string& c = state.currentCommonDate;
-            state.currentCommonDate = makeDateText(monthOf(c), dayOf(c),
-                                                   static_cast<std::int16_t>(yearOf(c) + d));
-            source = state.currentCommonDate;
-        } else {
-            const HebrewDate& h = state.currentHebrewRecord;
-            state.currentHebrewDate =
-                makeDateText(h.month, static_cast<std::int16_t>(h.day),
-                             static_cast<std::int16_t>(h.year + d));
-            source = state.currentHebrewDate;
-        }
+        source = steppedSource(state, year, next.step);
         drawMainFrame(state.console, state.status);
     }
 }

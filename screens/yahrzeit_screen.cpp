@@ -11,6 +11,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
+#include "screens/screen_text.h"
 #include "screens/screens.h"
 
 namespace tavorin {
@@ -42,17 +43,6 @@ struct YahrzeitListing {
     std::string resultLine;
 };
 
-std::string fitted(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, width));
-    out.resize(width, ' ');
-    return out;
-}
-
-// The last four characters: the year of a date text.
-std::string yearPart(const std::string& date) {
-    return date.size() >= 4 ? date.substr(date.size() - 4) : fitted(date, 4);
-}
-
 // Leaves only with an accepted date in state.currentCommonDate; the field
 // keeps a rejected entry for correction.
 void promptDeathDate(RunState& state) {
@@ -67,7 +57,7 @@ void promptDeathDate(RunState& state) {
 }
 
 std::int16_t promptStartYear(RunState& state) {
-    std::string field = yearPart(state.currentCommonDate);
+    std::string field = lastFour(state.currentCommonDate);
     for (;;) {
         writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
                      Colour::Blue, ' ');

@@ -1,0 +1,35 @@
+#pragma once
+// A year typed in either calendar, told apart by its range, as the
+// observances and month relationships screens take it; their menus step it
+// in the calendar it was typed in.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "screens/run_state.h"
+
+namespace tavorin {
+
+enum class YearMode { Common, Hebrew };
+
+struct GivenYear {
+    YearMode mode = YearMode::Common;
+    std::int16_t commonYear = FirstCommonYear;   // the common year the Hebrew one ends in
+    std::int16_t hebrewYear = FirstHebrewYear;
+};
+
+// "Year (Common 1900-2200 or Hebrew 5660-5960)? " on row 4, offering the last
+// four characters of the source, until a year in either range; anything else
+// gets InvalidYearError and the entry back for correction.
+GivenYear promptGivenYear(RunState& state, std::string_view source);
+
+// The accepted years go into the current date texts; months and days stay.
+void putGivenYear(RunState& state, const GivenYear& year);
+
+// The source of the next run, d years on in the same calendar: the current
+// common date, or the current Hebrew record's month and day in the Hebrew
+// year + d.
+std::string steppedSource(RunState& state, const GivenYear& year, int d);
+
+}  // namespace tavorin
