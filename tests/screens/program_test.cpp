@@ -75,6 +75,27 @@ TEST(StartUpTest, PauseOverMidnightStillEnds) {
 }
 
 TEST(MainMenuTest, FrameTitleAndStatusRow) {
+    const auto r = runReplay(std::string(PastTitle) + "{Snap}", {"--today", "03-08-1990"});
+    ASSERT_GE(r.dumps.size(), 1u);
+    const ScreenDump& s = r.dumps[0];
+    const std::string inside(78, ' ');
+    const auto line = [](const char* left, const char* fill, const char* right) {
+        std::string t = left;
+        for (int i = 0; i < 78; ++i) t += fill;
+        return t + right;
+    };
+    EXPECT_EQ(s.row(1), line("╔", "═", "╗"));
+    EXPECT_EQ(s.row(3), line("╟", "─", "╢"));
+    EXPECT_EQ(s.row(4), "║" + inside + "║");
+    EXPECT_EQ(s.row(23), line("╟", "─", "╢"));
+    EXPECT_EQ(s.row(25), line("╚", "═", "╝"));
+    // Weekday centred, the common date from column 3, the Hebrew date ending
+    // in column 78.
+    EXPECT_EQ(s.row(24), "║ March 8, 1990" + std::string(21, ' ') + "Thursday" +
+                             std::string(21, ' ') + "Adar 11, 5750 ║");
+}
+
+TEST(MainMenuTest, StatusRowOfTheNewYear) {
     const auto r = runReplay(std::string(PastTitle) + "{Snap}", {"--today", "09-30-1989"});
     ASSERT_GE(r.dumps.size(), 1u);
     const ScreenDump& s = r.dumps[0];
@@ -150,6 +171,28 @@ TEST(InformationTest, MainMenuTopicFitsTheWindow) {
     // A key closes it; the main menu comes back as it was.
     EXPECT_EQ(r.dumps[1].find("INFORMATION"), 0);
     EXPECT_NE(r.dumps[1].find("MAIN MENU SELECTIONS"), 0);
+}
+
+// The conversion screens' topic: four paragraphs ending on the window's
+// last inner row.
+TEST(InformationTest, ConversionTopicEndsOnRow21) {
+    const auto r = runReplay(std::string(PastTitle) + "c{Enter}xi{Snap}");
+    ASSERT_GE(r.dumps.size(), 1u);
+    const ScreenDump& s = r.dumps[0];
+    const auto text = [&](int row) {
+        std::string t = s.text(row, 4, 75);
+        return t.substr(0, t.find_last_not_of(' ') + 1);
+    };
+    EXPECT_EQ(text(6), "DATE INPUT FORMAT - Dates are expected to be in the form of MM DD YYYY,");
+    EXPECT_EQ(text(7).substr(text(7).size() - 6), "may be");
+    EXPECT_EQ(text(8).substr(text(8).size() - 7), "are not");
+    EXPECT_EQ(text(9), "required.");
+    EXPECT_EQ(text(10), "");
+    EXPECT_EQ(text(11).substr(0, 22), "LENGTH OF HEBREW YEARS");
+    EXPECT_EQ(text(15).substr(0, 27), "ROSH HASHANAH POSTPONEMENTS");
+    EXPECT_EQ(text(20).substr(0, 12), "HEBREW MONTH");
+    EXPECT_NE(text(21), "");
+    EXPECT_EQ(s.column(22, "PRESS ANY KEY TO CONTINUE"), 28);
 }
 
 TEST(ReplayToolTest, BadArgumentsAndTokensAreUsageErrors) {

@@ -62,11 +62,16 @@ t send-keys -t check 'echo "abort-status=$?."' Enter
 wait_for 'abort-status=130.' || fail "exit status after Ctrl+C is not 130"
 modes_restored
 
-# QUIT: the closing screen, then a key ends with status 0.
+# Information and back, then QUIT: the closing screen, and a key ends with
+# status 0.
 t send-keys -t check clear Enter "$program" Enter
 wait_for 'Version 1.08' || fail "no title screen (second run)"
 t send-keys -t check x
 wait_for 'MAIN MENU SELECTIONS' || fail "no main menu (second run)"
+t send-keys -t check i
+wait_for 'INFORMATION' || fail "no information window"
+t send-keys -t check x
+wait_for 'MAIN MENU SELECTIONS' || fail "no main menu after the information window"
 t send-keys -t check q
 wait_for 'SHALOM!' || fail "no closing screen"
 t send-keys -t check x
