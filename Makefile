@@ -4,7 +4,7 @@ RUN_PKGS := cmake g++ make libncurses-dev
 TEST_PKGS := $(RUN_PKGS) libgtest-dev libbenchmark-dev libicu-dev hebcal tmux
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-asan fuzz soak install bench configure check-run check-test
+.PHONY: run test test-asan fuzz soak install package bench configure check-run check-test
 
 run: check-run
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -47,7 +47,21 @@ SOAK_SEED ?= 1
 soak: check-test
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD) --target key_soak tavorin-replay -j $(JOBS)
-	@./$(BUILD)/tests/faults/key_soak ./$(BUILD)/tools/tavorin-replay --keys $(SOAK_KEYS) --seed $(SOAK_SEED)
+	@$(BUILD)/tests/faults/key_soak $(BUILD)/tools/tavorin-replay --keys $(SOAK_KEYS) --seed $(SOAK_SEED)
+
+# tavorin, tavorin-replay and the manual page under PREFIX (bin/, share/man/).
+PREFIX ?= /usr/local
+install: check-run
+	@cmake -S . -B $(BUILD)-install -DCMAKE_BUILD_TYPE=Release -DTAVORIN_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(BUILD)-install --target tavorin tavorin-replay -j $(JOBS)
+	@cmake --install $(BUILD)-install --prefix $(PREFIX)
+
+# A Debian package of the same (needs dpkg-dev for its dependencies).
+package: check-run
+	@cmake -S . -B $(BUILD)-install -DCMAKE_BUILD_TYPE=Release -DTAVORIN_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD)-install --target tavorin tavorin-replay -j $(JOBS)
+	@cd $(BUILD)-install && cpack -G DEB
 
 check-run:
 	@./.ci/missing-packages $(RUN_PKGS)
