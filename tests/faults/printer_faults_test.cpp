@@ -102,6 +102,8 @@ struct DeviceCase {
     Outcome outcome;
 };
 
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
+
 class NamedPrinterFault : public ::testing::TestWithParam<DeviceCase> {};
 
 TEST_P(NamedPrinterFault, AnswersAndTheMenuComesBack) {
@@ -188,6 +190,8 @@ struct SpoolerCase {
     const char* lp;
     Outcome outcome;
 };
+
+void PrintTo(const SpoolerCase& c, std::ostream* os) { *os << c.name; }
 
 class SpoolerFault : public ::testing::TestWithParam<SpoolerCase> {};
 
