@@ -238,7 +238,13 @@ void checkConversionScreen(std::string_view data, bool hebrewFirst) {
     FUZZ_CHECK(fc.console.screen().visiblePage() <= 3);
     if (const int row = resultRow(fc.console)) {
         const HebrewDate& hebrew = state.currentHebrewRecord;
-        FUZZ_CHECK(isValidHebrewDate(hebrew));
+        // The last common days, from 1 Tishri 5961 to 12-31-2200, fall in
+        // the Hebrew year after the prompt's range.
+        if (hebrewFirst || hebrew.year <= LastHebrewYear)
+            FUZZ_CHECK(isValidHebrewDate(hebrew));
+        else
+            FUZZ_CHECK(hebrew.year == LastHebrewYear + 1 && state.currentCommonDate >= "09-01-2200" &&
+                       yearOf(state.currentCommonDate) == 2200);
         FUZZ_CHECK(isValidCommonDate(state.currentCommonDate));
         FUZZ_CHECK(hebrewToCommon(hebrew) == state.currentCommonDate);
         if (yearOf(state.currentCommonDate) >= FirstCommonYear)
