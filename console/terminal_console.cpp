@@ -617,6 +617,9 @@ std::uint8_t TerminalConsole::printerStatus() {
 
 bool TerminalConsole::printerBegin() {
     checkPending();
+    // A list can take a while to reach the spooler: the "Printing..." notice
+    // is shown first.
+    present();
     return printer_.begin();
 }
 
