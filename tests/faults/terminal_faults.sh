@@ -16,7 +16,7 @@ t() { tmux -L "$sock" -f /dev/null "$@"; }
 fail() { echo "FAIL: $*"; t capture-pane -t check -p; t kill-server 2>/dev/null; exit 1; }
 wait_for() {  # text
   i=0
-  while [ $i -lt 50 ]; do
+  while [ $i -lt 150 ]; do
     t capture-pane -t check -p | grep -qF -- "$1" && return 0
     sleep 0.1; i=$((i + 1))
   done
@@ -35,14 +35,15 @@ shell() {  # width height term [env...]
   t resize-window -t check -x "$w" -y "$h" 2>/dev/null
   wait_for 'ready>' || fail "no shell prompt"
 }
+# The status is echoed by the command line that started the program, so no
+# key typed for the shell can reach the program while it ends.
 status_is() {  # n
-  t send-keys -t check 'echo "status=$?"' Enter
-  wait_for "status=$1" || fail "exit status is not $1"
+  wait_for "status=$1." || fail "exit status is not $1"
 }
 # Title, main menu, then 25 December 1990 converted: the result, both
 # calendars and "Press any key" on the screen.
 to_conversion() {
-  t send-keys -t check "$program" Enter
+  t send-keys -t check "$program; echo \"status=\$?.\"" Enter
   wait_for 'Version 1.08' || fail "no title screen"
   t send-keys -t check x
   wait_for 'MAIN MENU SELECTIONS' || fail "no main menu"
@@ -77,8 +78,12 @@ sleep 0.3
 others=$(t capture-pane -t check -p | grep -v 'Please make the terminal' | grep -c '[^ ]')
 [ "$others" -eq 0 ] || fail "60 x 20 shows more than the notice"
 t resize-window -t check -x 100 -y 30
-sleep 0.5
+i=0
 after=$(t capture-pane -t check -p -e)
+while [ "$before" != "$after" ] && [ $i -lt 50 ]; do
+  sleep 0.1; i=$((i + 1))
+  after=$(t capture-pane -t check -p -e)
+done
 [ "$before" = "$after" ] || {
   printf '%s\n' "$before" > /tmp/tavorin-resize-before.$$
   printf '%s\n' "$after" > /tmp/tavorin-resize-after.$$

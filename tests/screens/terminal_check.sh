@@ -37,8 +37,10 @@ modes_restored() {
   wait_for 'echo icanon modes' || wait_for 'icanon echo modes' || fail "terminal modes not restored"
 }
 
+# Each run's command line echoes its status, so that nothing typed for the
+# shell can reach the program while it ends.
 shell 100 30
-t send-keys -t check "$program" Enter
+t send-keys -t check "$program; echo \"abort-status=\$?.\"" Enter
 wait_for 'Version 1.08' || fail "no title screen"
 t send-keys -t check x
 wait_for 'MAIN MENU SELECTIONS' || fail "no main menu after a key"
@@ -58,13 +60,12 @@ wait_for 'Tammuz 5760' || fail "no Hebrew calendar"
 wait_for 'Press any key to proceed...' || fail "no pause prompt"
 t send-keys -t check C-c
 wait_for 'TAVORIN aborted by user!' || fail "no abort message after Ctrl+C"
-t send-keys -t check 'echo "abort-status=$?."' Enter
 wait_for 'abort-status=130.' || fail "exit status after Ctrl+C is not 130"
 modes_restored
 
 # Information and back, then QUIT: the closing screen, and a key ends with
 # status 0.
-t send-keys -t check clear Enter "$program" Enter
+t send-keys -t check clear Enter "$program; echo \"quit-status=\$?.\"" Enter
 wait_for 'Version 1.08' || fail "no title screen (second run)"
 t send-keys -t check x
 wait_for 'MAIN MENU SELECTIONS' || fail "no main menu (second run)"
@@ -75,7 +76,6 @@ wait_for 'MAIN MENU SELECTIONS' || fail "no main menu after the information wind
 t send-keys -t check q
 wait_for 'SHALOM!' || fail "no closing screen"
 t send-keys -t check x
-t send-keys -t check 'echo "quit-status=$?."' Enter
 wait_for 'quit-status=0.' || fail "exit status after QUIT is not 0"
 modes_restored
 
