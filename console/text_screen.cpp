@@ -27,16 +27,21 @@ void TextScreen::setTextMode() {
     attr_ = 0x07;
 }
 
+int TextScreen::checkedPage(int n) {
+    if (n != clampPage(n)) ++pageFaults_;
+    return clampPage(n);
+}
+
 void TextScreen::setPages(int drawPage, int visiblePage) {
-    drawPage_ = clampPage(drawPage);
-    const int visible = clampPage(visiblePage);
+    drawPage_ = checkedPage(drawPage);
+    const int visible = checkedPage(visiblePage);
     if (visible != visiblePage_) ++revision_;
     visiblePage_ = visible;
 }
 
 void TextScreen::copyPage(int from, int to) {
-    from = clampPage(from);
-    to = clampPage(to);
+    from = checkedPage(from);
+    to = checkedPage(to);
     if (from == to) return;
     pages_[to] = pages_[from];
     if (to == visiblePage_) ++revision_;

@@ -85,7 +85,13 @@ public:
     // changed; the terminal console repaints only when it moves.
     std::uint64_t revision() const;
 
+    // Requests for a page outside 0 to 3, which are clamped; a sound page
+    // stack makes none.
+    int pageFaults() const { return pageFaults_; }
+
 private:
+    int checkedPage(int n);
+
     std::array<Page, PageCount> pages_{};
     bool monochrome_;
     int drawPage_ = 0;
@@ -96,6 +102,7 @@ private:
     CursorShape shape_{};
     std::uint8_t attr_ = 0x07;
     std::uint64_t revision_ = 0;
+    int pageFaults_ = 0;
 };
 
 }  // namespace tavorin

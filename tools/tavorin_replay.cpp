@@ -62,8 +62,7 @@ void checkPages(tavorin::MemoryConsole& console) {
     pageCheck.cursorRow = screen.cursorRow();
     pageCheck.cursorColumn = screen.cursorColumn();
     pageCheck.cursorShown = screen.cursorVisible();
-    if (visible < 0 || visible > 3 || screen.drawPage() < 0 || screen.drawPage() > 3)
-        pageCheckFailed(console, "a page outside 0 to 3");
+    if (screen.pageFaults() != 0) pageCheckFailed(console, "a page asked for outside 0 to 3");
     // The main menu is the one window whose depth is known: over page 0, or
     // on it in monochrome, where nothing is ever pushed.
     static constexpr std::string_view MainMenuTitle = "MAIN MENU SELECTIONS";

@@ -150,6 +150,22 @@ TEST(PageStack, PopBringsBackTheCoveredPageExactly) {
     pushPage(console);   // push then pop at once looks as before
     popPage(console);
     EXPECT_EQ(console.dump(true), shown);
+    EXPECT_EQ(screen.pageFaults(), 0);
+}
+
+// Three pop-ups at most: a fourth asks for page 4, which is clamped and
+// counted so that a test can see it.
+TEST(PageStack, APushPastPageThreeIsCounted) {
+    MemoryConsole console;
+    TextScreen& screen = console.screen();
+    for (int page = 1; page <= 3; ++page) {
+        pushPage(console);
+        screen.setPages(page, page);
+    }
+    EXPECT_EQ(screen.pageFaults(), 0);
+    pushPage(console);
+    EXPECT_GT(screen.pageFaults(), 0);
+    EXPECT_EQ(screen.visiblePage(), 3);
 }
 
 TEST(PageStack, MonochromeDrawsOntoTheVisiblePage) {
