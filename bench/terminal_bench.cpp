@@ -4,9 +4,6 @@
 //
 // usage: terminal_bench PATH-TO-TAVORIN
 
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,100 +11,24 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <poll.h>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/pty_session.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tavorin::testing::Clock;
+using tavorin::testing::secondsSince;
+using Session = tavorin::testing::PtySession;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+// Reads until the terminal has been quiet for a while; returns the bytes.
+std::size_t bytesUntilQuiet(Session& s, int quietMs = 300) {
+    const std::size_t before = s.output().size();
+    s.settle(quietMs);
+    return s.output().size() - before;
 }
-
-// The program on the child side of a pseudo-terminal.
-class Session {
-public:
-    explicit Session(const std::string& program) {
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        pid_ = forkpty(&master_, nullptr, nullptr, &size);
-        if (pid_ == 0) {
-            setenv("TERM", "xterm-256color", 1);
-            setenv("LANG", "C.UTF-8", 1);
-            unsetenv("NO_COLOR");
-            unsetenv("TAVORIN_PRINTER");
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-    }
-    ~Session() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (master_ >= 0) close(master_);
-    }
-
-    pid_t pid() const { return pid_; }
-
-    void send(const std::string& keys) {
-        std::size_t done = 0;
-        while (done < keys.size()) {
-            const ssize_t n = write(master_, keys.data() + done, keys.size() - done);
-            if (n <= 0) return;
-            done += static_cast<std::size_t>(n);
-        }
-    }
-
-    // Reads until the output holds the text; false after the time limit.
-    bool waitFor(const std::string& text, double limit = 5) {
-        const auto start = Clock::now();
-        while (output_.find(text, searchFrom_) == std::string::npos) {
-            if (secondsSince(start) > limit || !readSome(50)) {
-                if (secondsSince(start) > limit) return false;
-            }
-        }
-        searchFrom_ = output_.find(text, searchFrom_) + text.size();
-        return true;
-    }
-
-    // Reads until the terminal has been quiet for a while; returns the bytes.
-    std::size_t drain(int quietMs = 300) {
-        const std::size_t before = output_.size();
-        while (readSome(quietMs)) {
-        }
-        searchFrom_ = output_.size();
-        return output_.size() - before;
-    }
-
-    std::size_t total() const { return output_.size(); }
-
-    void discard() {
-        drain();
-        output_.clear();
-        searchFrom_ = 0;
-    }
-
-private:
-    bool readSome(int timeoutMs) {
-        pollfd p{master_, POLLIN, 0};
-        if (poll(&p, 1, timeoutMs) <= 0) return false;
-        char buffer[65536];
-        const ssize_t n = read(master_, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        output_.append(buffer, static_cast<std::size_t>(n));
-        return true;
-    }
-
-    pid_t pid_ = -1;
-    int master_ = -1;
-    std::string output_;
-    std::size_t searchFrom_ = 0;
-};
 
 // User plus system CPU seconds of a process so far.
 double cpuSeconds(pid_t pid) {
@@ -136,7 +57,7 @@ long peakResidentKb(pid_t pid) {
 double idleCpu(Session& s, double seconds) {
     const double before = cpuSeconds(s.pid());
     const auto start = Clock::now();
-    while (secondsSince(start) < seconds) s.drain(100);
+    while (secondsSince(start) < seconds) s.settle(100);
     return cpuSeconds(s.pid()) - before;
 }
 
@@ -208,30 +129,30 @@ void idle(const std::string& program) {
 void traffic(const std::string& program) {
     Session s(program);
     toMainMenu(s);
-    s.discard();
+    s.settle();
     s.send(Down);
-    row("bytes for one Down in the main menu", std::to_string(s.drain()) + " B", "goal < 200 B");
+    row("bytes for one Down in the main menu", std::to_string(bytesUntilQuiet(s)) + " B", "goal < 200 B");
     s.send(Esc);   // closes the menu; the main screen is drawn again and it reopens
-    row("bytes for closing and reopening the main menu (Esc)", std::to_string(s.drain()) + " B",
+    row("bytes for closing and reopening the main menu (Esc)", std::to_string(bytesUntilQuiet(s)) + " B",
         "only what changes");
     s.send("i");
-    row("bytes for opening the information window", std::to_string(s.drain()) + " B", "");
+    row("bytes for opening the information window", std::to_string(bytesUntilQuiet(s)) + " B", "");
     s.send("x");
-    row("bytes for closing it (1,482 cells change)", std::to_string(s.drain()) + " B",
+    row("bytes for closing it (1,482 cells change)", std::to_string(bytesUntilQuiet(s)) + " B",
         "goal <= the cells that change");
     s.send("c");
     s.waitFor("Common date");
-    s.drain();
+    s.settle();
     s.send(CtrlY);
-    s.drain();
+    s.settle();
     s.send("1");
-    row("bytes for typing one character in a prompt", std::to_string(s.drain()) + " B", "");
-    const std::size_t before = s.total();
+    row("bytes for typing one character in a prompt", std::to_string(bytesUntilQuiet(s)) + " B", "");
+    const std::size_t before = s.output().size();
     s.send("2 25 1990" + Enter);
     s.waitFor("Press any key");
-    s.drain();
-    row("bytes for a conversion, Enter to the calendars", std::to_string(s.total() - before) + " B",
-        "");
+    s.settle();
+    row("bytes for a conversion, Enter to the calendars",
+        std::to_string(s.output().size() - before) + " B", "");
 }
 
 void memory(const std::string& program) {
@@ -249,7 +170,7 @@ void memory(const std::string& program) {
     };
     for (const auto& keys : visits) {
         s.send(keys);
-        s.drain(200);
+        s.settle(200);
     }
     row("peak resident memory over every screen",
         fixed(static_cast<double>(peakResidentKb(s.pid())) / 1024, "MB", 1), "goal < 8 MB");

@@ -14,7 +14,7 @@
 #include <iterator>
 
 #include "console/printer.h"
-#include "pty_session.h"
+#include "support/pty_session.h"
 
 namespace tavorin::testing {
 namespace {

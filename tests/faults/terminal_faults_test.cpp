@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <regex>
 
-#include "pty_session.h"
+#include "support/pty_session.h"
 
 namespace tavorin::testing {
 namespace {
