@@ -4,22 +4,9 @@
 # Skips (status 77) when tmux is not installed.
 set -u
 demo="$1"
-command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
-sock="tavorin-console-check-$$"
-t() { tmux -L "$sock" -f /dev/null "$@"; }
-fail() { echo "FAIL: $*"; t capture-pane -t check -p; t kill-server 2>/dev/null; exit 1; }
-wait_for() {  # text, tries
-  i=0
-  while [ $i -lt 40 ]; do
-    t capture-pane -t check -p | grep -qF -- "$1" && return 0
-    sleep 0.1; i=$((i + 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/../support/tmux_session.sh"
 
-t new-session -d -s check -x 100 -y 30 "env -i PATH=/usr/bin:/bin TERM=tmux-256color LANG=C.UTF-8 PS1='ready> ' sh" || exit 1
-t resize-window -t check -x 100 -y 30 2>/dev/null
-wait_for 'ready>' || fail "no shell prompt"
+shell 100 30 tmux-256color
 t send-keys -t check "$demo" Enter
 wait_for '╔══════' || fail "no frame"
 
@@ -44,5 +31,4 @@ t send-keys -t check 'stty -a | tr " " "\n" | grep -xE "echo|icanon" | tr "\n" "
 wait_for 'echo icanon modes' || wait_for 'icanon echo modes' || fail "terminal modes not restored"
 t send-keys -t check 'echo prompt-$((6*7))' Enter
 wait_for 'prompt-42' || fail "shell prompt does not work after exit"
-t kill-server 2>/dev/null
-echo "PASS"
+passed

@@ -9,32 +9,7 @@
 # Skips (status 77) when tmux is not installed.
 set -u
 program="$1"
-command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
-run=0
-sock=""
-t() { tmux -L "$sock" -f /dev/null "$@"; }
-fail() { echo "FAIL: $*"; t capture-pane -t check -p; t kill-server 2>/dev/null; exit 1; }
-wait_for() {  # text
-  i=0
-  while [ $i -lt 150 ]; do
-    t capture-pane -t check -p | grep -qF -- "$1" && return 0
-    sleep 0.1; i=$((i + 1))
-  done
-  return 1
-}
-# A fresh tmux server for each shell: a server being killed can still take
-# the next connection on its socket.
-shell() {  # width height term [env...]
-  [ -n "$sock" ] && t kill-server 2>/dev/null
-  run=$((run + 1))
-  sock="tavorin-faults-$$-$run"
-  w=$1 h=$2 term=$3
-  shift 3
-  t new-session -d -s check -x "$w" -y "$h" \
-    "env -i PATH=/usr/bin:/bin TERM=$term LANG=C.UTF-8 $* PS1='ready> ' sh" || exit 1
-  t resize-window -t check -x "$w" -y "$h" 2>/dev/null
-  wait_for 'ready>' || fail "no shell prompt"
-}
+. "$(dirname "$0")/../support/tmux_session.sh"
 # The status is echoed by the command line that started the program, so no
 # key typed for the shell can reach the program while it ends.
 status_is() {  # n
@@ -105,5 +80,4 @@ for mono in "vt100" "tmux-256color NO_COLOR=1"; do
   finish
 done
 
-t kill-server 2>/dev/null
-echo "PASS"
+passed

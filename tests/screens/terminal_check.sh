@@ -1,21 +1,10 @@
 #!/bin/sh
 # The program in a real terminal (tmux): title, main frame and colours, a
-# menu move, a conversion, the closing screen, Ctrl+C, the screen-error ways out, and a
-# terminal left as it was. Skips (status 77) when tmux is not installed.
+# menu move, a conversion, the closing screen, Ctrl+C, the screen-error ways
+# out, and a terminal left as it was. Skips (status 77) without tmux.
 set -u
 program="$1"
-command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
-sock="tavorin-program-check-$$"
-t() { tmux -L "$sock" -f /dev/null "$@"; }
-fail() { echo "FAIL: $*"; t capture-pane -t check -p; t kill-server 2>/dev/null; exit 1; }
-wait_for() {  # text
-  i=0
-  while [ $i -lt 150 ]; do
-    t capture-pane -t check -p | grep -qF -- "$1" && return 0
-    sleep 0.1; i=$((i + 1))
-  done
-  return 1
-}
+. "$(dirname "$0")/../support/tmux_session.sh"
 highlighted() {  # menu item text: shown white on black
   i=0
   while [ $i -lt 150 ]; do
@@ -24,14 +13,6 @@ highlighted() {  # menu item text: shown white on black
   done
   return 1
 }
-shell() {  # width height; a server of its own for each size
-  t kill-server 2>/dev/null
-  sock="tavorin-program-check-$$-$1x$2"
-  t new-session -d -s check -x "$1" -y "$2" \
-    "env -i PATH=/usr/bin:/bin TERM=tmux-256color LANG=C.UTF-8 PS1='ready> ' sh" || exit 1
-  t resize-window -t check -x "$1" -y "$2" 2>/dev/null
-  wait_for 'ready>' || fail "no shell prompt"
-}
 modes_restored() {
   t send-keys -t check 'stty -a | tr " " "\n" | grep -xE "echo|icanon" | tr "\n" " "; echo modes' Enter
   wait_for 'echo icanon modes' || wait_for 'icanon echo modes' || fail "terminal modes not restored"
@@ -39,7 +20,7 @@ modes_restored() {
 
 # Each run's command line echoes its status, so that nothing typed for the
 # shell can reach the program while it ends.
-shell 100 30
+shell 100 30 tmux-256color
 t send-keys -t check "$program; echo \"abort-status=\$?.\"" Enter
 wait_for 'Version 1.08' || fail "no title screen"
 t send-keys -t check x
@@ -87,11 +68,10 @@ t send-keys -t check clear Enter "TERM=dumb $program; echo \"dumb-status=\$?.\""
 wait_for 'dumb-status=1.' || fail "TERM=dumb: status is not 1"
 wait_for 'Program aborted due to screen error...' || fail "TERM=dumb: no message"
 
-shell 60 20
+shell 60 20 tmux-256color
 t send-keys -t check "$program; echo \"small-status=\$?.\"" Enter
 wait_for 'small-status=1.' || fail "60 x 20: status is not 1"
 wait_for 'Program aborted due to screen error...' || fail "60 x 20: no message"
 modes_restored
 
-t kill-server 2>/dev/null
-echo "PASS"
+passed
