@@ -92,35 +92,36 @@ bool sequenceComplete(std::u32string_view s) {
     return last >= 0x40 && last <= 0x7E && !(s.size() == 3 && last == U'<');
 }
 
-std::optional<MouseReport> sgrMouse(std::u32string_view s) {
-    // ESC [ < b ; x ; y M (press, move) or m (release)
-    const std::vector<int> p = parameters(s.substr(3, s.size() - 4));
-    if (p.size() != 3) return std::nullopt;
-    const int b = p[0];
-    MouseReport r{MouseReport::Action::Press, (b & 3) + 1, p[1], p[2]};
+// The button byte both report forms share: bits 0-1 the button (3 for none),
+// 32 motion, 64 the wheel.
+MouseReport mouseReport(int b, int x, int y) {
+    MouseReport r{MouseReport::Action::Press, (b & 3) + 1, x, y};
     if (b & 64) {
         r.action = (b & 1) ? MouseReport::Action::WheelDown : MouseReport::Action::WheelUp;
         r.button = 0;
     } else if (b & 32) {
         r.action = MouseReport::Action::Move;
         if ((b & 3) == 3) r.button = 0;
-    } else if (s.back() == U'm') {
+    }
+    return r;
+}
+
+std::optional<MouseReport> sgrMouse(std::u32string_view s) {
+    // ESC [ < b ; x ; y M (press, move) or m (release)
+    const std::vector<int> p = parameters(s.substr(3, s.size() - 4));
+    if (p.size() != 3) return std::nullopt;
+    MouseReport r = mouseReport(p[0], p[1], p[2]);
+    if (r.action == MouseReport::Action::Press && s.back() == U'm') {
         r.action = MouseReport::Action::Release;
     }
     return r;
 }
 
+// ESC [ M b x y, each byte 32 more than its value; button 3 is a release.
 MouseReport x10Mouse(std::u32string_view s) {
     const int b = static_cast<int>(s[3]) - 32;
-    MouseReport r{MouseReport::Action::Press, (b & 3) + 1, static_cast<int>(s[4]) - 32,
-                  static_cast<int>(s[5]) - 32};
-    if (b & 64) {
-        r.action = (b & 1) ? MouseReport::Action::WheelDown : MouseReport::Action::WheelUp;
-        r.button = 0;
-    } else if (b & 32) {
-        r.action = MouseReport::Action::Move;
-        if ((b & 3) == 3) r.button = 0;
-    } else if ((b & 3) == 3) {
+    MouseReport r = mouseReport(b, static_cast<int>(s[4]) - 32, static_cast<int>(s[5]) - 32);
+    if (r.action == MouseReport::Action::Press && (b & 3) == 3) {
         r.action = MouseReport::Action::Release;
         r.button = 0;
     }

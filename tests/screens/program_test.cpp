@@ -12,15 +12,18 @@ namespace {
 
 constexpr std::uint8_t attr(int fg, int bg) { return static_cast<std::uint8_t>(bg << 4 | fg); }
 
+// A glyph n times over, as UTF-8.
+std::string repeated(const char* glyph, int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += glyph;
+    return t;
+}
+
 TEST(TitleScreenTest, EveryCellAsDrawn) {
     const auto r = runReplay("{Snap}", {"--attrs"});
     ASSERT_GE(r.dumps.size(), 1u);
     const ScreenDump& s = r.dumps.front();
-    EXPECT_EQ(s.row(1), "╔" + std::string() + [] {
-        std::string t;
-        for (int i = 0; i < 78; ++i) t += "╦";
-        return t;
-    }() + "╗");
+    EXPECT_EQ(s.row(1), "╔" + repeated("╦", 78) + "╗");
     EXPECT_EQ(s.text(2, 1, 2), "╠╬");
     EXPECT_EQ(s.text(2, 79, 2), "╬╣");
     EXPECT_EQ(s.text(12, 1, 2), "╠╣");
@@ -80,9 +83,7 @@ TEST(MainMenuTest, FrameTitleAndStatusRow) {
     const ScreenDump& s = r.dumps[0];
     const std::string inside(78, ' ');
     const auto line = [](const char* left, const char* fill, const char* right) {
-        std::string t = left;
-        for (int i = 0; i < 78; ++i) t += fill;
-        return t + right;
+        return left + repeated(fill, 78) + right;
     };
     EXPECT_EQ(s.row(1), line("╔", "═", "╗"));
     EXPECT_EQ(s.row(3), line("╟", "─", "╢"));
@@ -99,13 +100,7 @@ TEST(MainMenuTest, StatusRowOfTheNewYear) {
     const auto r = runReplay(std::string(PastTitle) + "{Snap}", {"--today", "09-30-1989"});
     ASSERT_GE(r.dumps.size(), 1u);
     const ScreenDump& s = r.dumps[0];
-    EXPECT_EQ(s.row(2), "║" + [] {
-        std::string t;
-        for (int i = 0; i < 35; ++i) t += "≡";
-        t += "TAVORIN";
-        for (int i = 0; i < 36; ++i) t += "≡";
-        return t;
-    }() + "║");
+    EXPECT_EQ(s.row(2), "║" + repeated("≡", 35) + "TAVORIN" + repeated("≡", 36) + "║");
     EXPECT_EQ(s.text(24, 3, 18), "September 30, 1989");
     EXPECT_EQ(s.text(24, 37, 7), "Shabbat");
     EXPECT_EQ(s.text(24, 65, 14), "Tishri 1, 5750");
