@@ -1,7 +1,7 @@
 # The two user commands: `make run` and `make test`.
+# The binaries land in build/screens/tavorin and build/tools/tavorin-replay.
+# Missing packages (.ci/packages) are installed first.
 BUILD    := build
-RUN_PKGS := cmake g++ make libncurses-dev
-TEST_PKGS := $(RUN_PKGS) libgtest-dev libbenchmark-dev libicu-dev hebcal tmux
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test test-asan fuzz soak install package bench configure check-run check-test
@@ -9,7 +9,7 @@ JOBS     := $(shell nproc 2>/dev/null || echo 2)
 run: check-run
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD) --target tavorin -j $(JOBS)
-	@./$(BUILD)/tavorin
+	@./$(BUILD)/screens/tavorin
 
 test: check-test
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -64,10 +64,10 @@ package: check-run
 	@cd $(BUILD)-install && cpack -G DEB
 
 check-run:
-	@./.ci/missing-packages $(RUN_PKGS)
+	@./.ci/install-packages run
 
 check-test:
-	@./.ci/missing-packages $(TEST_PKGS)
+	@./.ci/install-packages run test
 
 # Figures, not pass or fail; CI does not run them.
 bench: check-test

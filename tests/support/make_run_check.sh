@@ -1,0 +1,23 @@
+#!/bin/sh
+# The README's `make run`, as a newcomer types it, in a real terminal (tmux):
+# it must build, start the program, reach the main menu, and QUIT with
+# status 0.
+set -u
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tests/support/tmux_session.sh"
+shell 100 30 tmux-256color
+t send-keys -t check "cd '$root' && make run; echo \"run-status=\$?.\"" Enter
+i=0
+until t capture-pane -t check -p | grep -qF 'Version 1.08'; do
+  i=$((i + 1))
+  [ $i -lt 3000 ] || fail "make run did not start the program"
+  t capture-pane -t check -p | grep -qE 'run-status=[0-9]' && fail "make run ended before the program started"
+  sleep 0.1
+done
+t send-keys -t check x
+wait_for 'MAIN MENU SELECTIONS' || fail "no main menu"
+t send-keys -t check q
+wait_for 'SHALOM!' || fail "no closing screen after QUIT"
+t send-keys -t check x
+wait_for 'run-status=0.' || fail "make run did not end with status 0"
+passed
