@@ -39,6 +39,14 @@ std::int32_t normalizeWeekday(std::int32_t day);
 std::int16_t roshHashanahWeekday(const MoladTime& molad);
 
 HebrewYearInfo hebrewYearInfo(std::int16_t year);
+
+// The last year a conversion reaches, and the years whose 1 Tishri is kept
+// in a table: 5660 to the year after it.
+inline constexpr std::int16_t LastConvertibleYear = LastHebrewYear + 2;
+inline constexpr std::int16_t LastTableYear = LastConvertibleYear + 1;
+// EpochDays of 1 Tishri of the year, for 5660 to LastTableYear; a year
+// outside gives the nearer end.
+EpochDays newYearDay(std::int16_t year);
 // The steps of hebrewYearInfo, for callers that walk over many years: the
 // Tishri molad of a year kept within one week of parts, the molad of the
 // year after (one year's months later), the weekday of 1 Tishri from it, and

@@ -86,22 +86,20 @@ void drawCommonMonth(Console& console, std::string_view date, int row, int colum
     const GridColours colours = writeTitle(channel, title, year, row, column);
 
     // Weekday of day 1, 0 Sunday .. 6 Shabbat; DayNumber mod 7 counts from Monday.
-    DayNumber n = dayNumber(makeDateText(monthOf(date), 1, year));
+    const CommonDate fields = commonDateOf(date);
+    const DayNumber n = dayNumber(CommonDate{fields.month, 1, year});
     int weekday = (n % 7 + 1) % 7;
-    const int highlighted = dayOf(date);
+    const int highlighted = fields.day;
+    const int length = commonMonthLength(fields.month, year);
 
     TextScreen& screen = console.screen();
     int r = row + 2;
     screen.placeCursor(r, column + CellWidth * weekday);
-    // The month runs until the next one begins.
-    int d = 1;
-    do {
+    for (int d = 1; d <= length; ++d) {
         writeDay(channel, d, d == highlighted, colours);
         if (weekday == 6) screen.placeCursor(++r, column);
         weekday = (weekday + 1) % 7;
-        ++n;
-        d = dayOf(dateFromDayNumber(n));
-    } while (d != 1);
+    }
     endLine(channel);
     closeChannel(channel);
 }

@@ -59,13 +59,13 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
                 screen.placeCursor(screen.cursorRow(), ListColumn);
             }
             const std::string hebrewDay = twoDigits(entry.date.day);
-            const std::string commonDay = twoDigits(dayOf(entry.commonDate));
+            const std::string commonDay = twoDigits(entry.common.day);
             writeTemplateLine(
                 channel, ObservanceLineTemplate,
                 {entry.name, names[static_cast<std::size_t>(entry.date.month)].paddedName(),
                  std::string_view(hebrewDay), long{entry.date.year}, entry.mark, entry.weekday,
-                 commonMonthName(entry.commonDate), std::string_view(commonDay),
-                 long{yearOf(entry.commonDate)}});
+                 commonMonthName(entry.common.month), std::string_view(commonDay),
+                 long{entry.common.year}});
         }
     }
 
