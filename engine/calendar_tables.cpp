@@ -68,7 +68,7 @@ void fillMonthShapes(CalendarTables& t) {
     for (int kind = 0; kind < 2; ++kind) {
         for (int c = 0; c < LengthClasses; ++c) {
             auto& starts = t.monthStarts[kind][c];
-            auto& months = t.dayMonths[kind][c];
+            auto& places = t.dayPlaces[kind][c];
             const int count = 12 + kind;
             starts[1] = 0;
             for (int m = 1; m <= 13; ++m) {
@@ -76,13 +76,9 @@ void fillMonthShapes(CalendarTables& t) {
                 if (m == 2 || m == 3) days = VariableMonths[c][m - 2];
                 starts[m + 1] = static_cast<std::int16_t>(starts[m] + days);
                 for (int d = starts[m]; d < starts[m + 1] && d < LongestYear; ++d) {
-                    months[d] = static_cast<std::uint8_t>(m);
+                    places[d] = {static_cast<std::uint8_t>(m),
+                                 static_cast<std::uint8_t>(d - starts[m] + 1)};
                 }
-            }
-            // Past the year's end (only a deficient or regular year has such
-            // days) the last month goes on.
-            for (int d = starts[count + 1]; d < LongestYear; ++d) {
-                months[d] = static_cast<std::uint8_t>(count);
             }
         }
     }

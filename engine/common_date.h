@@ -35,6 +35,8 @@ CommonDate commonDateOf(std::string_view text);
 
 DayNumber dayNumber(const CommonDate& date);
 CommonDate commonDateOf(DayNumber j);
+// The same for a day known to lie in the year or the one after: quicker.
+CommonDate commonDateOf(DayNumber j, std::int16_t yearBefore);
 DayNumber dayNumber(std::string_view text);
 CommonDateText dateFromDayNumber(DayNumber j);
 std::string makeDateText(const CommonDate& date);

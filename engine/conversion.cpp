@@ -13,48 +13,36 @@ const MonthEntry& monthEntry(std::int16_t year, std::int16_t month) {
 }
 
 // The last day a conversion reaches: the end of LastConvertibleYear.
-EpochDays lastConvertibleDay() { return newYearDay(LastTableYear) - 1; }
-
-struct YearShape {
-    EpochDays start = 0;        // 1 Tishri
-    std::int16_t kind = 0;      // 1 for a leap year
-    std::int16_t lengthClass = 0;
-};
-
-YearShape shapeOf(std::int16_t year) {
-    const EpochDays start = newYearDay(year);
-    const EpochDays length = newYearDay(static_cast<std::int16_t>(year + 1)) - start;
-    const std::int16_t kind = isLeapYear(year);
-    return {start, kind, static_cast<std::int16_t>(length - (kind != 0 ? 383 : 353))};
-}
+EpochDays lastConvertibleDay() { return yearRecords().back().newYear - 1; }
 
 // `guess` is the year itself or the one before: a common year's days lie in
 // the Hebrew year that ends in its autumn or the next. Days outside the
 // range give its nearer end.
-HebrewDate hebrewDateOfEpochDays(EpochDays days, std::int16_t guess) {
+inline HebrewDate hebrewDateOfEpochDays(EpochDays days, int guess) {
+    const YearRecords& years = yearRecords();
     days = std::clamp(days, EpochDays{0}, lastConvertibleDay());
-    auto year = std::clamp(guess, FirstHebrewYear, LastConvertibleYear);
-    while (year > FirstHebrewYear && newYearDay(year) > days) --year;
-    while (newYearDay(static_cast<std::int16_t>(year + 1)) <= days) ++year;
-    const YearShape shape = shapeOf(year);
+    // Indexes 0 to YearRecordCount - 2: the last record only ends the one before.
+    std::size_t i = static_cast<std::size_t>(
+        std::clamp(guess - FirstHebrewYear, 0, static_cast<int>(YearRecordCount) - 2));
+    while (i > 0 && years[i].newYear > days) --i;
+    while (years[i + 1].newYear <= days) ++i;
+    const YearRecord& year = years[i];
     const CalendarTables& t = calendarTables();
-    const auto n = static_cast<std::size_t>(days - shape.start);   // [0, 384]
-    const std::int16_t month = t.dayMonths[shape.kind][shape.lengthClass][n];
-    const std::int32_t day =
-        static_cast<std::int32_t>(n) - t.monthStarts[shape.kind][shape.lengthClass][month] + 1;
-    return HebrewDate{month, year, day};
+    const auto n = static_cast<std::size_t>(days - year.newYear);   // [0, 384]
+    const MonthDay place = t.dayPlaces[year.kind][year.lengthClass][n];
+    return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i), place.day};
 }
 
 }  // namespace
 
 EpochDays epochDaysOfDate(const HebrewDate& date) {
-    const auto year = std::clamp(date.year, FirstHebrewYear,
-                                 LastConvertibleYear);
-    const YearShape shape = shapeOf(year);
-    const auto month = std::clamp(date.month, std::int16_t{1},
-                                  static_cast<std::int16_t>(12 + shape.kind));
+    const auto i = static_cast<std::size_t>(
+        std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
+        FirstHebrewYear);
+    const YearRecord& year = yearRecords()[i];
+    const int month = std::clamp(static_cast<int>(date.month), 1, 12 + year.kind);
     const std::int32_t day = std::clamp(date.day, std::int32_t{1}, std::int32_t{30});
-    return shape.start + calendarTables().monthStarts[shape.kind][shape.lengthClass][month] +
+    return year.newYear + calendarTables().monthStarts[year.kind][year.lengthClass][month] +
            day - 1;
 }
 
@@ -63,8 +51,12 @@ EpochDays epochDaysOf(const HebrewDate& date) {
     return epochDaysOfDate(date);
 }
 
-CommonDate hebrewToCommonDate(const HebrewDate& date) {
-    return commonDateOf(epochDaysOfDate(date) + EpochDayNumber);
+[[gnu::flatten]] CommonDate hebrewToCommonDate(const HebrewDate& date) {
+    // A Hebrew year begins in the autumn of the common year 3761 lower.
+    const auto yearBefore = static_cast<std::int16_t>(
+        std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
+        HebrewYearOffset - 1);
+    return commonDateOf(epochDaysOfDate(date) + EpochDayNumber, yearBefore);
 }
 
 CommonDateText hebrewToCommon(const HebrewDate& date) {
@@ -76,15 +68,34 @@ HebrewDate hebrewDateOf(DayNumber j) {
     const EpochDays days =
         std::clamp(j, EpochDayNumber, EpochDayNumber + lastConvertibleDay()) - EpochDayNumber;
     // About 365.25 days a year; the search steps over the rest.
-    const auto guess = static_cast<std::int16_t>(
-        FirstHebrewYear + days / 366);
+    const int guess = FirstHebrewYear + days / 366;
     return hebrewDateOfEpochDays(days, guess);
 }
 
-HebrewDate commonToHebrew(const CommonDate& date) {
-    const auto guess = static_cast<std::int16_t>(
-        std::clamp(date.year, FirstCommonYear, LastCommonYear) + HebrewYearOffset);
-    return hebrewDateOfEpochDays(dayNumber(date) - EpochDayNumber, guess);
+// Flattened: the day number of the fields is part of the hot path.
+[[gnu::flatten]] HebrewDate commonToHebrew(const CommonDate& date) {
+    const EpochDays days = dayNumber(date) - EpochDayNumber;
+    const int i = date.year - FirstCommonYear;
+    // A date of 1900 to 2200 whose month and day a month could have lies in
+    // the Hebrew year that ends in the autumn of its year or the next: one
+    // comparison picks it.
+    if (i >= 0 && i <= LastCommonYear - FirstCommonYear && date.month >= 1 && date.month <= 12 &&
+        date.day >= 1 && date.day <= 31) {
+        const YearRecords& years = yearRecords();
+        const auto k = static_cast<std::size_t>(i);
+        const YearRecord ending = years[k];
+        const YearRecord next = years[k + 1];
+        const bool inNext = next.newYear <= days;
+        // Field by field, so that the choice is a conditional move.
+        const EpochDays start = inNext ? next.newYear : ending.newYear;
+        const std::size_t kind = inNext ? next.kind : ending.kind;
+        const std::size_t lengthClass = inNext ? next.lengthClass : ending.lengthClass;
+        const MonthDay place = calendarTables().dayPlaces[kind][lengthClass]
+                                                        [static_cast<std::size_t>(days - start)];
+        return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i + inNext),
+                          place.day};
+    }
+    return hebrewDateOfEpochDays(days, date.year + HebrewYearOffset);
 }
 
 void commonToHebrew(std::string_view text, HebrewDate& date) {

@@ -111,6 +111,19 @@ constexpr auto NewYearDays = [] {
 static_assert(NewYearDays[10] == 3663 && NewYearDays[300] == 109589,
               "the decade marks of 5670 and 5960");
 
+constexpr YearRecords Records = [] {
+    YearRecords records{};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto kind = static_cast<std::uint8_t>(
+            isLeapYear(static_cast<std::int16_t>(FirstHebrewYear + i)));
+        const EpochDays length = i + 1 < records.size() ? NewYearDays[i + 1] - NewYearDays[i]
+                                                        : (kind != 0 ? 383 : 353);
+        records[i] = {NewYearDays[i], kind,
+                      static_cast<std::uint8_t>(length - (kind != 0 ? 383 : 353))};
+    }
+    return records;
+}();
+
 }  // namespace
 
 std::int32_t moladOfYear(std::int16_t year) {
@@ -166,6 +179,8 @@ HebrewYearInfo hebrewYearInfo(std::int16_t year) {
     const std::int16_t w1 = newYearWeekday(newYearMolad(static_cast<std::int16_t>(year + 1)));
     return HebrewYearInfo{yearLength(months, w0, w1), months, w0};
 }
+
+const YearRecords& yearRecords() { return Records; }
 
 EpochDays newYearDay(std::int16_t year) {
     const int i = year < FirstHebrewYear ? 0 : year > LastTableYear ? LastTableYear - FirstHebrewYear : year - FirstHebrewYear;

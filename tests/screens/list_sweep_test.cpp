@@ -125,7 +125,9 @@ TEST_F(ListSweepTest, YahrzeitListsOfSampledDeaths) {
         const int first = std::max(d.startYear + HebrewYearOffset + 1, death.year + 1);
         const int lines = std::clamp(LastHebrewYear - first + 1, 0, 30);
         ASSERT_EQ(entries.size(), static_cast<std::size_t>(lines)) << d.date;
-        if (lines > 0) ASSERT_EQ(entries.front().date.year, first) << d.date;
+        if (lines > 0) {
+            ASSERT_EQ(entries.front().date.year, first) << d.date;
+        }
         for (int k = 0; k < 30; ++k) {
             const int row = 7 + k % 15, column = k < 15 ? 2 : 41;
             const std::string expected = k < lines
