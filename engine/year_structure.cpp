@@ -129,11 +129,16 @@ constexpr YearRecords Records = [] {
 std::int32_t moladOfYear(std::int16_t year) {
     const CalendarTables& t = calendarTables();
     const std::int32_t n = year - t.baseYear;   // [0, 317] for 5644..5961
+    // Whole cycles rounded down, so that a year before the base year also
+    // has its place 0 to 18 in the cycle.
+    const std::int32_t cycles = n >= 0 ? n / 19 : -((18 - n) / 19);
+    const std::int32_t place = n - 19 * cycles;
     const MoladTime& base = t.baseMolad;
     const std::int32_t baseParts =
         (base.day * HoursPerDay + base.hour) * PartsPerHour + base.parts;   // 78639
-    // Below 2^31: at most 16 x 69715 + 78639 + 235 x 765433.
-    return (n / 19) * CycleShift + baseParts + t.cycleMonths[n % 19] * PartsPerMonth;
+    // Within 2^31 for any 16-bit year: |cycles| <= 2022, times 69715, plus
+    // 78639 and at most 235 x 765433.
+    return cycles * CycleShift + baseParts + t.cycleMonths[static_cast<std::size_t>(place)] * PartsPerMonth;
 }
 
 MoladTime splitParts(std::int32_t parts) {
@@ -149,7 +154,8 @@ std::int16_t roshHashanahWeekday(const MoladTime& molad) {
 }
 
 NewYearMolad newYearMolad(std::int16_t year) {
-    return {year, moladOfYear(year) % PartsPerWeek};
+    const std::int32_t parts = moladOfYear(year) % PartsPerWeek;
+    return {year, parts < 0 ? parts + PartsPerWeek : parts};
 }
 
 NewYearMolad followingMolad(const NewYearMolad& molad) {
