@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "console/console.h"
 #include "console/cp437.h"
 
 extern char** environ;

@@ -8,11 +8,6 @@
 
 namespace tavorin {
 
-// Status bytes in the PC printer service's layout.
-inline constexpr std::uint8_t PrinterReadyStatus = 0x90;     // not busy, selected
-inline constexpr std::uint8_t PrinterAbsentStatus = 0x00;    // not selected
-inline constexpr std::uint8_t PrinterErrorStatus = 0x18;     // selected, I/O error
-
 class Printer {
 public:
     Printer() = default;
