@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/console.h"
 
 namespace tavorin {
@@ -44,6 +45,10 @@ void drawMainFrame(Console& console, const StatusTexts& status);
 // of KeepColour or more are left as they are.
 void writeCentred(Console& console, std::string_view text, int row, int fg, int bg,
                   std::uint8_t fill);
+inline void writeCentred(Console& console, std::string_view text, int row, ColourPair colours,
+                         std::uint8_t fill) {
+    writeCentred(console, text, row, colours.fg, colours.bg, fill);
+}
 
 // "Press any key to proceed..." on row 22 until a key, then a blank row 22.
 void pressAnyKeyPrompt(Console& console);

@@ -1,4 +1,4 @@
-#include "console/popup.h"
+#include "screens/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ TEST(SelectionLetters, FirstLetterOfEachCatalogueMenu) {
     for (const Case& c : cases) {
         const PopupEntry* e = findPopup(c.menu);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(selectionLetters(std::span(e->lines).first(e->lineCount)), c.letters);
+        EXPECT_EQ(selectionLetters(e->lines), c.letters);
     }
     // An item whose first letter is taken gives its next unclaimed one.
     const std::string_view items[] = {"  alpha", "Apple", "aLp"};
@@ -317,7 +317,7 @@ TEST(Notices, PrintingNoticeAndInformationWindowSizes) {
 TEST(Catalogue, IdsOutsideItDoNothing) {
     auto console = scriptedConsole();
     PopupWindows windows = startPopupWindows(false);
-    openPopup(*console, windows, 3, 2);
+    openPopup(*console, windows, PopupGroup::Menus, 2);
     openPopup(*console, windows, 5, 1);
     EXPECT_EQ(console->screen().visiblePage(), 0);
 }
