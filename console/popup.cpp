@@ -134,17 +134,6 @@ std::string makeMenuHint(bool mousePresent) {
     return hint;
 }
 
-PopupWindows startPopupWindows(bool mousePresent) {
-    PopupWindows windows;
-    windows.menuHint = makeMenuHint(mousePresent);
-    //                 kind                    frame               top left frame  text   letter hilite hiletter title  footer result
-    windows.records[0] = {WindowKind::ShowOnly, FrameStyle::Single, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 7, 0};
-    windows.records[1] = {WindowKind::WaitForKey, FrameStyle::Single, 12, 40, 14, 4, 14, 4, 0, 0, 0, 0, 0, 0, 14, 4, 14, 4, 0};
-    windows.records[2] = {WindowKind::SelectItem, FrameStyle::Double, 0, 23, 0, 3, 0, 3, 15, 3, 7, 0, 15, 0, 0, 3, 0, 3, 0};
-    windows.records[3] = {WindowKind::ShowOnly, FrameStyle::Single, 4, 2, 0, 3, 0, 3, 0, 0, 0, 0, 0, 0, 0, 3, 0, 3, 0};
-    return windows;
-}
-
 std::string selectionLetters(std::span<const std::string_view> items) {
     std::string letters;
     for (std::string_view item : items) {
@@ -162,30 +151,29 @@ std::string selectionLetters(std::span<const std::string_view> items) {
 }
 
 void openPopup(Console& console, PopupWindows& windows, int group, int number) {
-    const PopupEntry* entry = findPopup(PopupId{group, number});
-    if (entry == nullptr || group < 1 || group > 4) return;
+    const PopupEntry* entry = findPopup(windows.catalogue, PopupId{group, number});
+    if (entry == nullptr || group < 1 || group > PopupGroup::Count) return;
     PopupWindow& window = windows.group(group);
 
     std::string footer;
     switch (group) {
-    case 1:
+    case PopupGroup::Panels:
         window.top = entry->top;
         window.left = entry->left;
         window.frameBg = entry->background;
         window.textBg = entry->background;
         break;
-    case 2: footer = AnyKeyFooter; break;
-    case 3:
+    case PopupGroup::Errors: footer = AnyKeyFooter; break;
+    case PopupGroup::Menus:
         window.top = entry->top;
         footer = std::string(MenuFooterLead) + windows.menuHint;
         break;
-    case 4:
+    case PopupGroup::Information:
         window.kind = WindowKind::ShowOnly;
         footer = AnyKeyFooter;
         break;
     }
-    const auto lines = std::span(entry->lines).first(static_cast<std::size_t>(entry->lineCount));
-    runWindow(console, window, lines, entry->title, footer);
+    runWindow(console, window, entry->lines, entry->title, footer);
 }
 
 void runWindow(Console& console, PopupWindow& w, std::span<const std::string_view> lines,
@@ -237,7 +225,7 @@ void runWindow(Console& console, PopupWindow& w, std::span<const std::string_vie
         writeIn(screen, w.footerFg, w.footerBg, footer);
     }
 
-    if (page.newPage) screen.setPages(page.covered + 1, page.covered + 1);
+    screen.setPages(page.covered + 1, page.covered + 1);
 
     switch (w.kind) {
     case WindowKind::ShowOnly: w.result = 0; break;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
@@ -21,7 +21,6 @@ constexpr int ResultRow = 7;
 constexpr std::size_t FieldWidth = 10;
 // Month, day and year slots keep four characters: "19995" reads as 1999.
 constexpr std::size_t SlotWidth = 4;
-constexpr InfoTopic ConversionTopic = 4;
 
 bool inRange(const NumberReading& n, int low, int high) {
     return n.inRange && n.value >= low && n.value <= high;
@@ -43,14 +42,15 @@ void removeCalendarPanels(Console& console) {
 ConversionStep runConversionMenu(RunState& state) {
     state.windows.menuChoice() = 0;
     for (;;) {
-        openPopup(state.console, state.windows, ConversionMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 1: return ConversionStep::LeaveScreen;
-            case 3: showInformation(state.console, state.windows, ConversionTopic); break;
-            case 4: return ConversionStep::NextYear;
-            case 5: return ConversionStep::LastYear;
-            default: return ConversionStep::StartOver;   // "Another date", Esc
+        switch (chooseFrom<ConversionItem>(state.console, state.windows, ConversionMenu)) {
+            case ConversionItem::ToMainMenu: return ConversionStep::LeaveScreen;
+            case ConversionItem::Information:
+                showInformation(state.console, state.windows, InfoTopic::Conversion);
+                break;
+            case ConversionItem::NextYear: return ConversionStep::NextYear;
+            case ConversionItem::LastYear: return ConversionStep::LastYear;
+            case ConversionItem::AnotherDate:
+            default: return ConversionStep::StartOver;   // and Esc
         }
     }
 }
@@ -77,14 +77,13 @@ bool acceptCommonDate(RunState& state, std::string& text) {
 void runCommonToHebrew(RunState& state) {
     Console& console = state.console;
     for (;;) {
-        writeCentred(console, "CONVERT COMMON DATE TO HEBREW DATE", TitleRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(console, "CONVERT COMMON DATE TO HEBREW DATE", TitleRow, FrameColours, ' ');
 
         // A rejected date stays in the field to be corrected.
         std::string field = fitted(state.currentCommonDate, FieldWidth);
         do {
             writeCentred(console, "Common date (mm dd yyyy)? " + field, DateRow,
-                         Colour::BrightWhite, Colour::Blue, ' ');
+                         PromptColours, ' ');
             promptField(console, DateRow, FieldColumn, field);
             state.currentCommonDate = field;
         } while (!acceptCommonDate(state, state.currentCommonDate));
@@ -93,7 +92,7 @@ void runCommonToHebrew(RunState& state) {
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
         writeCentred(console,
                      longCommonDate(state.currentCommonDate) + " ==> " + longHebrewDate(hebrew),
-                     ResultRow, Colour::Black, Colour::White, ' ');
+                     ResultRow, ResultColours, ' ');
         state.currentHebrewDate =
             makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
 
@@ -101,7 +100,7 @@ void runCommonToHebrew(RunState& state) {
         drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
         drawHebrewMonth(console, hebrew, right.row, right.column);
-        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(console.screen(), PromptColours);
         pressAnyKeyPrompt(console);
 
         const ConversionStep step = runConversionMenu(state);

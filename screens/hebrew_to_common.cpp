@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
@@ -48,7 +48,7 @@ void promptYear(RunState& state) {
     std::string field = fieldOf(date, date.size() < YearWidth ? 0 : date.size() - YearWidth,
                                 YearWidth);
     for (;;) {
-        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(console.screen(), PromptColours);
         writeCentred(console, "Hebrew year (5660 to 5960)? " + field, YearRow, Colour::Keep,
                      Colour::Keep, ' ');
         promptField(console, YearRow, YearColumn, field);
@@ -65,8 +65,7 @@ void promptDate(RunState& state) {
     Console& console = state.console;
     std::string field = fieldOf(state.currentHebrewDate, 0, DateWidth);
     for (;;) {
-        writeCentred(console, "Hebrew date (mm dd)? " + field, DateRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(console, "Hebrew date (mm dd)? " + field, DateRow, PromptColours, ' ');
         promptField(console, DateRow, DateColumn, field);
         splitFields(field, DateSeparators, state.fields);
         const NumberReading month = readSlot(state.fields[1], SlotWidth);
@@ -85,8 +84,7 @@ void promptDate(RunState& state) {
 void runHebrewToCommon(RunState& state) {
     Console& console = state.console;
     for (;;) {
-        writeCentred(console, "CONVERT HEBREW DATE TO COMMON DATE", TitleRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(console, "CONVERT HEBREW DATE TO COMMON DATE", TitleRow, FrameColours, ' ');
         promptYear(state);
         const auto& legend = MonthLegend[static_cast<std::size_t>(
             isLeapYear(state.currentHebrewRecord.year))];
@@ -100,7 +98,7 @@ void runHebrewToCommon(RunState& state) {
             makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
         writeCentred(console,
                      longHebrewDate(hebrew) + " ==> " + longCommonDate(state.currentCommonDate),
-                     ResultRow, Colour::Black, Colour::White, ' ');
+                     ResultRow, ResultColours, ' ');
 
         // The Hebrew month on the left here, the other way round from the
         // common-to-Hebrew screen.
@@ -108,7 +106,7 @@ void runHebrewToCommon(RunState& state) {
         drawHebrewMonth(console, hebrew, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
         drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
-        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(console.screen(), PromptColours);
         pressAnyKeyPrompt(console);
 
         const ConversionStep step = runConversionMenu(state);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
@@ -44,13 +44,12 @@ void writeYearLengths(RunState& state, const GivenYear& year) {
                " days";
     };
     const std::int16_t h = year.hebrewYear;
-    writeCentred(state.console, lengthLine(h), FirstLengthRow, Colour::BrightWhite, Colour::Blue,
-                 ' ');
+    writeCentred(state.console, lengthLine(h), FirstLengthRow, PromptColours, ' ');
     const std::string second =
         year.mode == YearMode::Common
             ? lengthLine(static_cast<std::int16_t>(h + 1))
             : "Common Years" + plainNumber(year.commonYear - 1) + " -" + plainNumber(year.commonYear);
-    writeCentred(state.console, second, SecondLengthRow, Colour::BrightWhite, Colour::Blue, ' ');
+    writeCentred(state.console, second, SecondLengthRow, PromptColours, ' ');
 }
 
 // The printed page header: the year, and the two years of the other
@@ -82,7 +81,7 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
 
     if (printer) openPopup(console, state.windows, PrintingNotice);
     ReportChannel channel = openChannel(console, target);
-    screen.setColours(Colour::Black, Colour::White);
+    setColours(screen, ResultColours);
     screen.placeCursor(TableRow, TableColumn);
     screen.showCursor(false);
 
@@ -156,7 +155,7 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
         drawHebrewMonth(console, state.currentHebrewRecord, right.row, right.column);
     }
-    console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+    setColours(console.screen(), PromptColours);
     pressAnyKeyPrompt(console);
     popPage(console);
     popPage(console);
@@ -172,20 +171,23 @@ RelationshipsNext runRelationshipsMenu(RunState& state, const GivenYear& year) {
     // Opens on "Main Menu" first, then on the item chosen last.
     state.windows.menuChoice() = 0;
     for (;;) {
-        openPopup(state.console, state.windows, RelationshipsMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 2: showMonthCalendars(state, year); break;
-            case 3:
-                printList(state.console, state.windows, [&](ReportTarget target) {
-                    return writeRelationshipTable(state, year, target);
-                });
+        switch (chooseFrom<RelationshipsItem>(state.console, state.windows, RelationshipsMenu)) {
+            case RelationshipsItem::ShowMonthCalendar: showMonthCalendars(state, year); break;
+            case RelationshipsItem::PrintDates:
+                printList(state.console, state.windows, PrinterNotReadyError,
+                          [&](ReportTarget target) {
+                              return writeRelationshipTable(state, year, target);
+                          });
                 break;
-            case 4: return {false, 0};
-            case 5: showInformation(state.console, state.windows, 3); break;
-            case 6: return {false, +1};
-            case 7: return {false, -1};
-            default: return {};   // "Main Menu" or Esc
+            case RelationshipsItem::AnotherDate: return {false, 0};
+            case RelationshipsItem::Information:
+                showInformation(state.console, state.windows,
+                                InfoTopic::ObservancesAndRelationships);
+                break;
+            case RelationshipsItem::NextYear: return {false, +1};
+            case RelationshipsItem::LastYear: return {false, -1};
+            case RelationshipsItem::ToMainMenu:
+            default: return {};   // and Esc
         }
     }
 }
@@ -194,13 +196,13 @@ RelationshipsNext runRelationshipsMenu(RunState& state, const GivenYear& year) {
 
 void runMonthRelationships(RunState& state, std::string givenDate) {
     for (;;) {
-        writeCentred(state.console, Title, TitleRow, Colour::BrightWhite, Colour::Blue, ' ');
+        writeCentred(state.console, Title, TitleRow, FrameColours, ' ');
         const GivenYear year = promptGivenYear(state, givenDate);
         putGivenYear(state, year);
 
         writeYearLengths(state, year);
         writeRelationshipTable(state, year, ScreenTarget);
-        state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(state.console.screen(), PromptColours);
         pressAnyKeyPrompt(state.console);
 
         const RelationshipsNext next = runRelationshipsMenu(state, year);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
@@ -46,7 +46,7 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
         endLine(channel);
     }
 
-    screen.setColours(Colour::Black, Colour::White);
+    setColours(screen, ResultColours);
     screen.placeCursor(ListRow, ListColumn);
     screen.showCursor(false);
 
@@ -85,19 +85,22 @@ ObservancesNext runObservancesMenu(RunState& state, std::int16_t year) {
     // Opens on "Main Menu" first, then on the item chosen last.
     state.windows.menuChoice() = 0;
     for (;;) {
-        openPopup(state.console, state.windows, ObservancesMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 2:
-                printList(state.console, state.windows, [&](ReportTarget target) {
-                    return writeObservanceList(state, year, target);
-                });
+        switch (chooseFrom<ObservancesItem>(state.console, state.windows, ObservancesMenu)) {
+            case ObservancesItem::PrintDates:
+                printList(state.console, state.windows, PrinterNotReadyError,
+                          [&](ReportTarget target) {
+                              return writeObservanceList(state, year, target);
+                          });
                 break;
-            case 3: return {false, 0};
-            case 4: showInformation(state.console, state.windows, 3); break;
-            case 5: return {false, +1};
-            case 6: return {false, -1};
-            default: return {};   // "Main Menu" or Esc
+            case ObservancesItem::AnotherDate: return {false, 0};
+            case ObservancesItem::Information:
+                showInformation(state.console, state.windows,
+                                InfoTopic::ObservancesAndRelationships);
+                break;
+            case ObservancesItem::NextYear: return {false, +1};
+            case ObservancesItem::LastYear: return {false, -1};
+            case ObservancesItem::ToMainMenu:
+            default: return {};   // and Esc
         }
     }
 }
@@ -107,13 +110,13 @@ ObservancesNext runObservancesMenu(RunState& state, std::int16_t year) {
 void runObservancesScreen(RunState& state) {
     std::string source = state.currentCommonDate;
     for (;;) {
-        writeCentred(state.console, Title, TitleRow, Colour::BrightWhite, Colour::Blue, ' ');
+        writeCentred(state.console, Title, TitleRow, FrameColours, ' ');
         const GivenYear year = promptGivenYear(state, source);
         state.currentHebrewRecord.year = year.hebrewYear;
         putGivenYear(state, year);
 
         writeObservanceList(state, year.hebrewYear, ScreenTarget);
-        state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(state.console.screen(), PromptColours);
         pressAnyKeyPrompt(state.console);
 
         const ObservancesNext next = runObservancesMenu(state, year.hebrewYear);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "screens/information.h"
 #include "screens/run_state.h"
@@ -89,12 +89,12 @@ void titlePause(Console& console) {
 
 [[noreturn]] void showExitScreen(Console& console) {
     TextScreen& screen = console.screen();
-    screen.setColours(Colour::Yellow, Colour::Blue);
+    setColours(screen, FarewellColours);
     screen.clear();
     screen.placeCursor(1, 1);
     screen.showCursor(false);
-    writeCentred(console, "   SHALOM!  ", 10, Colour::Yellow + Colour::Blink, Colour::Keep, 1);
-    writeCentred(console, "TAVORIN", 13, Colour::Yellow, Colour::Keep, ' ');
+    writeCentred(console, "   SHALOM!  ", 10, FarewellColours.fg + Colour::Blink, Colour::Keep, 1);
+    writeCentred(console, "TAVORIN", 13, FarewellColours.fg, Colour::Keep, ' ');
     writeCentred(console, "*", 14, Colour::Keep, Colour::Keep, ' ');
     writeCentred(console, "The TAVORIN developers", 15, Colour::Keep, Colour::Keep, ' ');
     writeCentred(console, "A Jewish calendar for the terminal", 16, Colour::Keep, Colour::Keep, ' ');
@@ -114,19 +114,22 @@ void titlePause(Console& console) {
     Console& console = state.console;
     for (;;) {
         drawMainFrame(console, state.status);
-        writeCentred(console, "TAVORIN", TitleRow, Colour::BrightWhite, Colour::Blue, 240);
+        writeCentred(console, "TAVORIN", TitleRow, FrameColours, 240);
         state.windows.menuChoice() = state.lastMainChoice;
-        openPopup(console, state.windows, MainMenu);
-        popPage(console);
+        const auto item = chooseFrom<MainMenuItem>(console, state.windows, MainMenu);
         state.lastMainChoice = state.windows.menuChoice();
-        switch (state.lastMainChoice) {
-            case 1: runCommonToHebrew(state); break;
-            case 2: runHebrewToCommon(state); break;
-            case 3: runYahrzeit(state); break;
-            case 4: runObservancesScreen(state); break;
-            case 5: runMonthRelationships(state, state.currentCommonDate); break;
-            case 6: showInformation(console, state.windows, 1); break;
-            case 7: showExitScreen(console);
+        switch (item) {
+            case MainMenuItem::CommonToHebrew: runCommonToHebrew(state); break;
+            case MainMenuItem::HebrewToCommon: runHebrewToCommon(state); break;
+            case MainMenuItem::Yahrzeit: runYahrzeit(state); break;
+            case MainMenuItem::Observances: runObservancesScreen(state); break;
+            case MainMenuItem::MonthRelationships:
+                runMonthRelationships(state, state.currentCommonDate);
+                break;
+            case MainMenuItem::Information:
+                showInformation(console, state.windows, InfoTopic::AboutProgram);
+                break;
+            case MainMenuItem::Quit: showExitScreen(console);
             default: break;   // Esc
         }
     }

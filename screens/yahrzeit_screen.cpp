@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
@@ -48,8 +48,7 @@ struct YahrzeitListing {
 void promptDeathDate(RunState& state) {
     std::string field = fitted(state.currentCommonDate, 10);
     for (;;) {
-        writeCentred(state.console, std::string(DatePrompt) + field, DateRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(state.console, std::string(DatePrompt) + field, DateRow, PromptColours, ' ');
         promptField(state.console, DateRow, DateColumn, field);
         state.currentCommonDate = field;
         if (acceptCommonDate(state, state.currentCommonDate)) return;
@@ -59,8 +58,7 @@ void promptDeathDate(RunState& state) {
 std::int16_t promptStartYear(RunState& state) {
     std::string field = lastFour(state.currentCommonDate);
     for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, PromptColours, ' ');
         promptField(state.console, YearRow, YearColumn, field);
         const NumberReading year = readNumber(field);
         if (year.inRange && year.value >= FirstStartYear && year.value <= LastStartYear) {
@@ -77,7 +75,7 @@ bool writeYahrzeitList(RunState& state, const YahrzeitListing& listing, ReportTa
     TextScreen& screen = console.screen();
     const bool printer = target == PrinterTarget;
 
-    screen.setColours(Colour::Black, Colour::White);
+    setColours(screen, ResultColours);
     screen.placeCursor(ListRow, LeftColumn);
     screen.showCursor(false);
     if (printer) openPopup(console, state.windows, PrintingNotice);
@@ -126,17 +124,19 @@ enum class YahrzeitNext { MainMenu, AnotherDate };
 YahrzeitNext runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
     for (;;) {
         state.windows.menuChoice() = 0;
-        openPopup(state.console, state.windows, YahrzeitMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 2:
-                printList(state.console, state.windows, [&](ReportTarget target) {
-                    return writeYahrzeitList(state, listing, target);
-                });
+        switch (chooseFrom<YahrzeitItem>(state.console, state.windows, YahrzeitMenu)) {
+            case YahrzeitItem::PrintDates:
+                printList(state.console, state.windows, PrinterNotReadyError,
+                          [&](ReportTarget target) {
+                              return writeYahrzeitList(state, listing, target);
+                          });
                 break;
-            case 3: return YahrzeitNext::AnotherDate;
-            case 4: showInformation(state.console, state.windows, 2); break;
-            default: return YahrzeitNext::MainMenu;   // "Main Menu" or Esc
+            case YahrzeitItem::AnotherDate: return YahrzeitNext::AnotherDate;
+            case YahrzeitItem::Information:
+                showInformation(state.console, state.windows, InfoTopic::Yahrzeit);
+                break;
+            case YahrzeitItem::ToMainMenu:
+            default: return YahrzeitNext::MainMenu;   // and Esc
         }
     }
 }
@@ -145,8 +145,7 @@ YahrzeitNext runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
 
 void runYahrzeit(RunState& state) {
     for (;;) {
-        writeCentred(state.console, "YAHRZEIT DATES", TitleRow, Colour::BrightWhite, Colour::Blue,
-                     ' ');
+        writeCentred(state.console, "YAHRZEIT DATES", TitleRow, FrameColours, ' ');
         promptDeathDate(state);
 
         YahrzeitListing listing;
@@ -156,14 +155,13 @@ void runYahrzeit(RunState& state) {
         const HebrewDate& death = state.currentHebrewRecord;
         listing.resultLine =
             longCommonDate(state.currentCommonDate) + " ==> " + longHebrewDate(death);
-        writeCentred(state.console, listing.resultLine, ResultRow, Colour::Black, Colour::White,
-                     ' ');
+        writeCentred(state.console, listing.resultLine, ResultRow, ResultColours, ' ');
         state.currentHebrewDate =
             makeDateText(death.month, static_cast<std::int16_t>(death.day), death.year);
         listing.basis = makeYahrzeitBasis(death);
 
         writeYahrzeitList(state, listing, ScreenTarget);
-        state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(state.console.screen(), PromptColours);
         pressAnyKeyPrompt(state.console);
 
         if (runYahrzeitMenu(state, listing) == YahrzeitNext::MainMenu) return;

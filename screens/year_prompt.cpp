@@ -1,7 +1,7 @@
 #include "screens/year_prompt.h"
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "screens/screen_text.h"
 
@@ -21,8 +21,7 @@ bool within(const NumberReading& v, int low, int high) {
 GivenYear promptGivenYear(RunState& state, std::string_view source) {
     std::string field = lastFour(source);
     for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, PromptColours, ' ');
         promptField(state.console, YearRow, YearColumn, field);
         const NumberReading v = readNumber(field);
         if (within(v, FirstCommonYear, LastCommonYear)) {

@@ -83,7 +83,7 @@ TEST_F(YearStructureTest, SetYearMonthsWritesOnlyItsKind) {
 }
 
 // The decade table is the sum of the computed year lengths, and the lengths
-// over the range fall into the six kinds only.
+// over the range fall into the six kinds as often as the calendar has them.
 TEST_F(YearStructureTest, DecadeTableAgreesWithYearLengths) {
     std::int32_t days = 0;
     std::map<int, int> histogram;
@@ -95,13 +95,9 @@ TEST_F(YearStructureTest, DecadeTableAgreesWithYearLengths) {
         days += info.length;
         ++histogram[info.length];
     }
-    for (const auto& [length, count] : histogram) {
-        EXPECT_TRUE(length == 353 || length == 354 || length == 355 || length == 383 ||
-                    length == 384 || length == 385)
-            << length;
-        (void)count;
-    }
-    EXPECT_EQ(histogram.size(), 6u);
+    const std::map<int, int> expected{{353, 30}, {354, 73}, {355, 87},
+                                      {383, 46}, {384, 16}, {385, 49}};
+    EXPECT_EQ(histogram, expected);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#!/bin/sh
+# The layers, calls going one way: engine/ includes only itself; console/
+# only itself; screens/ the engine, the console and itself; tools/ and the
+# command-line front ends anything below them. And the terminal library is
+# included by one file alone. Any other include fails the check.
+set -u
+root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
+cd "$root" || exit 1
+bad=0
+check() {  # layer allowed-layers...
+  layer=$1; shift
+  allowed=" $* "
+  for f in $(find "$layer" -name '*.h' -o -name '*.cpp' | sort); do
+    grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]*/' "$f" |
+    while IFS= read -r line; do
+      target=$(printf '%s' "$line" | sed 's/.*include[[:space:]]*"\([^"/]*\)\/.*/\1/')
+      case "$allowed" in
+        *" $target "*) ;;
+        *) echo "$f:${line%%:*}: $layer/ must not include $target/"; echo x >&3 ;;
+      esac
+    done
+  done
+}
+found=$( { check engine engine; check console console;
+           check screens screens console engine; } 3>&1 1>&2 | wc -l)
+[ "$found" -eq 0 ] || bad=1
+curses=$(grep -rlE '#[[:space:]]*include[[:space:]]*<n?curses' engine console screens tools | sort)
+if [ "$curses" != "console/terminal_console.cpp" ]; then
+  echo "curses must be included by console/terminal_console.cpp alone, found in:" $curses
+  bad=1
+fi
+[ $bad -eq 0 ] && echo "PASS: layers one way"
+exit $bad
