@@ -230,7 +230,7 @@ void runWindow(Console& console, PopupWindow& w, std::span<const std::string_vie
         writeIn(screen, w.footerFg, w.footerBg, footer);
     }
 
-    if (page.newPage) screen.setPages(page.covered + 1, page.covered + 1);
+    screen.setPages(page.covered + 1, page.covered + 1);
 
     switch (w.kind) {
     case WindowKind::ShowOnly: w.result = 0; break;

@@ -71,12 +71,10 @@ void pressAnyKeyPrompt(Console& console) {
 
 PushedPage pushPage(Console& console) {
     TextScreen& screen = console.screen();
-    const VideoState video = screen.videoState();
-    const int p = video.visiblePage;
-    if (video.mode == 7) return PushedPage{p, false};
+    const int p = screen.videoState().visiblePage;
     screen.copyPage(p, p + 1);
     screen.setPages(p + 1, p);
-    return PushedPage{p, true};
+    return PushedPage{p};
 }
 
 void popPage(Console& console) {

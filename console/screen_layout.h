@@ -59,13 +59,13 @@ inline void writeCentred(Console& console, std::string_view text, int row, Colou
 void pressAnyKeyPrompt(Console& console);
 
 struct PushedPage {
-    int covered = 0;       // the page under the pop-up
-    bool newPage = false;  // false on a monochrome display: drawn onto the visible page
+    int covered = 0;   // the page under the pop-up
 };
 
 // Starts a pop-up page over the visible one: the visible page is copied one
 // up and drawing goes there while the screen below stays shown. The caller
-// shows it with setPages(covered + 1, covered + 1) once it is drawn.
+// shows it with setPages(covered + 1, covered + 1) once it is drawn. A
+// monochrome display has its four pages as well: only its colours differ.
 PushedPage pushPage(Console& console);
 
 // Ends the topmost pop-up page: the page beneath comes back as it was. With

@@ -215,37 +215,29 @@ TEST(MenuLoop, Mouse) {
 }
 
 TEST(MenuLoop, DrawnOnItsOwnPageOverTheScreen) {
-    auto console = scriptedConsole();
-    PopupWindows windows = startPopupWindows(false);
-    TextScreen& screen = console->screen();
-    screen.placeCursor(5, 9);
-    screen.write("under");
-    screen.placeCursor(3, 4);
-    console->pushKey(Key::Enter);
-    openPopup(*console, windows, MainMenu);
+    for (const bool monochrome : {false, true}) {
+        SCOPED_TRACE(monochrome ? "monochrome" : "colour");
+        auto console = scriptedConsole({.monochrome = monochrome});
+        PopupWindows windows = startPopupWindows(false);
+        TextScreen& screen = console->screen();
+        screen.placeCursor(5, 9);
+        screen.write("under");
+        screen.placeCursor(3, 4);
+        console->pushKey(Key::Enter);
+        openPopup(*console, windows, MainMenu);
 
-    EXPECT_EQ(screen.visiblePage(), 1);
-    EXPECT_EQ(screen.drawPage(), 1);
-    EXPECT_EQ(screen.page(0)[6 * 80 + 22].glyph, ' ');   // page 0 untouched under the menu
-    EXPECT_EQ(cells(*console, 5, 9, 13), "under");           // the screen shows around it
-    EXPECT_EQ(screen.cursorRow(), 3);
-    EXPECT_EQ(screen.cursorColumn(), 4);
-    EXPECT_FALSE(screen.cursorVisible());
+        EXPECT_EQ(screen.visiblePage(), 1);
+        EXPECT_EQ(screen.drawPage(), 1);
+        EXPECT_EQ(screen.page(0)[6 * 80 + 22].glyph, ' ');   // page 0 untouched under the menu
+        EXPECT_EQ(cells(*console, 5, 9, 13), "under");           // the screen shows around it
+        EXPECT_EQ(screen.cursorRow(), 3);
+        EXPECT_EQ(screen.cursorColumn(), 4);
+        EXPECT_FALSE(screen.cursorVisible());
 
-    popPage(*console);
-    EXPECT_EQ(screen.visiblePage(), 0);
-    EXPECT_EQ(cells(*console, 7, 23, 30), "        ");
-}
-
-TEST(MenuLoop, MonochromeDrawsOnTheVisiblePage) {
-    MemoryConsole::Options options;
-    options.monochrome = true;
-    auto console = scriptedConsole(options);
-    PopupWindows windows = startPopupWindows(false);
-    console->pushKey(Key::Esc);
-    openPopup(*console, windows, ConversionMenu);
-    EXPECT_EQ(console->screen().visiblePage(), 0);
-    EXPECT_EQ(cells(*console, 13, 23, 23), "╔");
+        popPage(*console);
+        EXPECT_EQ(screen.visiblePage(), 0);
+        EXPECT_EQ(cells(*console, 7, 23, 30), "        ");
+    }
 }
 
 TEST(ErrorBox, InvalidYearCentredWithAnOddBlankToTheRight) {
