@@ -19,8 +19,13 @@ struct StatusTexts {
     std::string weekday;
 };
 
-// Box characters of the frame (code page 437).
+// Box characters of the frame and the pop-up windows (code page 437).
 namespace Box {
+inline constexpr std::uint8_t SingleTopLeft = 218;
+inline constexpr std::uint8_t SingleTopRight = 191;
+inline constexpr std::uint8_t SingleBottomLeft = 192;
+inline constexpr std::uint8_t SingleBottomRight = 217;
+inline constexpr std::uint8_t SingleVertical = 179;
 inline constexpr std::uint8_t DoubleTopLeft = 201;
 inline constexpr std::uint8_t DoubleTopRight = 187;
 inline constexpr std::uint8_t DoubleBottomLeft = 200;

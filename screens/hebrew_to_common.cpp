@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/month_calendar.h"
+#include "screens/screen_text.h"
 #include "screens/screens.h"
 
 namespace tavorin {
@@ -54,7 +55,7 @@ void promptYear(RunState& state) {
         promptField(console, YearRow, YearColumn, field);
         const NumberReading year = readNumber(field);
         state.currentHebrewRecord.year = year.value;
-        if (year.inRange && year.value >= FirstHebrewYear && year.value <= LastHebrewYear) return;
+        if (within(year, FirstHebrewYear, LastHebrewYear)) return;
         openPopup(console, state.windows, HebrewYearError);
         popPage(console);
     }
@@ -94,8 +95,7 @@ void runHebrewToCommon(RunState& state) {
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
         state.currentCommonDate = hebrewToCommon(hebrew);
-        state.currentHebrewDate =
-            makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
+        state.currentHebrewDate = hebrewDateText(hebrew);
         writeCentred(console,
                      longHebrewDate(hebrew) + " ==> " + longCommonDate(state.currentCommonDate),
                      ResultRow, ResultColours, ' ');
@@ -109,18 +109,17 @@ void runHebrewToCommon(RunState& state) {
         setColours(console.screen(), PromptColours);
         pressAnyKeyPrompt(console);
 
-        const ConversionStep step = runConversionMenu(state);
+        const NextRun next = runConversionMenu(state);
         removeCalendarPanels(console);
-        if (step == ConversionStep::LeaveScreen) return;
+        if (next.leave) return;
 
         // The month number and day are kept, not the month: in a year of the
         // other kind the number may name another month, and the day may not
         // exist there. Both prompts run again.
-        if (step == ConversionStep::NextYear || step == ConversionStep::LastYear) {
-            const int change = step == ConversionStep::NextYear ? 1 : -1;
+        if (next.step != 0) {
             state.currentHebrewDate =
                 makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day),
-                             static_cast<std::int16_t>(hebrew.year + change));
+                             static_cast<std::int16_t>(hebrew.year + next.step));
         }
         drawMainFrame(console, state.status);
     }

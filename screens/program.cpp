@@ -11,6 +11,7 @@
 #include "screens/information.h"
 #include "screens/run_state.h"
 #include "screens/screens.h"
+#include "screens/screen_text.h"
 #include "screens/title_screen.h"
 
 namespace tavorin {
@@ -77,8 +78,7 @@ void takeToday(RunState& state) {
 
     commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
     state.status.hebrewDate = convertible ? longHebrewDate(state.currentHebrewRecord) : "";
-    const HebrewDate& h = state.currentHebrewRecord;
-    state.currentHebrewDate = makeDateText(h.month, static_cast<std::int16_t>(h.day), h.year);
+    state.currentHebrewDate = hebrewDateText(state.currentHebrewRecord);
 }
 
 // Until a key (used up) or ten seconds from the start, which is taken to the

@@ -11,6 +11,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
+#include "screens/list_output.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 
@@ -61,9 +62,7 @@ std::int16_t promptStartYear(RunState& state) {
         writeCentred(state.console, std::string(YearPrompt) + field, YearRow, PromptColours, ' ');
         promptField(state.console, YearRow, YearColumn, field);
         const NumberReading year = readNumber(field);
-        if (year.inRange && year.value >= FirstStartYear && year.value <= LastStartYear) {
-            return year.value;
-        }
+        if (within(year, FirstStartYear, LastStartYear)) return year.value;
         openPopup(state.console, state.windows, InvalidYearError);
         popPage(state.console);
     }
@@ -71,72 +70,63 @@ std::int16_t promptStartYear(RunState& state) {
 
 // Returns what closeChannel returned.
 bool writeYahrzeitList(RunState& state, const YahrzeitListing& listing, ReportTarget target) {
-    Console& console = state.console;
-    TextScreen& screen = console.screen();
+    TextScreen& screen = state.console.screen();
     const bool printer = target == PrinterTarget;
 
     setColours(screen, ResultColours);
     screen.placeCursor(ListRow, LeftColumn);
     screen.showCursor(false);
-    if (printer) openPopup(console, state.windows, PrintingNotice);
 
-    ReportChannel channel = openChannel(console, target);
-    if (printer) {
-        for (int i = 0; i < 3; ++i) lineFeed(channel);
-        endLine(channel);
-        tabTo(channel, 34);
-        writeText(channel, "YAHRZEIT DATES");
-        lineFeed(channel);
-        endLine(channel);
-        centreLine(channel, ForLine);
-        centreLine(channel, listing.resultLine);
-    }
-
-    const std::int16_t count = printer ? PrinterCount : ScreenCount;
-    const std::string lineTemplate =
-        printer ? std::string(PrinterIndent) + std::string(YahrzeitLineTemplate)
-                : std::string(YahrzeitLineTemplate);
-    const auto entries = yahrzeitList(listing.basis, listing.startYear, count);
-    int i = 0;
-    for (const YahrzeitEntry& entry : entries) {
-        ++i;
-        if (!printer) {
-            if (i <= ColumnLength) {
-                screen.placeCursor(ListRow + i - 1, LeftColumn);
-            } else {
-                screen.placeCursor(ListRow + i - 1 - ColumnLength, RightColumn);
-            }
+    return writeList(state, target, [&](ReportChannel& channel) {
+        if (printer) {
+            for (int i = 0; i < 3; ++i) lineFeed(channel);
+            endLine(channel);
+            tabTo(channel, 34);
+            writeText(channel, "YAHRZEIT DATES");
+            lineFeed(channel);
+            endLine(channel);
+            centreLine(channel, ForLine);
+            centreLine(channel, listing.resultLine);
         }
-        writeTemplateLine(channel, lineTemplate,
-                          {long{entry.commonYear}, entry.weekday, entry.monthName,
-                           long{entry.dayOfMonth}});
-    }
 
-    if (printer) formFeed(channel);
-    const bool complete = closeChannel(channel);
-    if (printer) popPage(console);
-    return complete;
+        const std::int16_t count = printer ? PrinterCount : ScreenCount;
+        const std::string lineTemplate =
+            printer ? std::string(PrinterIndent) + std::string(YahrzeitLineTemplate)
+                    : std::string(YahrzeitLineTemplate);
+        const auto entries = yahrzeitList(listing.basis, listing.startYear, count);
+        int i = 0;
+        for (const YahrzeitEntry& entry : entries) {
+            ++i;
+            if (!printer) {
+                if (i <= ColumnLength) {
+                    screen.placeCursor(ListRow + i - 1, LeftColumn);
+                } else {
+                    screen.placeCursor(ListRow + i - 1 - ColumnLength, RightColumn);
+                }
+            }
+            writeTemplateLine(channel, lineTemplate,
+                              {long{entry.commonYear}, entry.weekday, entry.monthName,
+                               long{entry.dayOfMonth}});
+        }
+    });
 }
 
-enum class YahrzeitNext { MainMenu, AnotherDate };
-
 // The menu over the list until the user leaves the list.
-YahrzeitNext runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
+NextRun runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
     for (;;) {
         state.windows.menuChoice() = 0;
         switch (chooseFrom<YahrzeitItem>(state.console, state.windows, YahrzeitMenu)) {
             case YahrzeitItem::PrintDates:
-                printList(state.console, state.windows, PrinterNotReadyError,
-                          [&](ReportTarget target) {
-                              return writeYahrzeitList(state, listing, target);
-                          });
+                printDates(state, [&](ReportTarget target) {
+                    return writeYahrzeitList(state, listing, target);
+                });
                 break;
-            case YahrzeitItem::AnotherDate: return YahrzeitNext::AnotherDate;
+            case YahrzeitItem::AnotherDate: return {false, 0};
             case YahrzeitItem::Information:
                 showInformation(state.console, state.windows, InfoTopic::Yahrzeit);
                 break;
             case YahrzeitItem::ToMainMenu:
-            default: return YahrzeitNext::MainMenu;   // and Esc
+            default: return {};   // and Esc
         }
     }
 }
@@ -156,15 +146,14 @@ void runYahrzeit(RunState& state) {
         listing.resultLine =
             longCommonDate(state.currentCommonDate) + " ==> " + longHebrewDate(death);
         writeCentred(state.console, listing.resultLine, ResultRow, ResultColours, ' ');
-        state.currentHebrewDate =
-            makeDateText(death.month, static_cast<std::int16_t>(death.day), death.year);
+        state.currentHebrewDate = hebrewDateText(death);
         listing.basis = makeYahrzeitBasis(death);
 
         writeYahrzeitList(state, listing, ScreenTarget);
         setColours(state.console.screen(), PromptColours);
         pressAnyKeyPrompt(state.console);
 
-        if (runYahrzeitMenu(state, listing) == YahrzeitNext::MainMenu) return;
+        if (runYahrzeitMenu(state, listing).leave) return;
         drawMainFrame(state.console, state.status);
     }
 }

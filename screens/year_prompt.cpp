@@ -12,10 +12,6 @@ namespace {
 constexpr int YearRow = 4, YearColumn = 61;
 constexpr std::string_view YearPrompt = "Year (Common 1900-2200 or Hebrew 5660-5960)? ";
 
-bool within(const NumberReading& v, int low, int high) {
-    return v.inRange && v.value >= low && v.value <= high;
-}
-
 }  // namespace
 
 GivenYear promptGivenYear(RunState& state, std::string_view source) {
