@@ -84,7 +84,9 @@ void runSelection(Console& console, PopupWindow& w, std::span<const std::string_
     TextScreen& screen = console.screen();
     const int n = static_cast<int>(items.size());
     int h = (w.result >= 1 && w.result <= n) ? w.result : 1;
-    int q = h > 1 ? 1 : 2;
+    // The first highlight is up before the first poll, which shows it.
+    paintItemHighlighted(screen, w, w.top + h, items[static_cast<std::size_t>(h - 1)], width);
+    int q = h;
     // The choice starts afresh: a typed-ahead Up or Down must not return
     // the value the caller used for the first highlight.
     int result = 0;

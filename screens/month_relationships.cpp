@@ -26,7 +26,7 @@ constexpr int FirstLengthRow = 5, SecondLengthRow = 6;
 constexpr int TableRow = 8, TableColumn = 18;
 
 constexpr std::string_view Title = "MONTH RELATIONSHIPS FOR YEAR";
-constexpr std::string_view BarPromptTail = " to chose calendar, or ESC to continue ";
+constexpr std::string_view BarPromptTail = " to choose calendar, or ESC to continue ";
 constexpr std::string_view PrinterIndent = "                ";   // 16
 
 std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
