@@ -11,8 +11,8 @@ namespace {
 
 // Code page 437 characters of the hint: up, blank, down, blank, and the
 // Enter arrow drawn as left-pointer, horizontal, corner.
-constexpr char MenuHintChars[] = {24, 32, 25, 32, 17, static_cast<char>(196),
-                                  static_cast<char>(217)};
+constexpr char MenuHintChars[] = {24, 32, 25, 32, 17, static_cast<char>(Box::SingleHorizontal),
+                                  static_cast<char>(Box::SingleBottomRight)};
 constexpr std::string_view MouseHint = " or use Mouse ";
 
 struct BorderChars {
@@ -20,10 +20,15 @@ struct BorderChars {
 };
 
 BorderChars bordersOf(FrameStyle style) {
-    auto c = [](int code) { return static_cast<char>(code); };
+    auto c = [](std::uint8_t code) { return static_cast<char>(code); };
+    using namespace Box;
     switch (style) {
-    case FrameStyle::Single: return {c(218), c(191), c(192), c(217), c(179), c(196)};
-    case FrameStyle::Double: return {c(201), c(187), c(200), c(188), c(186), c(205)};
+    case FrameStyle::Single:
+        return {c(SingleTopLeft), c(SingleTopRight), c(SingleBottomLeft), c(SingleBottomRight),
+                c(SingleVertical), c(SingleHorizontal)};
+    case FrameStyle::Double:
+        return {c(DoubleTopLeft), c(DoubleTopRight), c(DoubleBottomLeft), c(DoubleBottomRight),
+                c(DoubleVertical), c(DoubleHorizontal)};
     case FrameStyle::Blank: break;
     }
     return {' ', ' ', ' ', ' ', ' ', ' '};
@@ -79,7 +84,9 @@ void runSelection(Console& console, PopupWindow& w, std::span<const std::string_
     TextScreen& screen = console.screen();
     const int n = static_cast<int>(items.size());
     int h = (w.result >= 1 && w.result <= n) ? w.result : 1;
-    int q = h > 1 ? 1 : 2;
+    // The first highlight is up before the first poll, which shows it.
+    paintItemHighlighted(screen, w, w.top + h, items[static_cast<std::size_t>(h - 1)], width);
+    int q = h;
     // The choice starts afresh: a typed-ahead Up or Down must not return
     // the value the caller used for the first highlight.
     int result = 0;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "console/console.h"
 #include "console/cp437.h"
 
 extern char** environ;

@@ -9,11 +9,6 @@
 
 namespace tavorin {
 
-// Status bytes in the PC printer service's layout.
-inline constexpr std::uint8_t PrinterReadyStatus = 0x90;     // not busy, selected
-inline constexpr std::uint8_t PrinterAbsentStatus = 0x00;    // not selected
-inline constexpr std::uint8_t PrinterErrorStatus = 0x18;     // selected, I/O error
-
 // Asked again and again while the printer waits for a slow device or the
 // spooler; true gives up the wait at once (the spooler is killed, not
 // waited for) and the call that waited fails.

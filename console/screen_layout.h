@@ -19,8 +19,13 @@ struct StatusTexts {
     std::string weekday;
 };
 
-// Box characters of the frame (code page 437).
+// Box characters of the frame and the pop-up windows (code page 437).
 namespace Box {
+inline constexpr std::uint8_t SingleTopLeft = 218;
+inline constexpr std::uint8_t SingleTopRight = 191;
+inline constexpr std::uint8_t SingleBottomLeft = 192;
+inline constexpr std::uint8_t SingleBottomRight = 217;
+inline constexpr std::uint8_t SingleVertical = 179;
 inline constexpr std::uint8_t DoubleTopLeft = 201;
 inline constexpr std::uint8_t DoubleTopRight = 187;
 inline constexpr std::uint8_t DoubleBottomLeft = 200;
@@ -48,6 +53,14 @@ void writeCentred(Console& console, std::string_view text, int row, int fg, int 
 inline void writeCentred(Console& console, std::string_view text, int row, ColourPair colours,
                          std::uint8_t fill) {
     writeCentred(console, text, row, colours.fg, colours.bg, fill);
+}
+
+// The column where a field of that width starts when writeCentred centres
+// the prompt followed by the field.
+constexpr int centredFieldColumn(std::string_view prompt, std::size_t width) {
+    const int inside = ScreenColumns - 2;   // columns 2-79
+    const int prompted = static_cast<int>(prompt.size());
+    return 2 + (inside - prompted - static_cast<int>(width)) / 2 + prompted;
 }
 
 // "Press any key to proceed..." on row 22 until a key, then a blank row 22.

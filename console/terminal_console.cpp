@@ -95,15 +95,15 @@ const std::array<CursesKey, 38> CursesKeys = {{
     // editing
     {KEY_BACKSPACE, Key::Backspace}, {KEY_ENTER, Key::Enter}, {KEY_BTAB, Key::Tab},
     // function keys
-    {KEY_F(1), Key::F1}, {KEY_F(2), static_cast<KeyCode>(Key::F1 + 256)},
-    {KEY_F(3), static_cast<KeyCode>(Key::F1 + 2 * 256)},
-    {KEY_F(4), static_cast<KeyCode>(Key::F1 + 3 * 256)},
-    {KEY_F(5), static_cast<KeyCode>(Key::F1 + 4 * 256)},
-    {KEY_F(6), static_cast<KeyCode>(Key::F1 + 5 * 256)},
-    {KEY_F(7), static_cast<KeyCode>(Key::F1 + 6 * 256)},
-    {KEY_F(8), static_cast<KeyCode>(Key::F1 + 7 * 256)},
-    {KEY_F(9), static_cast<KeyCode>(Key::F1 + 8 * 256)},
-    {KEY_F(10), static_cast<KeyCode>(Key::F1 + 9 * 256)},
+    {KEY_F(1), Key::F1}, {KEY_F(2), Key::F(2)},
+    {KEY_F(3), Key::F(3)},
+    {KEY_F(4), Key::F(4)},
+    {KEY_F(5), Key::F(5)},
+    {KEY_F(6), Key::F(6)},
+    {KEY_F(7), Key::F(7)},
+    {KEY_F(8), Key::F(8)},
+    {KEY_F(9), Key::F(9)},
+    {KEY_F(10), Key::F(10)},
     {KEY_F(11), Key::F11},
 }};
 

@@ -6,6 +6,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
+#include "screens/field_prompt.h"
 #include "screens/information.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
@@ -15,63 +16,41 @@ namespace tavorin {
 
 namespace {
 
-constexpr int DateRow = 5;
-constexpr int FieldColumn = 49;
 constexpr int ResultRow = 7;
-constexpr std::size_t FieldWidth = 10;
+constexpr FieldPrompt DatePrompt{"Common date (mm dd yyyy)? ", 5, 10, InvalidDateError};
 // Month, day and year slots keep four characters: "19995" reads as 1999.
 constexpr std::size_t SlotWidth = 4;
 
-bool inRange(const NumberReading& n, int low, int high) {
-    return n.inRange && n.value >= low && n.value <= high;
-}
-
 }  // namespace
 
-NumberReading readSlot(std::string_view slot, std::size_t width) {
-    const std::size_t first = slot.find_first_not_of(' ');
-    if (first == std::string_view::npos) return readNumber({});
-    return readNumber(slot.substr(first, width));
-}
-
-void removeCalendarPanels(Console& console) {
-    popPage(console);
-    popPage(console);
-}
-
-ConversionStep runConversionMenu(RunState& state) {
-    state.windows.menuChoice() = 0;
-    for (;;) {
-        switch (chooseFrom<ConversionItem>(state.console, state.windows, ConversionMenu)) {
-            case ConversionItem::ToMainMenu: return ConversionStep::LeaveScreen;
-            case ConversionItem::Information:
-                showInformation(state.console, state.windows, InfoTopic::Conversion);
-                break;
-            case ConversionItem::NextYear: return ConversionStep::NextYear;
-            case ConversionItem::LastYear: return ConversionStep::LastYear;
-            case ConversionItem::AnotherDate:
-            default: return ConversionStep::StartOver;   // and Esc
-        }
-    }
-}
-
-bool acceptCommonDate(RunState& state, std::string& text) {
+bool readCommonDate(RunState& state, std::string& text) {
     splitFields(text, DateSeparators, state.fields);
     const NumberReading month = readSlot(state.fields[1], SlotWidth);
     const NumberReading day = readSlot(state.fields[2], SlotWidth);
     const NumberReading year = readSlot(state.fields[3], SlotWidth);
 
-    bool valid = inRange(month, 1, 12) && inRange(day, 1, 31) &&
-                 inRange(year, FirstCommonYear, LastCommonYear);
+    bool valid = within(month, 1, 12) && within(day, 1, 31) &&
+                 within(year, FirstCommonYear, LastCommonYear);
     if (valid) {
         text = makeDateText(month.value, day.value, year.value);
         valid = isValidCommonDate(text);
     }
-    if (!valid) {
-        openPopup(state.console, state.windows, InvalidDateError);
-        popPage(state.console);
-    }
     return valid;
+}
+
+bool acceptCommonDate(RunState& state, std::string& text) {
+    if (readCommonDate(state, text)) return true;
+    openPopup(state.console, state.windows, InvalidDateError);
+    popPage(state.console);
+    return false;
+}
+
+void askCommonDate(RunState& state, const FieldPrompt& ask) {
+    std::string field = fitted(state.currentCommonDate, ask.width);
+    askField(state, ask, field, [&](const std::string& typed) {
+        state.currentCommonDate = typed;
+        return readCommonDate(state, state.currentCommonDate);
+    });
 }
 
 void runCommonToHebrew(RunState& state) {
@@ -79,22 +58,14 @@ void runCommonToHebrew(RunState& state) {
     for (;;) {
         writeCentred(console, "CONVERT COMMON DATE TO HEBREW DATE", TitleRow, FrameColours, ' ');
 
-        // A rejected date stays in the field to be corrected.
-        std::string field = fitted(state.currentCommonDate, FieldWidth);
-        do {
-            writeCentred(console, "Common date (mm dd yyyy)? " + field, DateRow,
-                         PromptColours, ' ');
-            promptField(console, DateRow, FieldColumn, field);
-            state.currentCommonDate = field;
-        } while (!acceptCommonDate(state, state.currentCommonDate));
+        askCommonDate(state, DatePrompt);
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
         writeCentred(console,
                      longCommonDate(state.currentCommonDate) + " ==> " + longHebrewDate(hebrew),
                      ResultRow, ResultColours, ' ');
-        state.currentHebrewDate =
-            makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
+        state.currentHebrewDate = hebrewDateText(hebrew);
 
         const PanelPlace left = openCalendarPanel(state, CalendarPanelLeft);
         drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
@@ -103,16 +74,15 @@ void runCommonToHebrew(RunState& state) {
         setColours(console.screen(), PromptColours);
         pressAnyKeyPrompt(console);
 
-        const ConversionStep step = runConversionMenu(state);
+        const NextRun next = runConversionMenu(state);
         removeCalendarPanels(console);
-        if (step == ConversionStep::LeaveScreen) return;
+        if (next.leave) return;
 
         // The date only fills the field: Enter still has to accept it.
         const CommonDateText& date = state.currentCommonDate;
-        if (step == ConversionStep::NextYear || step == ConversionStep::LastYear) {
-            const int change = step == ConversionStep::NextYear ? 1 : -1;
-            state.currentCommonDate = makeDateText(monthOf(date), dayOf(date),
-                                                   static_cast<std::int16_t>(yearOf(date) + change));
+        if (next.step != 0) {
+            state.currentCommonDate = makeDateText(
+                monthOf(date), dayOf(date), static_cast<std::int16_t>(yearOf(date) + next.step));
         }
         drawMainFrame(console, state.status);
     }

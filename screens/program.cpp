@@ -11,6 +11,7 @@
 #include "screens/information.h"
 #include "screens/run_state.h"
 #include "screens/screens.h"
+#include "screens/screen_text.h"
 #include "screens/title_screen.h"
 
 namespace tavorin {
@@ -61,14 +62,23 @@ void showTitle(Console& console) {
 }
 
 // Today in both calendars, as the status row and the screens start from it.
+// A clock set outside the years the program converts still shows its common
+// date and weekday; the Hebrew date stays blank and the screens start from
+// the nearer end of the range.
 void takeToday(RunState& state) {
-    state.currentCommonDate = state.console.readSystemDate();
-    state.status.commonDate = longCommonDate(state.currentCommonDate);
+    const CommonDateText today = state.console.readSystemDate();
+    state.status.commonDate = longCommonDate(today);
+    state.status.weekday = std::string(weekdayName(today));
+
+    const CommonDateText first = makeDateText(1, 1, FirstCommonYear);
+    const CommonDateText last = makeDateText(12, 31, LastCommonYear);
+    const DayNumber day = dayNumber(today);
+    const bool convertible = day >= dayNumber(first) && day <= dayNumber(last);
+    state.currentCommonDate = convertible ? today : day < dayNumber(first) ? first : last;
+
     commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-    state.status.hebrewDate = longHebrewDate(state.currentHebrewRecord);
-    state.status.weekday = std::string(weekdayName(state.currentCommonDate));
-    const HebrewDate& h = state.currentHebrewRecord;
-    state.currentHebrewDate = makeDateText(h.month, static_cast<std::int16_t>(h.day), h.year);
+    state.status.hebrewDate = convertible ? longHebrewDate(state.currentHebrewRecord) : "";
+    state.currentHebrewDate = hebrewDateText(state.currentHebrewRecord);
 }
 
 // Until a key (used up) or ten seconds from the start, which is taken to the

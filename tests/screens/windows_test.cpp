@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "console/screen_layout.h"
+#include "screens/selection_bar.h"
 #include "scripted_console.h"
 
 namespace tavorin {
@@ -211,6 +214,52 @@ TEST(MenuLoop, Mouse) {
         });
         EXPECT_EQ(run.choice, c.choice) << c.what;
         EXPECT_EQ(highlightedItem(*run.console, run.windows.group(3), 7), c.choice) << c.what;
+    }
+}
+
+// The terminal shows the screen when the program first polls, so the first
+// highlight must be drawn by then, not one pass later.
+TEST(MenuLoop, FirstHighlightIsUpAtTheFirstPoll) {
+    struct Case {
+        PopupId menu;
+        int items;
+        int first;     // set before opening
+        int expected;  // highlighted at the first poll
+    } cases[] = {
+        {MainMenu, 7, 0, 1},         {MainMenu, 7, 6, 6},          {MainMenu, 7, 7, 7},
+        {YahrzeitMenu, 4, 1, 1},     {YahrzeitMenu, 4, 4, 4},      {ObservancesMenu, 6, 2, 2},
+        {ConversionMenu, 5, 5, 5},   {RelationshipsMenu, 7, 9, 1}, {RelationshipsMenu, 7, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.menu.number) + " from " + std::to_string(c.first));
+        PopupWindow place = startPopupWindows(false).group(3);
+        place.top = findPopup(c.menu)->top;
+        int atFirstPoll = -1;
+        runMenu(c.menu, c.first, false, [&](MemoryConsole& con) {
+            con.onPoll = [&](MemoryConsole& polled) {
+                if (atFirstPoll < 0) atFirstPoll = highlightedItem(polled, place, c.items);
+            };
+            con.pushKey(Key::Esc);
+        });
+        EXPECT_EQ(atFirstPoll, c.expected);
+    }
+}
+
+TEST(SelectionBar, MarkerIsUpAtTheFirstPoll) {
+    for (const int first : {0, 1, 5, 13}) {
+        SCOPED_TRACE(first);
+        auto console = scriptedConsole();
+        SelectionBarSettings bar;
+        bar.count = 13;
+        bar.choice = static_cast<std::int16_t>(first);
+        const int row = bar.firstRow + std::max(first, 1) - 1;
+        std::string atFirstPoll;
+        console->onPoll = [&](MemoryConsole& polled) {
+            if (atFirstPoll.empty()) atFirstPoll = cells(polled, row, bar.column, bar.column + 1);
+        };
+        console->pushKey(Key::Esc);
+        runSelectionBar(*console, bar, "prompt");
+        EXPECT_EQ(atFirstPoll, ">>");
     }
 }
 
