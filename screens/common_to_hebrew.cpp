@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/information.h"
+#include "screens/list_text.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -19,13 +20,7 @@ constexpr int DateRow = 5;
 constexpr int FieldColumn = 49;
 constexpr int ResultRow = 7;
 constexpr std::size_t FieldWidth = 10;
-// Month, day and year slots keep four characters: "19995" reads as 1999.
-constexpr std::size_t SlotWidth = 4;
 constexpr InfoTopic ConversionTopic = 4;
-
-bool inRange(const NumberReading& n, int low, int high) {
-    return n.inRange && n.value >= low && n.value <= high;
-}
 
 }  // namespace
 
@@ -56,22 +51,13 @@ ConversionStep runConversionMenu(RunState& state) {
 }
 
 bool acceptCommonDate(RunState& state, std::string& text) {
-    splitFields(text, DateSeparators, state.fields);
-    const NumberReading month = readSlot(state.fields[1], SlotWidth);
-    const NumberReading day = readSlot(state.fields[2], SlotWidth);
-    const NumberReading year = readSlot(state.fields[3], SlotWidth);
-
-    bool valid = inRange(month, 1, 12) && inRange(day, 1, 31) &&
-                 inRange(year, FirstCommonYear, LastCommonYear);
-    if (valid) {
-        text = makeDateText(month.value, day.value, year.value);
-        valid = isValidCommonDate(text);
+    if (const auto date = readCommonDate(text, state.fields)) {
+        text = *date;
+        return true;
     }
-    if (!valid) {
-        openPopup(state.console, state.windows, InvalidDateError);
-        popPage(state.console);
-    }
-    return valid;
+    openPopup(state.console, state.windows, InvalidDateError);
+    popPage(state.console);
+    return false;
 }
 
 void runCommonToHebrew(RunState& state) {
@@ -91,9 +77,8 @@ void runCommonToHebrew(RunState& state) {
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-        writeCentred(console,
-                     longCommonDate(state.currentCommonDate) + " ==> " + longHebrewDate(hebrew),
-                     ResultRow, Colour::Black, Colour::White, ' ');
+        writeCentred(console, commonResultLine(state.currentCommonDate, hebrew), ResultRow,
+                     Colour::Black, Colour::White, ' ');
         state.currentHebrewDate =
             makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
 

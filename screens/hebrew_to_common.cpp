@@ -8,6 +8,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
+#include "screens/list_text.h"
 #include "screens/month_calendar.h"
 #include "screens/screens.h"
 
@@ -98,9 +99,8 @@ void runHebrewToCommon(RunState& state) {
         state.currentCommonDate = hebrewToCommon(hebrew);
         state.currentHebrewDate =
             makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
-        writeCentred(console,
-                     longHebrewDate(hebrew) + " ==> " + longCommonDate(state.currentCommonDate),
-                     ResultRow, Colour::Black, Colour::White, ' ');
+        writeCentred(console, hebrewResultLine(hebrew, state.currentCommonDate), ResultRow,
+                     Colour::Black, Colour::White, ' ');
 
         // The Hebrew month on the left here, the other way round from the
         // common-to-Hebrew screen.

@@ -12,10 +12,6 @@ namespace {
 constexpr int YearRow = 4, YearColumn = 61;
 constexpr std::string_view YearPrompt = "Year (Common 1900-2200 or Hebrew 5660-5960)? ";
 
-bool within(const NumberReading& v, int low, int high) {
-    return v.inRange && v.value >= low && v.value <= high;
-}
-
 }  // namespace
 
 GivenYear promptGivenYear(RunState& state, std::string_view source) {
@@ -24,13 +20,7 @@ GivenYear promptGivenYear(RunState& state, std::string_view source) {
         writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
                      Colour::Blue, ' ');
         promptField(state.console, YearRow, YearColumn, field);
-        const NumberReading v = readNumber(field);
-        if (within(v, FirstCommonYear, LastCommonYear)) {
-            return {YearMode::Common, v.value, toHebrewYear(v.value)};
-        }
-        if (within(v, FirstHebrewYear, LastHebrewYear)) {
-            return {YearMode::Hebrew, toCommonYear(v.value), v.value};
-        }
+        if (const auto year = readGivenYear(field)) return *year;
         openPopup(state.console, state.windows, InvalidYearError);
         popPage(state.console);
     }
