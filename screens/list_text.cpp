@@ -73,6 +73,13 @@ std::string errorText(PopupId box) {
     return text;
 }
 
+std::string_view hebrewMonthName(const HebrewDate& date) {
+    return calendarTables()
+        .monthTable[static_cast<std::size_t>(isLeapYear(date.year))]
+                   [static_cast<std::size_t>(date.month)]
+        .trimmedName();
+}
+
 std::string commonResultLine(std::string_view commonDate, const HebrewDate& hebrew) {
     return longCommonDate(commonDate) + " ==> " + longHebrewDate(hebrew);
 }

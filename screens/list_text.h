@@ -44,6 +44,9 @@ std::int16_t offeredStartYear(std::string_view deathDate);
 // An error box's words on one line: its non-empty lines joined by blanks.
 std::string errorText(PopupId box);
 
+// "Tevet", "Adar II": the month's name in its year.
+std::string_view hebrewMonthName(const HebrewDate& date);
+
 // ---- Result lines ----
 
 // "December 25, 1990 ==> Tevet 8, 5751".
