@@ -95,15 +95,15 @@ const std::array<CursesKey, 38> CursesKeys = {{
     // editing
     {KEY_BACKSPACE, Key::Backspace}, {KEY_ENTER, Key::Enter}, {KEY_BTAB, Key::Tab},
     // function keys
-    {KEY_F(1), Key::F1}, {KEY_F(2), static_cast<KeyCode>(Key::F1 + 256)},
-    {KEY_F(3), static_cast<KeyCode>(Key::F1 + 2 * 256)},
-    {KEY_F(4), static_cast<KeyCode>(Key::F1 + 3 * 256)},
-    {KEY_F(5), static_cast<KeyCode>(Key::F1 + 4 * 256)},
-    {KEY_F(6), static_cast<KeyCode>(Key::F1 + 5 * 256)},
-    {KEY_F(7), static_cast<KeyCode>(Key::F1 + 6 * 256)},
-    {KEY_F(8), static_cast<KeyCode>(Key::F1 + 7 * 256)},
-    {KEY_F(9), static_cast<KeyCode>(Key::F1 + 8 * 256)},
-    {KEY_F(10), static_cast<KeyCode>(Key::F1 + 9 * 256)},
+    {KEY_F(1), Key::F1}, {KEY_F(2), Key::F(2)},
+    {KEY_F(3), Key::F(3)},
+    {KEY_F(4), Key::F(4)},
+    {KEY_F(5), Key::F(5)},
+    {KEY_F(6), Key::F(6)},
+    {KEY_F(7), Key::F(7)},
+    {KEY_F(8), Key::F(8)},
+    {KEY_F(9), Key::F(9)},
+    {KEY_F(10), Key::F(10)},
     {KEY_F(11), Key::F11},
 }};
 
@@ -493,7 +493,11 @@ void suspendNow() {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {}
+TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {
+    // A spooler or device that keeps the program waiting gives way to the
+    // abort key and to a signal at once; the abort runs after the wait.
+    printer_.setStopCheck([] { return pendingSignal != 0; });
+}
 
 TerminalStart TerminalConsole::start() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -612,7 +616,9 @@ MouseMotion TerminalConsole::mouseMotion() {
 
 std::uint8_t TerminalConsole::printerStatus() {
     checkPending();
-    return printer_.status();
+    const std::uint8_t status = printer_.status();
+    checkPending();
+    return status;
 }
 
 bool TerminalConsole::printerBegin() {
@@ -625,12 +631,16 @@ bool TerminalConsole::printerBegin() {
 
 bool TerminalConsole::printerWrite(std::string_view bytes) {
     checkPending();
-    return printer_.write(bytes);
+    const bool written = printer_.write(bytes);
+    checkPending();
+    return written;
 }
 
 bool TerminalConsole::printerEnd() {
     checkPending();
-    return printer_.end();
+    const bool ended = printer_.end();
+    checkPending();
+    return ended;
 }
 
 std::string TerminalConsole::readSystemDate() {

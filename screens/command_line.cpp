@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/popup.h"
+#include "screens/windows.h"
 #include "engine/engine.h"
 #include "screens/command_formats.h"
 #include "screens/list_text.h"
@@ -93,10 +94,6 @@ std::string fromIso(std::string_view text) {
 // A date as the date prompt takes it, or ISO.
 std::optional<CommonDateText> readDate(Run& run, std::string_view text) {
     return readCommonDate(fromIso(text), run.fields);
-}
-
-bool within(const NumberReading& v, int low, int high) {
-    return v.inRange && v.value >= low && v.value <= high;
 }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

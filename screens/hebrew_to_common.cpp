@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/list_text.h"
 #include "screens/month_calendar.h"
+#include "screens/screen_text.h"
 #include "screens/screens.h"
 
 namespace tavorin {
@@ -49,13 +50,13 @@ void promptYear(RunState& state) {
     std::string field = fieldOf(date, date.size() < YearWidth ? 0 : date.size() - YearWidth,
                                 YearWidth);
     for (;;) {
-        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(console.screen(), PromptColours);
         writeCentred(console, "Hebrew year (5660 to 5960)? " + field, YearRow, Colour::Keep,
                      Colour::Keep, ' ');
         promptField(console, YearRow, YearColumn, field);
         const NumberReading year = readNumber(field);
         state.currentHebrewRecord.year = year.value;
-        if (year.inRange && year.value >= FirstHebrewYear && year.value <= LastHebrewYear) return;
+        if (within(year, FirstHebrewYear, LastHebrewYear)) return;
         openPopup(console, state.windows, HebrewYearError);
         popPage(console);
     }
@@ -66,8 +67,7 @@ void promptDate(RunState& state) {
     Console& console = state.console;
     std::string field = fieldOf(state.currentHebrewDate, 0, DateWidth);
     for (;;) {
-        writeCentred(console, "Hebrew date (mm dd)? " + field, DateRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(console, "Hebrew date (mm dd)? " + field, DateRow, PromptColours, ' ');
         promptField(console, DateRow, DateColumn, field);
         splitFields(field, DateSeparators, state.fields);
         const NumberReading month = readSlot(state.fields[1], SlotWidth);
@@ -86,8 +86,7 @@ void promptDate(RunState& state) {
 void runHebrewToCommon(RunState& state) {
     Console& console = state.console;
     for (;;) {
-        writeCentred(console, "CONVERT HEBREW DATE TO COMMON DATE", TitleRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(console, "CONVERT HEBREW DATE TO COMMON DATE", TitleRow, FrameColours, ' ');
         promptYear(state);
         const auto& legend = MonthLegend[static_cast<std::size_t>(
             isLeapYear(state.currentHebrewRecord.year))];
@@ -97,10 +96,9 @@ void runHebrewToCommon(RunState& state) {
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
         state.currentCommonDate = hebrewToCommon(hebrew);
-        state.currentHebrewDate =
-            makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
+        state.currentHebrewDate = hebrewDateText(hebrew);
         writeCentred(console, hebrewResultLine(hebrew, state.currentCommonDate), ResultRow,
-                     Colour::Black, Colour::White, ' ');
+                     ResultColours, ' ');
 
         // The Hebrew month on the left here, the other way round from the
         // common-to-Hebrew screen.
@@ -108,21 +106,20 @@ void runHebrewToCommon(RunState& state) {
         drawHebrewMonth(console, hebrew, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
         drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
-        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(console.screen(), PromptColours);
         pressAnyKeyPrompt(console);
 
-        const ConversionStep step = runConversionMenu(state);
+        const NextRun next = runConversionMenu(state);
         removeCalendarPanels(console);
-        if (step == ConversionStep::LeaveScreen) return;
+        if (next.leave) return;
 
         // The month number and day are kept, not the month: in a year of the
         // other kind the number may name another month, and the day may not
         // exist there. Both prompts run again.
-        if (step == ConversionStep::NextYear || step == ConversionStep::LastYear) {
-            const int change = step == ConversionStep::NextYear ? 1 : -1;
+        if (next.step != 0) {
             state.currentHebrewDate =
                 makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day),
-                             static_cast<std::int16_t>(hebrew.year + change));
+                             static_cast<std::int16_t>(hebrew.year + next.step));
         }
         drawMainFrame(console, state.status);
     }

@@ -4,7 +4,9 @@
 
 #include "console/report.h"
 #include "engine/number_text.h"
+#include "screens/conversion_menu.h"
 #include "screens/screen_text.h"
+#include "screens/windows.h"
 
 namespace tavorin {
 
@@ -12,16 +14,6 @@ namespace {
 
 // Month, day and year slots keep four characters: "19995" reads as 1999.
 constexpr std::size_t SlotWidth = 4;
-
-bool within(const NumberReading& v, int low, int high) {
-    return v.inRange && v.value >= low && v.value <= high;
-}
-
-NumberReading readDateSlot(std::string_view slot) {
-    const std::size_t first = slot.find_first_not_of(' ');
-    if (first == std::string_view::npos) return readNumber({});
-    return readNumber(slot.substr(first, SlotWidth));
-}
 
 std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
     return calendarTables()
@@ -33,9 +25,9 @@ std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
 
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
     splitFields(text, DateSeparators, fields);
-    const NumberReading month = readDateSlot(fields[1]);
-    const NumberReading day = readDateSlot(fields[2]);
-    const NumberReading year = readDateSlot(fields[3]);
+    const NumberReading month = readSlot(fields[1], SlotWidth);
+    const NumberReading day = readSlot(fields[2], SlotWidth);
+    const NumberReading year = readSlot(fields[3], SlotWidth);
     if (!within(month, 1, 12) || !within(day, 1, 31) ||
         !within(year, FirstCommonYear, LastCommonYear)) {
         return std::nullopt;
@@ -64,8 +56,7 @@ std::string errorText(PopupId box) {
     std::string text;
     const PopupEntry* entry = findPopup(box);
     if (entry == nullptr) return text;
-    for (int i = 0; i < entry->lineCount; ++i) {
-        const std::string_view line = entry->lines[static_cast<std::size_t>(i)];
+    for (const std::string_view line : entry->lines) {
         if (line.empty()) continue;
         if (!text.empty()) text += ' ';
         text += line;

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
 #include "screens/list_text.h"
+#include "screens/list_output.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -27,7 +28,7 @@ constexpr int FirstLengthRow = 5, SecondLengthRow = 6;
 constexpr int TableRow = 8, TableColumn = 18;
 
 constexpr std::string_view Title = "MONTH RELATIONSHIPS FOR YEAR";
-constexpr std::string_view BarPromptTail = " to chose calendar, or ESC to continue ";
+constexpr std::string_view BarPromptTail = " to choose calendar, or ESC to continue ";
 constexpr std::string_view PrinterIndent = "                ";   // 16
 
 std::int16_t monthsIn(const GivenYear& year) {
@@ -35,10 +36,9 @@ std::int16_t monthsIn(const GivenYear& year) {
 }
 
 void writeYearLengths(RunState& state, const GivenYear& year) {
-    writeCentred(state.console, yearLengthLine(year.hebrewYear), FirstLengthRow,
-                 Colour::BrightWhite, Colour::Blue, ' ');
-    writeCentred(state.console, secondLengthLine(year), SecondLengthRow, Colour::BrightWhite,
-                 Colour::Blue, ' ');
+    writeCentred(state.console, yearLengthLine(year.hebrewYear), FirstLengthRow, PromptColours,
+                 ' ');
+    writeCentred(state.console, secondLengthLine(year), SecondLengthRow, PromptColours, ' ');
 }
 
 // The printed page header: the year, and the two years of the other
@@ -68,38 +68,33 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
     const bool printer = target == PrinterTarget;
     const std::int16_t y = year.commonYear, h = year.hebrewYear;
 
-    if (printer) openPopup(console, state.windows, PrintingNotice);
-    ReportChannel channel = openChannel(console, target);
-    screen.setColours(Colour::Black, Colour::White);
-    screen.placeCursor(TableRow, TableColumn);
-    screen.showCursor(false);
+    return writeList(state, target, [&](ReportChannel& channel) {
+        setColours(screen, ResultColours);
+        screen.placeCursor(TableRow, TableColumn);
+        screen.showCursor(false);
 
-    const std::string_view indent = printer ? PrinterIndent : std::string_view();
-    if (printer) {
-        if (year.mode == YearMode::Common) {
-            writeTableHeader(channel, y, h, h + 1);
-        } else {
-            writeTableHeader(channel, h, y - 1, y);
-        }
-    }
-    const std::vector<MonthRow> rows = monthRows(year);
-    for (const MonthRow& row : rows) {
-        if (!printer) screen.placeCursor(screen.cursorRow(), TableColumn);
-        writeText(channel, indent);
-        writeText(channel, row.line);
-        endLine(channel);
+        const std::string_view indent = printer ? PrinterIndent : std::string_view();
         if (printer) {
-            lineFeed(channel);
-            endLine(channel);
+            if (year.mode == YearMode::Common) {
+                writeTableHeader(channel, y, h, h + 1);
+            } else {
+                writeTableHeader(channel, h, y - 1, y);
+            }
         }
-    }
-    state.currentCommonDate = rows.back().commonDate;
-    state.currentHebrewRecord = rows.back().hebrew;
-
-    if (printer) formFeed(channel);
-    const bool complete = closeChannel(channel);
-    if (printer) popPage(console);
-    return complete;
+        const std::vector<MonthRow> rows = monthRows(year);
+        for (const MonthRow& row : rows) {
+            if (!printer) screen.placeCursor(screen.cursorRow(), TableColumn);
+            writeText(channel, indent);
+            writeText(channel, row.line);
+            endLine(channel);
+            if (printer) {
+                lineFeed(channel);
+                endLine(channel);
+            }
+        }
+        state.currentCommonDate = rows.back().commonDate;
+        state.currentHebrewRecord = rows.back().hebrew;
+    });
 }
 
 // The bar over the table; then the chosen month on the left and the other
@@ -128,36 +123,32 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
         drawHebrewMonth(console, state.currentHebrewRecord, right.row, right.column);
     }
-    console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+    setColours(console.screen(), PromptColours);
     pressAnyKeyPrompt(console);
     popPage(console);
     popPage(console);
 }
 
-// What the menu asks for: leave, or start over d years on (d = 0, 1 or -1).
-struct RelationshipsNext {
-    bool leave = true;
-    int step = 0;
-};
-
-RelationshipsNext runRelationshipsMenu(RunState& state, const GivenYear& year) {
+NextRun runRelationshipsMenu(RunState& state, const GivenYear& year) {
     // Opens on "Main Menu" first, then on the item chosen last.
     state.windows.menuChoice() = 0;
     for (;;) {
-        openPopup(state.console, state.windows, RelationshipsMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 2: showMonthCalendars(state, year); break;
-            case 3:
-                printList(state.console, state.windows, [&](ReportTarget target) {
+        switch (chooseFrom<RelationshipsItem>(state.console, state.windows, RelationshipsMenu)) {
+            case RelationshipsItem::ShowMonthCalendar: showMonthCalendars(state, year); break;
+            case RelationshipsItem::PrintDates:
+                printDates(state, [&](ReportTarget target) {
                     return writeRelationshipTable(state, year, target);
                 });
                 break;
-            case 4: return {false, 0};
-            case 5: showInformation(state.console, state.windows, 3); break;
-            case 6: return {false, +1};
-            case 7: return {false, -1};
-            default: return {};   // "Main Menu" or Esc
+            case RelationshipsItem::AnotherDate: return {false, 0};
+            case RelationshipsItem::Information:
+                showInformation(state.console, state.windows,
+                                InfoTopic::ObservancesAndRelationships);
+                break;
+            case RelationshipsItem::NextYear: return {false, +1};
+            case RelationshipsItem::LastYear: return {false, -1};
+            case RelationshipsItem::ToMainMenu:
+            default: return {};   // and Esc
         }
     }
 }
@@ -166,16 +157,16 @@ RelationshipsNext runRelationshipsMenu(RunState& state, const GivenYear& year) {
 
 void runMonthRelationships(RunState& state, std::string givenDate) {
     for (;;) {
-        writeCentred(state.console, Title, TitleRow, Colour::BrightWhite, Colour::Blue, ' ');
+        writeCentred(state.console, Title, TitleRow, FrameColours, ' ');
         const GivenYear year = promptGivenYear(state, givenDate);
         putGivenYear(state, year);
 
         writeYearLengths(state, year);
         writeRelationshipTable(state, year, ScreenTarget);
-        state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(state.console.screen(), PromptColours);
         pressAnyKeyPrompt(state.console);
 
-        const RelationshipsNext next = runRelationshipsMenu(state, year);
+        const NextRun next = runRelationshipsMenu(state, year);
         if (next.leave) return;
 
         // The prompt of the next run offers the stepped year in the same

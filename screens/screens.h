@@ -9,6 +9,13 @@
 
 namespace tavorin {
 
+// What a screen's menu asks for: leave the screen, or run it again d years
+// on (d = 0 for "Another date", 1 or -1).
+struct NextRun {
+    bool leave = true;
+    int step = 0;
+};
+
 void runCommonToHebrew(RunState& state);
 void runHebrewToCommon(RunState& state);
 void runYahrzeit(RunState& state);

@@ -1,4 +1,6 @@
 #pragma once
+// The picture shown at start-up: the framed plaque with the program's name
+// and version, drawn cell by cell.
 
 #include <string>
 

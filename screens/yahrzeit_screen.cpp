@@ -6,12 +6,13 @@
 #include <string>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
 #include "screens/list_text.h"
+#include "screens/list_output.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 
@@ -46,8 +47,7 @@ struct YahrzeitListing {
 void promptDeathDate(RunState& state) {
     std::string field = fitted(state.currentCommonDate, 10);
     for (;;) {
-        writeCentred(state.console, std::string(DatePrompt) + field, DateRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(state.console, std::string(DatePrompt) + field, DateRow, PromptColours, ' ');
         promptField(state.console, DateRow, DateColumn, field);
         state.currentCommonDate = field;
         if (acceptCommonDate(state, state.currentCommonDate)) return;
@@ -57,13 +57,10 @@ void promptDeathDate(RunState& state) {
 std::int16_t promptStartYear(RunState& state) {
     std::string field = std::to_string(offeredStartYear(state.currentCommonDate));
     for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, PromptColours, ' ');
         promptField(state.console, YearRow, YearColumn, field);
         const NumberReading year = readNumber(field);
-        if (year.inRange && year.value >= FirstStartYear && year.value <= LastStartYear) {
-            return year.value;
-        }
+        if (within(year, FirstStartYear, LastStartYear)) return year.value;
         openPopup(state.console, state.windows, InvalidYearError);
         popPage(state.console);
     }
@@ -71,67 +68,60 @@ std::int16_t promptStartYear(RunState& state) {
 
 // Returns what closeChannel returned.
 bool writeYahrzeitList(RunState& state, const YahrzeitListing& listing, ReportTarget target) {
-    Console& console = state.console;
-    TextScreen& screen = console.screen();
+    TextScreen& screen = state.console.screen();
     const bool printer = target == PrinterTarget;
 
-    screen.setColours(Colour::Black, Colour::White);
+    setColours(screen, ResultColours);
     screen.placeCursor(ListRow, LeftColumn);
     screen.showCursor(false);
-    if (printer) openPopup(console, state.windows, PrintingNotice);
 
-    ReportChannel channel = openChannel(console, target);
-    if (printer) {
-        for (int i = 0; i < 3; ++i) lineFeed(channel);
-        endLine(channel);
-        tabTo(channel, 34);
-        writeText(channel, "YAHRZEIT DATES");
-        lineFeed(channel);
-        endLine(channel);
-        centreLine(channel, ForLine);
-        centreLine(channel, listing.resultLine);
-    }
-
-    const std::int16_t count = printer ? PrinterCount : ScreenCount;
-    const auto entries = yahrzeitList(listing.basis, listing.startYear, count);
-    int i = 0;
-    for (const YahrzeitEntry& entry : entries) {
-        ++i;
-        if (!printer) {
-            if (i <= ColumnLength) {
-                screen.placeCursor(ListRow + i - 1, LeftColumn);
-            } else {
-                screen.placeCursor(ListRow + i - 1 - ColumnLength, RightColumn);
-            }
+    return writeList(state, target, [&](ReportChannel& channel) {
+        if (printer) {
+            for (int i = 0; i < 3; ++i) lineFeed(channel);
+            endLine(channel);
+            tabTo(channel, 34);
+            writeText(channel, "YAHRZEIT DATES");
+            lineFeed(channel);
+            endLine(channel);
+            centreLine(channel, ForLine);
+            centreLine(channel, listing.resultLine);
         }
-        if (printer) writeText(channel, PrinterIndent);
-        writeText(channel, yahrzeitLine(entry));
-        endLine(channel);
-    }
 
-    if (printer) formFeed(channel);
-    const bool complete = closeChannel(channel);
-    if (printer) popPage(console);
-    return complete;
+        const std::int16_t count = printer ? PrinterCount : ScreenCount;
+        const auto entries = yahrzeitList(listing.basis, listing.startYear, count);
+        int i = 0;
+        for (const YahrzeitEntry& entry : entries) {
+            ++i;
+            if (!printer) {
+                if (i <= ColumnLength) {
+                    screen.placeCursor(ListRow + i - 1, LeftColumn);
+                } else {
+                    screen.placeCursor(ListRow + i - 1 - ColumnLength, RightColumn);
+                }
+            }
+            if (printer) writeText(channel, PrinterIndent);
+            writeText(channel, yahrzeitLine(entry));
+            endLine(channel);
+        }
+    });
 }
 
-enum class YahrzeitNext { MainMenu, AnotherDate };
-
 // The menu over the list until the user leaves the list.
-YahrzeitNext runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
+NextRun runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
     for (;;) {
         state.windows.menuChoice() = 0;
-        openPopup(state.console, state.windows, YahrzeitMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 2:
-                printList(state.console, state.windows, [&](ReportTarget target) {
+        switch (chooseFrom<YahrzeitItem>(state.console, state.windows, YahrzeitMenu)) {
+            case YahrzeitItem::PrintDates:
+                printDates(state, [&](ReportTarget target) {
                     return writeYahrzeitList(state, listing, target);
                 });
                 break;
-            case 3: return YahrzeitNext::AnotherDate;
-            case 4: showInformation(state.console, state.windows, 2); break;
-            default: return YahrzeitNext::MainMenu;   // "Main Menu" or Esc
+            case YahrzeitItem::AnotherDate: return {false, 0};
+            case YahrzeitItem::Information:
+                showInformation(state.console, state.windows, InfoTopic::Yahrzeit);
+                break;
+            case YahrzeitItem::ToMainMenu:
+            default: return {};   // and Esc
         }
     }
 }
@@ -140,8 +130,7 @@ YahrzeitNext runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
 
 void runYahrzeit(RunState& state) {
     for (;;) {
-        writeCentred(state.console, "YAHRZEIT DATES", TitleRow, Colour::BrightWhite, Colour::Blue,
-                     ' ');
+        writeCentred(state.console, "YAHRZEIT DATES", TitleRow, FrameColours, ' ');
         promptDeathDate(state);
 
         YahrzeitListing listing;
@@ -150,17 +139,15 @@ void runYahrzeit(RunState& state) {
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
         const HebrewDate& death = state.currentHebrewRecord;
         listing.resultLine = commonResultLine(state.currentCommonDate, death);
-        writeCentred(state.console, listing.resultLine, ResultRow, Colour::Black, Colour::White,
-                     ' ');
-        state.currentHebrewDate =
-            makeDateText(death.month, static_cast<std::int16_t>(death.day), death.year);
+        writeCentred(state.console, listing.resultLine, ResultRow, ResultColours, ' ');
+        state.currentHebrewDate = hebrewDateText(death);
         listing.basis = makeYahrzeitBasis(death);
 
         writeYahrzeitList(state, listing, ScreenTarget);
-        state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(state.console.screen(), PromptColours);
         pressAnyKeyPrompt(state.console);
 
-        if (runYahrzeitMenu(state, listing) == YahrzeitNext::MainMenu) return;
+        if (runYahrzeitMenu(state, listing).leave) return;
         drawMainFrame(state.console, state.status);
     }
 }

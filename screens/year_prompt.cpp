@@ -1,7 +1,7 @@
 #include "screens/year_prompt.h"
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "screens/screen_text.h"
 
@@ -17,8 +17,7 @@ constexpr std::string_view YearPrompt = "Year (Common 1900-2200 or Hebrew 5660-5
 GivenYear promptGivenYear(RunState& state, std::string_view source) {
     std::string field = lastFour(source);
     for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, PromptColours, ' ');
         promptField(state.console, YearRow, YearColumn, field);
         if (const auto year = readGivenYear(field)) return *year;
         openPopup(state.console, state.windows, InvalidYearError);
