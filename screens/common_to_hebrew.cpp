@@ -6,6 +6,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
+#include "screens/field_prompt.h"
 #include "screens/information.h"
 #include "screens/list_text.h"
 #include "screens/month_calendar.h"
@@ -16,21 +17,30 @@ namespace tavorin {
 
 namespace {
 
-constexpr int DateRow = 5;
-constexpr int FieldColumn = 49;
 constexpr int ResultRow = 7;
-constexpr std::size_t FieldWidth = 10;
+constexpr FieldPrompt DatePrompt{"Common date (mm dd yyyy)? ", 5, 10, InvalidDateError};
 
 }  // namespace
 
+bool readCommonDate(RunState& state, std::string& text) {
+    const auto date = readCommonDate(text, state.fields);
+    if (date) text = *date;
+    return date.has_value();
+}
+
 bool acceptCommonDate(RunState& state, std::string& text) {
-    if (const auto date = readCommonDate(text, state.fields)) {
-        text = *date;
-        return true;
-    }
+    if (readCommonDate(state, text)) return true;
     openPopup(state.console, state.windows, InvalidDateError);
     popPage(state.console);
     return false;
+}
+
+void askCommonDate(RunState& state, const FieldPrompt& ask) {
+    std::string field = fitted(state.currentCommonDate, ask.width);
+    askField(state, ask, field, [&](const std::string& typed) {
+        state.currentCommonDate = typed;
+        return readCommonDate(state, state.currentCommonDate);
+    });
 }
 
 void runCommonToHebrew(RunState& state) {
@@ -38,14 +48,7 @@ void runCommonToHebrew(RunState& state) {
     for (;;) {
         writeCentred(console, "CONVERT COMMON DATE TO HEBREW DATE", TitleRow, FrameColours, ' ');
 
-        // A rejected date stays in the field to be corrected.
-        std::string field = fitted(state.currentCommonDate, FieldWidth);
-        do {
-            writeCentred(console, "Common date (mm dd yyyy)? " + field, DateRow,
-                         PromptColours, ' ');
-            promptField(console, DateRow, FieldColumn, field);
-            state.currentCommonDate = field;
-        } while (!acceptCommonDate(state, state.currentCommonDate));
+        askCommonDate(state, DatePrompt);
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
