@@ -101,7 +101,6 @@ void runObservancesScreen(RunState& state) {
     for (;;) {
         writeCentred(state.console, Title, TitleRow, FrameColours, ' ');
         const GivenYear year = promptGivenYear(state, source);
-        state.currentHebrewRecord.year = year.hebrewYear;
         putGivenYear(state, year);
 
         writeObservanceList(state, year.hebrewYear, ScreenTarget);

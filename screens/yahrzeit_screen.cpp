@@ -2,6 +2,7 @@
 // observed dates of the 30 Hebrew years after it in two columns, and the
 // same list for 50 years on the printer.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -56,8 +57,11 @@ void promptDeathDate(RunState& state) {
     }
 }
 
+// Offers the year of death, or 2150 for a later death, so that Enter on the
+// offered year is always accepted.
 std::int16_t promptStartYear(RunState& state) {
-    std::string field = lastFour(state.currentCommonDate);
+    const auto offered = std::clamp(yearOf(state.currentCommonDate), FirstStartYear, LastStartYear);
+    std::string field = std::to_string(offered);
     for (;;) {
         writeCentred(state.console, std::string(YearPrompt) + field, YearRow, PromptColours, ' ');
         promptField(state.console, YearRow, YearColumn, field);
