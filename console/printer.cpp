@@ -29,6 +29,12 @@ constexpr double DeviceStallSeconds = 5;        // a device that takes nothing t
 constexpr int WaitTickMilliseconds = 20;        // how often a wait looks at the stop check
 constexpr std::size_t SpoolerOutputCap = 4096;  // what is read of the spooler's output
 
+// lp quietly, with a job title of our own, and the text filter set for our
+// lines: 80 columns at 12 characters an inch fit the printable width of A4
+// and Letter alike (at 10 a full line is 8 inches), and 6 lines an inch
+// keep each list on one page.
+const std::vector<std::string> LpArguments = {"-s", "-t", "tavorin", "-o", "cpi=12", "-o", "lpi=6"};
+
 const char* printerVariable() {
     const char* name = std::getenv("TAVORIN_PRINTER");
     return (name != nullptr && *name != '\0') ? name : nullptr;
@@ -317,7 +323,7 @@ bool Printer::end() {
         fd_ = -1;
     } else if (sink_ == Sink::Spooler && ok) {
         const std::string lp = findOnPath("lp");
-        ok = !lp.empty() && exitedWell(runProgram(lp, {"-s"}, printoutAsUtf8(spooled_), stopCheck_));
+        ok = !lp.empty() && exitedWell(runProgram(lp, LpArguments, printoutAsUtf8(spooled_), stopCheck_));
     }
     spooled_.clear();
     sink_ = Sink::None;

@@ -55,6 +55,14 @@ inline void writeCentred(Console& console, std::string_view text, int row, Colou
     writeCentred(console, text, row, colours.fg, colours.bg, fill);
 }
 
+// The column where a field of that width starts when writeCentred centres
+// the prompt followed by the field.
+constexpr int centredFieldColumn(std::string_view prompt, std::size_t width) {
+    const int inside = ScreenColumns - 2;   // columns 2-79
+    const int prompted = static_cast<int>(prompt.size());
+    return 2 + (inside - prompted - static_cast<int>(width)) / 2 + prompted;
+}
+
 // "Press any key to proceed..." on row 22 until a key, then a blank row 22.
 void pressAnyKeyPrompt(Console& console);
 

@@ -6,6 +6,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
+#include "screens/field_prompt.h"
 #include "screens/information.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
@@ -15,16 +16,14 @@ namespace tavorin {
 
 namespace {
 
-constexpr int DateRow = 5;
-constexpr int FieldColumn = 49;
 constexpr int ResultRow = 7;
-constexpr std::size_t FieldWidth = 10;
+constexpr FieldPrompt DatePrompt{"Common date (mm dd yyyy)? ", 5, 10, InvalidDateError};
 // Month, day and year slots keep four characters: "19995" reads as 1999.
 constexpr std::size_t SlotWidth = 4;
 
 }  // namespace
 
-bool acceptCommonDate(RunState& state, std::string& text) {
+bool readCommonDate(RunState& state, std::string& text) {
     splitFields(text, DateSeparators, state.fields);
     const NumberReading month = readSlot(state.fields[1], SlotWidth);
     const NumberReading day = readSlot(state.fields[2], SlotWidth);
@@ -36,11 +35,22 @@ bool acceptCommonDate(RunState& state, std::string& text) {
         text = makeDateText(month.value, day.value, year.value);
         valid = isValidCommonDate(text);
     }
-    if (!valid) {
-        openPopup(state.console, state.windows, InvalidDateError);
-        popPage(state.console);
-    }
     return valid;
+}
+
+bool acceptCommonDate(RunState& state, std::string& text) {
+    if (readCommonDate(state, text)) return true;
+    openPopup(state.console, state.windows, InvalidDateError);
+    popPage(state.console);
+    return false;
+}
+
+void askCommonDate(RunState& state, const FieldPrompt& ask) {
+    std::string field = fitted(state.currentCommonDate, ask.width);
+    askField(state, ask, field, [&](const std::string& typed) {
+        state.currentCommonDate = typed;
+        return readCommonDate(state, state.currentCommonDate);
+    });
 }
 
 void runCommonToHebrew(RunState& state) {
@@ -48,14 +58,7 @@ void runCommonToHebrew(RunState& state) {
     for (;;) {
         writeCentred(console, "CONVERT COMMON DATE TO HEBREW DATE", TitleRow, FrameColours, ' ');
 
-        // A rejected date stays in the field to be corrected.
-        std::string field = fitted(state.currentCommonDate, FieldWidth);
-        do {
-            writeCentred(console, "Common date (mm dd yyyy)? " + field, DateRow,
-                         PromptColours, ' ');
-            promptField(console, DateRow, FieldColumn, field);
-            state.currentCommonDate = field;
-        } while (!acceptCommonDate(state, state.currentCommonDate));
+        askCommonDate(state, DatePrompt);
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);

@@ -8,6 +8,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
+#include "screens/field_prompt.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -16,14 +17,11 @@ namespace tavorin {
 
 namespace {
 
-constexpr int YearRow = 5;
-constexpr int YearColumn = 53;
+constexpr FieldPrompt YearPrompt{"Hebrew year (5660 to 5960)? ", 5, 4, HebrewYearError};
 constexpr int LegendRow = 7;
-constexpr int DateRow = 9;
-constexpr int DateColumn = 49;
+// The field holds "mm-dd".
+constexpr FieldPrompt DatePrompt{"Hebrew date (mm dd)? ", 9, 5, InvalidHebrewDateError};
 constexpr int ResultRow = 10;
-constexpr std::size_t YearWidth = 4;
-constexpr std::size_t DateWidth = 5;   // "mm-dd"
 constexpr std::size_t SlotWidth = 2;
 
 // The month numbers the date prompt takes, by year kind (isLeapYear).
@@ -44,40 +42,28 @@ std::string fieldOf(std::string_view text, std::size_t start, std::size_t width)
 
 // Until a year of the range is typed; it is left in the record.
 void promptYear(RunState& state) {
-    Console& console = state.console;
     const std::string& date = state.currentHebrewDate;
-    std::string field = fieldOf(date, date.size() < YearWidth ? 0 : date.size() - YearWidth,
-                                YearWidth);
-    for (;;) {
-        setColours(console.screen(), PromptColours);
-        writeCentred(console, "Hebrew year (5660 to 5960)? " + field, YearRow, Colour::Keep,
-                     Colour::Keep, ' ');
-        promptField(console, YearRow, YearColumn, field);
-        const NumberReading year = readNumber(field);
+    const std::size_t width = YearPrompt.width;
+    std::string field = fieldOf(date, date.size() < width ? 0 : date.size() - width, width);
+    askField(state, YearPrompt, field, [&](const std::string& typed) {
+        const NumberReading year = readNumber(typed);
         state.currentHebrewRecord.year = year.value;
-        if (within(year, FirstHebrewYear, LastHebrewYear)) return;
-        openPopup(console, state.windows, HebrewYearError);
-        popPage(console);
-    }
+        return within(year, FirstHebrewYear, LastHebrewYear);
+    });
 }
 
 // Until a month and day of the record's year are typed.
 void promptDate(RunState& state) {
-    Console& console = state.console;
-    std::string field = fieldOf(state.currentHebrewDate, 0, DateWidth);
-    for (;;) {
-        writeCentred(console, "Hebrew date (mm dd)? " + field, DateRow, PromptColours, ' ');
-        promptField(console, DateRow, DateColumn, field);
-        splitFields(field, DateSeparators, state.fields);
+    std::string field = fieldOf(state.currentHebrewDate, 0, DatePrompt.width);
+    askField(state, DatePrompt, field, [&](const std::string& typed) {
+        splitFields(typed, DateSeparators, state.fields);
         const NumberReading month = readSlot(state.fields[1], SlotWidth);
         const NumberReading day = readSlot(state.fields[2], SlotWidth);
         HebrewDate& record = state.currentHebrewRecord;
         record.month = month.value;
         record.day = day.value;
-        if (month.inRange && day.inRange && isValidHebrewDate(record)) return;
-        openPopup(console, state.windows, InvalidHebrewDateError);
-        popPage(console);
-    }
+        return month.inRange && day.inRange && isValidHebrewDate(record);
+    });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
+#include "screens/field_prompt.h"
 #include "screens/information.h"
 #include "screens/list_output.h"
 #include "screens/screen_text.h"
@@ -20,8 +21,6 @@ namespace tavorin {
 
 namespace {
 
-constexpr int DateRow = 4, DateColumn = 53;
-constexpr int YearRow = 5, YearColumn = 56;
 constexpr int ResultRow = 6;
 constexpr int ListRow = 7;
 constexpr int LeftColumn = 2, RightColumn = 41;
@@ -33,8 +32,8 @@ constexpr std::int16_t LastStartYear = 2150;
 constexpr std::int16_t ScreenCount = 30;
 constexpr std::int16_t PrinterCount = 50;
 
-constexpr std::string_view DatePrompt = "Common date of death (mm dd yyyy)? ";
-constexpr std::string_view YearPrompt = "Common year to start (1900-2150)? ";
+constexpr FieldPrompt DatePrompt{"Common date of death (mm dd yyyy)? ", 4, 10, InvalidDateError};
+constexpr FieldPrompt YearPrompt{"Common year to start (1900-2150)? ", 5, 4, InvalidYearError};
 constexpr std::string_view ForLine = "For:___________________________________";
 constexpr std::string_view PrinterIndent = "                   ";   // 19
 
@@ -45,31 +44,18 @@ struct YahrzeitListing {
     std::string resultLine;
 };
 
-// Leaves only with an accepted date in state.currentCommonDate; the field
-// keeps a rejected entry for correction.
-void promptDeathDate(RunState& state) {
-    std::string field = fitted(state.currentCommonDate, 10);
-    for (;;) {
-        writeCentred(state.console, std::string(DatePrompt) + field, DateRow, PromptColours, ' ');
-        promptField(state.console, DateRow, DateColumn, field);
-        state.currentCommonDate = field;
-        if (acceptCommonDate(state, state.currentCommonDate)) return;
-    }
-}
-
 // Offers the year of death, or 2150 for a later death, so that Enter on the
 // offered year is always accepted.
 std::int16_t promptStartYear(RunState& state) {
     const auto offered = std::clamp(yearOf(state.currentCommonDate), FirstStartYear, LastStartYear);
     std::string field = std::to_string(offered);
-    for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, PromptColours, ' ');
-        promptField(state.console, YearRow, YearColumn, field);
-        const NumberReading year = readNumber(field);
-        if (within(year, FirstStartYear, LastStartYear)) return year.value;
-        openPopup(state.console, state.windows, InvalidYearError);
-        popPage(state.console);
-    }
+    std::int16_t start = FirstStartYear;
+    askField(state, YearPrompt, field, [&](const std::string& typed) {
+        const NumberReading year = readNumber(typed);
+        start = year.value;
+        return within(year, FirstStartYear, LastStartYear);
+    });
+    return start;
 }
 
 // Returns what closeChannel returned.
@@ -140,7 +126,7 @@ NextRun runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
 void runYahrzeit(RunState& state) {
     for (;;) {
         writeCentred(state.console, "YAHRZEIT DATES", TitleRow, FrameColours, ' ');
-        promptDeathDate(state);
+        askCommonDate(state, DatePrompt);
 
         YahrzeitListing listing;
         listing.startYear = promptStartYear(state);

@@ -1,34 +1,34 @@
 #include "screens/year_prompt.h"
 
-#include "console/line_input.h"
-#include "screens/windows.h"
-#include "console/screen_layout.h"
+#include "screens/field_prompt.h"
 #include "screens/screen_text.h"
+#include "screens/windows.h"
 
 namespace tavorin {
 
 namespace {
 
-constexpr int YearRow = 4, YearColumn = 61;
-constexpr std::string_view YearPrompt = "Year (Common 1900-2200 or Hebrew 5660-5960)? ";
+constexpr FieldPrompt YearPrompt{"Year (Common 1900-2200 or Hebrew 5660-5960)? ", 4, 4,
+                                 InvalidYearError};
 
 }  // namespace
 
 GivenYear promptGivenYear(RunState& state, std::string_view source) {
     std::string field = lastFour(source);
-    for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, PromptColours, ' ');
-        promptField(state.console, YearRow, YearColumn, field);
-        const NumberReading v = readNumber(field);
+    GivenYear given;
+    askField(state, YearPrompt, field, [&](const std::string& typed) {
+        const NumberReading v = readNumber(typed);
         if (within(v, FirstCommonYear, LastCommonYear)) {
-            return {YearMode::Common, v.value, toHebrewYear(v.value)};
+            given = {YearMode::Common, v.value, toHebrewYear(v.value)};
+            return true;
         }
         if (within(v, FirstHebrewYear, LastHebrewYear)) {
-            return {YearMode::Hebrew, toCommonYear(v.value), v.value};
+            given = {YearMode::Hebrew, toCommonYear(v.value), v.value};
+            return true;
         }
-        openPopup(state.console, state.windows, InvalidYearError);
-        popPage(state.console);
-    }
+        return false;
+    });
+    return given;
 }
 
 void putGivenYear(RunState& state, const GivenYear& year) {

@@ -75,6 +75,33 @@ TEST(WriteCentred, CentresBetweenTheSidesOddFillToTheRight) {
     }
 }
 
+TEST(CentredFieldColumn, TheFieldStandsRightAfterItsCentredPrompt) {
+    // Prompt and field lengths odd and even in both sums, as the screens ask.
+    struct Case {
+        std::string_view prompt;
+        std::size_t width;
+        int column;
+    } cases[] = {
+        {"Common date (mm dd yyyy)? ", 10, 49},
+        {"Common date of death (mm dd yyyy)? ", 10, 53},
+        {"Common year to start (1900-2150)? ", 4, 56},
+        {"Year (Common 1900-2200 or Hebrew 5660-5960)? ", 4, 61},
+        {"Hebrew year (5660 to 5960)? ", 4, 53},
+        {"Hebrew date (mm dd)? ", 5, 49},
+        {"? ", 1, 41},
+    };
+    for (const Case& c : cases) {
+        MemoryConsole console;
+        const std::string field(c.width, '#');
+        writeCentred(console, std::string(c.prompt) + field, 9, 15, 1, ' ');
+        const int column = centredFieldColumn(c.prompt, c.width);
+        EXPECT_EQ(column, c.column) << c.prompt;
+        const std::string row = console.rowText(9);
+        EXPECT_EQ(row.substr(static_cast<std::size_t>(column - 1), c.width), field) << c.prompt;
+        EXPECT_EQ(row[static_cast<std::size_t>(column - 2)], c.prompt.back()) << c.prompt;
+    }
+}
+
 TEST(WriteCentred, ColourArguments) {
     MemoryConsole console;
     TextScreen& screen = console.screen();
