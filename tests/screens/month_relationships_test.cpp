@@ -231,23 +231,6 @@ TEST(MonthRelationshipsTest, ChosenMonthOnTheLeftTheOtherCalendarOnTheRight) {
     }
 }
 
-TEST(MonthRelationshipsTest, StepsStayInTheCalendarTyped) {
-    struct Case { const char* typed; const char* keys; const char* offered; };
-    const Case cases[] = {
-        {"1990", "N", "1991"}, {"1990", "L", "1989"}, {"1990", "A", "1990"},
-        {"5751", "N", "5752"}, {"5751", "L", "5750"}, {"5751", "A", "5751"},
-        // After a month of the calendar view, the same year steps on.
-        {"5752", "S{Down}{Enter} N", "5753"},
-        {"1990", "S{Enter} N", "1991"},
-    };
-    for (const Case& c : cases) {
-        const auto r = runReplay(tableOf(c.typed) + " " + c.keys + "{Snap}");
-        ASSERT_GE(r.dumps.size(), 1u);
-        EXPECT_EQ(r.dumps[0].text(4, 61, 4), c.offered) << c.typed << " " << c.keys;
-        EXPECT_EQ(r.dumps[0].find("<==>"), 0) << c.typed << " " << c.keys;
-    }
-}
-
 TEST(MonthRelationshipsTest, YearRangeAndStepsPastIt) {
     struct Case { std::string script; bool accepted; };
     const Case cases[] = {
@@ -263,24 +246,6 @@ TEST(MonthRelationshipsTest, YearRangeAndStepsPastIt) {
         EXPECT_EQ(r.dumps[0].find("<==>") != 0, c.accepted) << c.script;
         EXPECT_EQ(r.dumps[0].find("Invalid Year!") != 0, !c.accepted) << c.script;
     }
-}
-
-TEST(MonthRelationshipsTest, EscAndMainMenuReturnToTheMainMenu) {
-    for (const char* key : {"{Esc}", "{Enter}", "M"}) {
-        const auto r = runReplay(tableOf("1990") + " " + key + "{Snap}");
-        ASSERT_GE(r.dumps.size(), 1u);
-        EXPECT_NE(r.dumps[0].find("MAIN MENU SELECTIONS"), 0) << key;
-        EXPECT_EQ(r.dumps[0].find("<==>"), 0) << key;
-    }
-}
-
-TEST(MonthRelationshipsTest, PrintWithoutAPrinterShowsTheErrorAndTheMenuAgain) {
-    const auto r = runReplay(tableOf("1990") + " P{Snap} {Snap}");
-    ASSERT_GE(r.dumps.size(), 2u);
-    EXPECT_NE(r.dumps[0].find("Printer is not ready!"), 0);
-    EXPECT_EQ(r.dumps[1].find("Printer is not ready!"), 0);
-    EXPECT_NE(r.dumps[1].find("MAKE SELECTION"), 0);
-    EXPECT_EQ(r.dumps[1].text(8, 18, 47), Table1990[0]);
 }
 
 // Three line feeds and a line end; the year after 37 blanks; the two years

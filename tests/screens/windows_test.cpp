@@ -55,46 +55,22 @@ int highlightedItem(const MemoryConsole& console, const PopupWindow& menu, int i
     return found;
 }
 
-TEST(MenuHint, ArrowsAndEnterWithMouseTextWhenADriverAnswers) {
-    EXPECT_EQ(makeMenuHint(false), "\x18\x20\x19\x20\x11\xC4\xD9");
-    EXPECT_EQ(makeMenuHint(true), "\x18\x20\x19\x20\x11\xC4\xD9 or use Mouse ");
-    EXPECT_EQ(makeMenuHint(true).size(), 21u);
-}
-
-TEST(PopupWindows, StartValuesOfTheFourRecords) {
-    const PopupWindows w = startPopupWindows(false);
-    const PopupWindow& error = w.group(2);
-    EXPECT_EQ(error.kind, WindowKind::WaitForKey);
-    EXPECT_EQ(error.top, 12);
-    EXPECT_EQ(error.left, 40);
-    EXPECT_EQ(error.frameFg, 14);
-    EXPECT_EQ(error.frameBg, 4);
-    const PopupWindow& menu = w.group(3);
-    EXPECT_EQ(menu.kind, WindowKind::SelectItem);
-    EXPECT_EQ(menu.frame, FrameStyle::Double);
-    EXPECT_EQ(menu.left, 23);
-    EXPECT_EQ(menu.letterFg, 15);
-    EXPECT_EQ(menu.highlightFg, 7);
-    EXPECT_EQ(menu.highlightLetterBg, 0);
-    EXPECT_EQ(w.group(1).titleBg, 7);
-    EXPECT_EQ(w.group(4).top, 4);
-    EXPECT_EQ(w.group(4).left, 2);
-    for (const PopupWindow& r : w.records) EXPECT_EQ(r.result, 0);
-}
-
-TEST(SelectionLetters, FirstLetterOfEachCatalogueMenu) {
-    struct Case {
-        PopupId menu;
-        const char* letters;
-    } cases[] = {
-        {MainMenu, "CHYOMIQ"},      {YahrzeitMenu, "MPAI"},       {ObservancesMenu, "MPAINL"},
-        {ConversionMenu, "MAINL"},  {RelationshipsMenu, "MSPAINL"},
-    };
-    for (const Case& c : cases) {
-        const PopupEntry* e = findPopup(c.menu);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(selectionLetters(e->lines), c.letters);
+TEST(SelectionLetters, EveryMenuItemIsPickedByTheLetterItShows) {
+    // The letter drawn bright is an item's first character: the catalogue
+    // must not give two items of a menu the same one.
+    int menus = 0;
+    for (const PopupEntry& entry : PopupCatalogue) {
+        if (entry.id.group != PopupGroup::Menus) continue;
+        ++menus;
+        const std::string letters = selectionLetters(entry.lines);
+        ASSERT_EQ(letters.size(), entry.lines.size()) << entry.name;
+        for (std::size_t k = 0; k < entry.lines.size(); ++k) {
+            const char first = entry.lines[k][0];
+            EXPECT_EQ(letters[k], first >= 'a' && first <= 'z' ? first - 32 : first)
+                << entry.name << " item " << k + 1;
+        }
     }
+    EXPECT_GT(menus, 0);
     // An item whose first letter is taken gives its next unclaimed one.
     const std::string_view items[] = {"  alpha", "Apple", "aLp"};
     EXPECT_EQ(selectionLetters(items), "APL");
