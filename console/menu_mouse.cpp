@@ -30,8 +30,12 @@ int MenuMouse::follow(int row, int count) {
 }
 
 KeyCode MenuMouse::pollKey() {
+    // The first pass only looks, so that a button held as the menu opens
+    // selects at once.
     const bool moving = counts_ <= -CountsPerRow || counts_ >= CountsPerRow;
-    return moving ? console_.pollKeyWithin(0) : console_.pollKey();
+    const bool look = firstPass_ || moving;
+    firstPass_ = false;
+    return look ? console_.pollKeyWithin(0) : console_.pollKey();
 }
 
 bool MenuMouse::leftPressed() { return (console_.mouseButtons() & LeftButton) != 0; }

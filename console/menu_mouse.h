@@ -16,8 +16,8 @@ public:
     // The row after this pass's motion, from `row` in 1..count. Motion
     // past the first or last row is dropped.
     int follow(int row, int count);
-    // The pass's key: at once while whole rows of motion still wait,
-    // else when something happens.
+    // The pass's key: at once on the first pass and while whole rows of
+    // motion still wait, else when something happens.
     KeyCode pollKey();
     // The left button, held or clicked during this menu.
     bool leftPressed();
@@ -25,6 +25,7 @@ public:
 private:
     Console& console_;
     int counts_ = 0;
+    bool firstPass_ = true;
 };
 
 }  // namespace tavorin
