@@ -119,7 +119,7 @@ void idle(const std::string& program) {
     s.send("x");
     s.waitFor("MAKE SELECTION");
     s.send("s");   // show month calendar: the selection bar
-    if (s.waitFor("to chose calendar")) {
+    if (s.waitFor("to choose calendar")) {
         row("idle CPU, selection bar (10 s)", fixed(idleCpu(s, 10), "s"), "goal < 0.1 s");
     } else {
         row("idle CPU, selection bar (10 s)", "n/a", "goal < 0.1 s");

@@ -34,7 +34,17 @@ inline constexpr KeyCode Del = 256 * 83;
 inline constexpr KeyCode F1 = 256 * 59;   // F1..F10 are scan codes 59..68
 inline constexpr KeyCode F11 = 256 * 133;
 inline constexpr KeyCode F12 = 256 * 134;
+// Function key n, 1 to 12.
+constexpr KeyCode F(int n) {
+    if (n == 11) return F11;
+    if (n == 12) return F12;
+    return static_cast<KeyCode>(F1 + (n - 1) * 256);
+}
 }  // namespace Key
+
+// The printer status bytes a console reports (see printerStatus).
+inline constexpr std::uint8_t PrinterReadyStatus = 0x90;    // not busy, selected
+inline constexpr std::uint8_t PrinterAbsentStatus = 0x00;   // not selected
 
 struct MouseMotion {
     int dx = 0;   // positive = right

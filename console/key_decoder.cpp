@@ -31,9 +31,9 @@ constexpr std::array<NamedKey, 12> LetterKeys = {{
     {U'F', Key::End},
     // function keys F1-F4 (SS3 P..S, or CSI 1 ; m P..S)
     {U'P', Key::F1},
-    {U'Q', static_cast<KeyCode>(Key::F1 + 256)},
-    {U'R', static_cast<KeyCode>(Key::F1 + 2 * 256)},
-    {U'S', static_cast<KeyCode>(Key::F1 + 3 * 256)},
+    {U'Q', Key::F(2)},
+    {U'R', Key::F(3)},
+    {U'S', Key::F(4)},
     // keypad Enter in application mode
     {U'M', Key::Enter},
     // Shift+Tab
@@ -54,28 +54,12 @@ struct NumberedKey {
 };
 
 // CSI n ~ sequences (vt220 and xterm numbering).
-constexpr KeyCode fKey(int n) {   // F1..F10
-    return static_cast<KeyCode>(Key::F1 + (n - 1) * 256);
-}
 constexpr std::array<NumberedKey, 20> TildeKeys = {{
     {1, Key::Home}, {2, Key::Ins}, {3, Key::Del}, {4, Key::End},
     {5, Key::PgUp}, {6, Key::PgDn}, {7, Key::Home}, {8, Key::End},
-    {11, fKey(1)}, {12, fKey(2)}, {13, fKey(3)}, {14, fKey(4)},
-    {15, fKey(5)}, {17, fKey(6)}, {18, fKey(7)}, {19, fKey(8)},
-    {20, fKey(9)}, {21, fKey(10)}, {23, Key::F11}, {24, Key::F12},
-}};
-
-struct TerminfoKey {
-    std::string_view name;   // without the modifier digit
-    KeyCode key;
-};
-
-// Extended keys by terminfo name, as curses reports them.
-constexpr std::array<TerminfoKey, 14> TerminfoKeys = {{
-    {"kUP", Key::Up},    {"kDN", Key::Down},  {"kLFT", Key::Left}, {"kRIT", Key::Right},
-    {"kHOM", Key::Home}, {"kEND", Key::End},  {"kPRV", Key::PgUp}, {"kNXT", Key::PgDn},
-    {"kIC", Key::Ins},   {"kDC", Key::Del},   {"kcuu1", Key::Up},  {"kcud1", Key::Down},
-    {"kcub1", Key::Left}, {"kcuf1", Key::Right},
+    {11, Key::F(1)}, {12, Key::F(2)}, {13, Key::F(3)}, {14, Key::F(4)},
+    {15, Key::F(5)}, {17, Key::F(6)}, {18, Key::F(7)}, {19, Key::F(8)},
+    {20, Key::F(9)}, {21, Key::F(10)}, {23, Key::F11}, {24, Key::F12},
 }};
 
 // The numbers of a sequence, each held at NumberLimit however many digits
@@ -166,16 +150,6 @@ KeyCode keyOfCharacter(char32_t c) {
     }
     if (c < 0x20) return static_cast<KeyCode>(c);
     if (const auto code = unicodeToCp437(c)) return *code;
-    return Key::None;
-}
-
-KeyCode keyOfTerminfoName(std::string_view name) {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const TerminfoKey& k : TerminfoKeys)
-            if (k.name == name) return k.key;
-        // The digit of a modified key ("kUP5") names the modifiers.
-        while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.remove_suffix(1);
-    }
     return Key::None;
 }
 
@@ -274,7 +248,7 @@ void KeyDecoder::finishSequence() {
         return;
     }
     if (s.size() == 4 && s[2] == U'[') {   // Linux console F1-F5: ESC [ [ A..E
-        if (s[3] >= U'A' && s[3] <= U'E') emitKey(fKey(static_cast<int>(s[3] - U'A') + 1));
+        if (s[3] >= U'A' && s[3] <= U'E') emitKey(Key::F(static_cast<int>(s[3] - U'A') + 1));
         return;
     }
     if (s[2] == U'<') {

@@ -36,10 +36,6 @@ enum class ByteEncoding { Utf8, Cp437 };
 // Key::None when code page 437 lacks it.
 KeyCode keyOfCharacter(char32_t c);
 
-// The KeyCode of an extended key by its terminfo name, modifiers dropped
-// ("kUP5" is Ctrl+Up, taken as Up). Key::None for names it does not know.
-KeyCode keyOfTerminfoName(std::string_view name);
-
 class KeyDecoder {
 public:
     using Millis = std::int64_t;

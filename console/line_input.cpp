@@ -1,5 +1,7 @@
 #include "console/line_input.h"
 
+#include "console/colours.h"
+
 namespace tavorin {
 
 KeyCode readKey(Console& console) {
@@ -100,14 +102,14 @@ void editField(Console& console, std::string& text) {
 
 void promptField(Console& console, int row, int column, std::string& text) {
     TextScreen& screen = console.screen();
-    screen.setColours(15, 0);
+    setColours(screen, FieldColours);
     screen.placeCursor(row, column);
     screen.write(text);
     screen.placeCursor(row, column);
     std::string edited = text;
     editField(console, edited);
     text = edited;
-    screen.setColours(15, 1);
+    setColours(screen, PromptColours);
 }
 
 std::string takeField(std::string& text, std::string_view separators) {

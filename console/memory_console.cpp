@@ -13,8 +13,6 @@ namespace tavorin {
 namespace {
 
 constexpr double SecondsPerDay = 86400;
-constexpr std::uint8_t PrinterReadyStatus = 0x90;     // not busy, selected
-constexpr std::uint8_t PrinterAbsentStatus = 0x00;    // not selected
 
 // Motion counts stop growing where the terminal's driver stops them.
 int addCounts(int counts, int more) {

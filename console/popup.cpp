@@ -12,8 +12,8 @@ namespace {
 
 // Code page 437 characters of the hint: up, blank, down, blank, and the
 // Enter arrow drawn as left-pointer, horizontal, corner.
-constexpr char MenuHintChars[] = {24, 32, 25, 32, 17, static_cast<char>(196),
-                                  static_cast<char>(217)};
+constexpr char MenuHintChars[] = {24, 32, 25, 32, 17, static_cast<char>(Box::SingleHorizontal),
+                                  static_cast<char>(Box::SingleBottomRight)};
 constexpr std::string_view MouseHint = " or use Mouse ";
 
 struct BorderChars {
@@ -21,10 +21,15 @@ struct BorderChars {
 };
 
 BorderChars bordersOf(FrameStyle style) {
-    auto c = [](int code) { return static_cast<char>(code); };
+    auto c = [](std::uint8_t code) { return static_cast<char>(code); };
+    using namespace Box;
     switch (style) {
-    case FrameStyle::Single: return {c(218), c(191), c(192), c(217), c(179), c(196)};
-    case FrameStyle::Double: return {c(201), c(187), c(200), c(188), c(186), c(205)};
+    case FrameStyle::Single:
+        return {c(SingleTopLeft), c(SingleTopRight), c(SingleBottomLeft), c(SingleBottomRight),
+                c(SingleVertical), c(SingleHorizontal)};
+    case FrameStyle::Double:
+        return {c(DoubleTopLeft), c(DoubleTopRight), c(DoubleBottomLeft), c(DoubleBottomRight),
+                c(DoubleVertical), c(DoubleHorizontal)};
     case FrameStyle::Blank: break;
     }
     return {' ', ' ', ' ', ' ', ' ', ' '};
@@ -77,7 +82,9 @@ void runSelection(Console& console, PopupWindow& w, std::span<const std::string_
     TextScreen& screen = console.screen();
     const int n = static_cast<int>(items.size());
     int h = (w.result >= 1 && w.result <= n) ? w.result : 1;
-    int q = h > 1 ? 1 : 2;
+    // The first highlight is up before the first poll, which shows it.
+    paintItemHighlighted(screen, w, w.top + h, items[static_cast<std::size_t>(h - 1)], width);
+    int q = h;
     // The choice starts afresh: a typed-ahead Up or Down must not return
     // the value the caller used for the first highlight.
     int result = 0;
@@ -124,17 +131,6 @@ std::string makeMenuHint(bool mousePresent) {
     return hint;
 }
 
-PopupWindows startPopupWindows(bool mousePresent) {
-    PopupWindows windows;
-    windows.menuHint = makeMenuHint(mousePresent);
-    //                 kind                    frame               top left frame  text   letter hilite hiletter title  footer result
-    windows.records[0] = {WindowKind::ShowOnly, FrameStyle::Single, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 7, 0};
-    windows.records[1] = {WindowKind::WaitForKey, FrameStyle::Single, 12, 40, 14, 4, 14, 4, 0, 0, 0, 0, 0, 0, 14, 4, 14, 4, 0};
-    windows.records[2] = {WindowKind::SelectItem, FrameStyle::Double, 0, 23, 0, 3, 0, 3, 15, 3, 7, 0, 15, 0, 0, 3, 0, 3, 0};
-    windows.records[3] = {WindowKind::ShowOnly, FrameStyle::Single, 4, 2, 0, 3, 0, 3, 0, 0, 0, 0, 0, 0, 0, 3, 0, 3, 0};
-    return windows;
-}
-
 std::string selectionLetters(std::span<const std::string_view> items) {
     std::string letters;
     for (std::string_view item : items) {
@@ -152,30 +148,29 @@ std::string selectionLetters(std::span<const std::string_view> items) {
 }
 
 void openPopup(Console& console, PopupWindows& windows, int group, int number) {
-    const PopupEntry* entry = findPopup(PopupId{group, number});
-    if (entry == nullptr || group < 1 || group > 4) return;
+    const PopupEntry* entry = findPopup(windows.catalogue, PopupId{group, number});
+    if (entry == nullptr || group < 1 || group > PopupGroup::Count) return;
     PopupWindow& window = windows.group(group);
 
     std::string footer;
     switch (group) {
-    case 1:
+    case PopupGroup::Panels:
         window.top = entry->top;
         window.left = entry->left;
         window.frameBg = entry->background;
         window.textBg = entry->background;
         break;
-    case 2: footer = AnyKeyFooter; break;
-    case 3:
+    case PopupGroup::Errors: footer = AnyKeyFooter; break;
+    case PopupGroup::Menus:
         window.top = entry->top;
         footer = std::string(MenuFooterLead) + windows.menuHint;
         break;
-    case 4:
+    case PopupGroup::Information:
         window.kind = WindowKind::ShowOnly;
         footer = AnyKeyFooter;
         break;
     }
-    const auto lines = std::span(entry->lines).first(static_cast<std::size_t>(entry->lineCount));
-    runWindow(console, window, lines, entry->title, footer);
+    runWindow(console, window, entry->lines, entry->title, footer);
 }
 
 void runWindow(Console& console, PopupWindow& w, std::span<const std::string_view> lines,
@@ -227,7 +222,7 @@ void runWindow(Console& console, PopupWindow& w, std::span<const std::string_vie
         writeIn(screen, w.footerFg, w.footerBg, footer);
     }
 
-    if (page.newPage) screen.setPages(page.covered + 1, page.covered + 1);
+    screen.setPages(page.covered + 1, page.covered + 1);
 
     switch (w.kind) {
     case WindowKind::ShowOnly: w.result = 0; break;

@@ -9,11 +9,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "console/console.h"
 #include "console/cp437.h"
 
 extern char** environ;
@@ -22,7 +24,16 @@ namespace tavorin {
 
 namespace {
 
-constexpr int SpoolerSeconds = 10;   // time limit for lp and lpstat
+constexpr double SpoolerSeconds = 10;           // time limit for lp and lpstat
+constexpr double DeviceStallSeconds = 5;        // a device that takes nothing this long has failed
+constexpr int WaitTickMilliseconds = 20;        // how often a wait looks at the stop check
+constexpr std::size_t SpoolerOutputCap = 4096;  // what is read of the spooler's output
+
+// lp quietly, with a job title of our own, and the text filter set for our
+// lines: 80 columns at 12 characters an inch fit the printable width of A4
+// and Letter alike (at 10 a full line is 8 inches), and 6 lines an inch
+// keep each list on one page.
+const std::vector<std::string> LpArguments = {"-s", "-t", "tavorin", "-o", "cpi=12", "-o", "lpi=6"};
 
 const char* printerVariable() {
     const char* name = std::getenv("TAVORIN_PRINTER");
@@ -31,9 +42,19 @@ const char* printerVariable() {
 
 // Opens the named printer for writing without waiting: a FIFO without a
 // reader or a busy device answers at once instead of hanging. A file that
-// does not exist yet is made, as any program's output file would be.
+// does not exist yet is made, as any program's output file would be, but
+// never through a symlink (O_EXCL refuses one, dangling or not); an
+// existing file or device named through one is used. A terminal is not a
+// printer: the list would land on the live screen.
 int openDevice(const char* path) {
-    return ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    constexpr int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(path, flags);
+    if (fd < 0 && errno == ENOENT) fd = ::open(path, flags | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0 && ::isatty(fd)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 double now() {
@@ -42,16 +63,49 @@ double now() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+void closeFd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
 struct SpawnResult {
     bool ran = false;
+    bool ended = false;    // by itself, not killed for the time limit or a stop
+    bool cutOff = false;   // it had more to say past the cap
     int status = -1;
-    std::string output;
+    std::string output;    // the first SpoolerOutputCap bytes of it
 };
 
+// Reads what the pipe holds now, up to the cap; the pipe is closed at its
+// end, on an error, or once the cap is reached (a writer that goes on then
+// gets a broken pipe).
+void readOutput(int& fd, SpawnResult& result) {
+    std::string& output = result.output;
+    char buf[512];
+    while (fd >= 0) {
+        const ssize_t r = ::read(fd, buf, sizeof buf);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0 && errno == EAGAIN) return;
+        if (r <= 0) {
+            closeFd(fd);
+            return;
+        }
+        output.append(buf, std::min(static_cast<std::size_t>(r), SpoolerOutputCap - output.size()));
+        if (output.size() >= SpoolerOutputCap) {
+            result.cutOff = true;
+            closeFd(fd);
+        }
+    }
+}
+
 // Runs a program with a fixed argument list and C locale, feeding it input
-// and reading its output, within the time limit. No shell is involved.
+// and reading its output, within the time limit. No shell is involved. It
+// runs in a process group of its own, so the terminal's Ctrl+Z and Ctrl+C
+// do not reach it, with default signal handling (a broken pipe ends it).
+// When it ends, what it left behind goes with it; past the time limit, or
+// when the stop check asks, it is killed and not waited for.
 SpawnResult runProgram(const std::string& path, const std::vector<std::string>& args,
-                       std::string_view input, bool keepOutput) {
+                       std::string_view input, const PrinterStopCheck& stop) {
     SpawnResult result;
     int in[2];
     int out[2];
@@ -66,6 +120,19 @@ SpawnResult runProgram(const std::string& path, const std::vector<std::string>& 
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all;
+    sigfillset(&all);
+    sigdelset(&all, SIGKILL);
+    sigdelset(&all, SIGSTOP);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF |
+                                              POSIX_SPAWN_SETSIGMASK);
 
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e)
@@ -81,65 +148,63 @@ SpawnResult runProgram(const std::string& path, const std::vector<std::string>& 
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     close(in[0]);
     close(out[1]);
+    int toChild = in[1];
+    int fromChild = out[0];
     if (rc != 0) {
-        close(in[1]);
-        close(out[0]);
+        closeFd(toChild);
+        closeFd(fromChild);
         return result;
     }
     result.ran = true;
-    fcntl(in[1], F_SETFL, O_NONBLOCK);
-    fcntl(out[0], F_SETFL, O_NONBLOCK);
+    fcntl(toChild, F_SETFL, O_NONBLOCK);
+    fcntl(fromChild, F_SETFL, O_NONBLOCK);
+    if (input.empty()) closeFd(toChild);
     std::size_t sent = 0;
-    if (input.empty()) {
-        close(in[1]);
-        in[1] = -1;
-    }
     const double deadline = now() + SpoolerSeconds;
-    int outFd = out[0];
-    while ((in[1] >= 0 || outFd >= 0) && now() < deadline) {
+    for (;;) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            // What it said before it ended is still in the pipe; a child it
+            // left holding the pipe is not waited for.
+            readOutput(fromChild, result);
+            result.ended = true;
+            result.status = status;
+            break;
+        }
+        if (now() >= deadline || (stop && stop())) {
+            kill(-pid, SIGKILL);
+            // A killed spooler is gone at once; one that is stopped is
+            // reaped when the program ends.
+            waitpid(pid, &status, WNOHANG);
+            break;
+        }
         pollfd fds[2];
-        int n = 0;
-        if (in[1] >= 0) fds[n++] = {in[1], POLLOUT, 0};
-        if (outFd >= 0) fds[n++] = {outFd, POLLIN, 0};
-        if (poll(fds, static_cast<nfds_t>(n), 100) < 0 && errno != EINTR) break;
-        for (int i = 0; i < n; ++i) {
-            if (fds[i].fd == in[1] && (fds[i].revents & (POLLOUT | POLLERR | POLLHUP))) {
-                const ssize_t w = ::write(in[1], input.data() + sent, input.size() - sent);
+        nfds_t n = 0;
+        if (toChild >= 0) fds[n++] = {toChild, POLLOUT, 0};
+        if (fromChild >= 0) fds[n++] = {fromChild, POLLIN, 0};
+        if (poll(fds, n, WaitTickMilliseconds) <= 0) continue;
+        for (nfds_t i = 0; i < n; ++i) {
+            if (fds[i].revents == 0) continue;
+            if (fds[i].fd == toChild) {
+                const ssize_t w = ::write(toChild, input.data() + sent, input.size() - sent);
                 if (w > 0) sent += static_cast<std::size_t>(w);
-                if (w < 0 && errno != EAGAIN && errno != EINTR) sent = input.size();
-                if (sent >= input.size()) {
-                    close(in[1]);
-                    in[1] = -1;
-                }
-            } else if (fds[i].fd == outFd && (fds[i].revents & (POLLIN | POLLERR | POLLHUP))) {
-                char buf[512];
-                const ssize_t r = ::read(outFd, buf, sizeof buf);
-                if (r > 0 && keepOutput) result.output.append(buf, static_cast<std::size_t>(r));
-                if (r == 0 || (r < 0 && errno != EAGAIN && errno != EINTR)) {
-                    close(outFd);
-                    outFd = -1;
-                }
+                // A reader gone before the end is the spooler's own business.
+                if (sent >= input.size() || (w < 0 && errno != EAGAIN && errno != EINTR))
+                    closeFd(toChild);
+            } else {
+                readOutput(fromChild, result);
             }
         }
     }
-    if (in[1] >= 0) close(in[1]);
-    if (outFd >= 0) close(outFd);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (now() >= deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            result.status = -1;
-            return result;
-        }
-        struct timespec pause{0, 20 * 1000 * 1000};
-        nanosleep(&pause, nullptr);
-    }
-    result.status = status;
+    closeFd(toChild);
+    closeFd(fromChild);
+    // Nothing the spooler started outlives it.
+    if (result.ended) kill(-pid, SIGKILL);
     return result;
 }
 
@@ -157,13 +222,18 @@ std::string printoutAsUtf8(std::string_view bytes) {
     return out;
 }
 
-bool spoolerReady() {
+bool exitedWell(const SpawnResult& r) {
+    return r.ended && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0;
+}
+
+bool spoolerReady(const PrinterStopCheck& stop) {
     const std::string lp = findOnPath("lp");
     const std::string lpstat = findOnPath("lpstat");
     if (lp.empty() || lpstat.empty()) return false;
-    const SpawnResult r = runProgram(lpstat, {"-d"}, {}, true);
-    if (!r.ran || !WIFEXITED(r.status) || WEXITSTATUS(r.status) != 0) return false;
-    return r.output.find("system default destination:") != std::string::npos;
+    const SpawnResult r = runProgram(lpstat, {"-d"}, {}, stop);
+    // One that was cut off mid-flow ends with a broken pipe: its answer is
+    // what it said before.
+    return (exitedWell(r) || (r.ended && r.cutOff)) && r.output.find("system default destination:") != std::string::npos;
 }
 
 }  // namespace
@@ -197,7 +267,7 @@ std::uint8_t Printer::status() {
         ::close(fd);
         return PrinterReadyStatus;
     }
-    return spoolerReady() ? PrinterReadyStatus : PrinterAbsentStatus;
+    return spoolerReady(stopCheck_) ? PrinterReadyStatus : PrinterAbsentStatus;
 }
 
 bool Printer::begin() {
@@ -225,20 +295,19 @@ bool Printer::write(std::string_view bytes) {
         return true;
     }
     std::size_t done = 0;
-    int waits = 0;
+    double lastProgress = now();
     while (done < bytes.size()) {
         const ssize_t w = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (w > 0) {
             done += static_cast<std::size_t>(w);
-            waits = 0;
+            lastProgress = now();
             continue;
         }
-        if (w < 0 && errno == EINTR) continue;
-        if (w < 0 && errno == EAGAIN && waits < 50) {
+        const bool busy = w < 0 && (errno == EAGAIN || errno == EINTR);
+        if (busy && now() - lastProgress < DeviceStallSeconds && !stopRequested()) {
             // A slow device: wait a little for it, never for ever.
             pollfd p{fd_, POLLOUT, 0};
-            poll(&p, 1, 100);
-            ++waits;
+            poll(&p, 1, WaitTickMilliseconds);
             continue;
         }
         failed_ = true;
@@ -254,8 +323,7 @@ bool Printer::end() {
         fd_ = -1;
     } else if (sink_ == Sink::Spooler && ok) {
         const std::string lp = findOnPath("lp");
-        const SpawnResult r = lp.empty() ? SpawnResult{} : runProgram(lp, {"-s"}, printoutAsUtf8(spooled_), false);
-        ok = r.ran && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0;
+        ok = !lp.empty() && exitedWell(runProgram(lp, LpArguments, printoutAsUtf8(spooled_), stopCheck_));
     }
     spooled_.clear();
     sink_ = Sink::None;

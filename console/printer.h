@@ -3,15 +3,16 @@
 // else the lp spooler's default destination.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace tavorin {
 
-// Status bytes in the PC printer service's layout.
-inline constexpr std::uint8_t PrinterReadyStatus = 0x90;     // not busy, selected
-inline constexpr std::uint8_t PrinterAbsentStatus = 0x00;    // not selected
-inline constexpr std::uint8_t PrinterErrorStatus = 0x18;     // selected, I/O error
+// Asked again and again while the printer waits for a slow device or the
+// spooler; true gives up the wait at once (the spooler is killed, not
+// waited for) and the call that waited fails.
+using PrinterStopCheck = std::function<bool()>;
 
 class Printer {
 public:
@@ -20,17 +21,22 @@ public:
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
 
+    void setStopCheck(PrinterStopCheck check) { stopCheck_ = std::move(check); }
+
     std::uint8_t status();
     bool begin();
     bool write(std::string_view bytes);
     bool end();
 
 private:
+    bool stopRequested() const { return stopCheck_ && stopCheck_(); }
+
     enum class Sink { None, Device, Spooler };
     Sink sink_ = Sink::None;
     int fd_ = -1;
     bool failed_ = false;
     std::string spooled_;
+    PrinterStopCheck stopCheck_;
 };
 
 // Finds a program on PATH; empty when there is none.

@@ -218,9 +218,10 @@ bool closeChannel(ReportChannel& channel) {
 
 bool printerReady(Console& console) { return printerReady(console.printerStatus()); }
 
-bool printList(Console& console, PopupWindows& windows, const ListRoutine& routine) {
+bool printList(Console& console, PopupWindows& windows, PopupId notReady,
+               const ListRoutine& routine) {
     if (!printerReady(console)) {
-        openPopup(console, windows, PrinterNotReadyError);
+        openPopup(console, windows, notReady);
         popPage(console);
         return false;
     }

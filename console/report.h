@@ -117,16 +117,17 @@ constexpr bool printerReady(std::uint8_t status) { return ((status & 0x38) ^ 0x1
 bool printerReady(Console& console);
 
 // A list screen's own routine that writes its list for a target: for the
-// printer it opens PrintingNotice, opens the channel, writes header and
+// printer it opens the printing notice, opens the channel, writes header and
 // lines, ends with formFeed, closes the channel and pops the notice. It
 // returns what closeChannel returned.
 using ListRoutine = std::function<bool(ReportTarget)>;
 
-// The "Print dates" sequence. A printer that is not ready gets
-// PrinterNotReadyError, a key and popPage, and nothing is written.
-// Otherwise the routine runs for PrinterTarget; the notice and the channel
-// are the routine's, so that the same routine serves both targets and the
-// notice is opened once. Returns whether the whole list was printed.
-bool printList(Console& console, PopupWindows& windows, const ListRoutine& routine);
+// The "Print dates" sequence. A printer that is not ready gets the
+// application's error box notReady, a key and popPage, and nothing is
+// written. Otherwise the routine runs for PrinterTarget; the notice and the
+// channel are the routine's, so that the same routine serves both targets
+// and the notice is opened once. Returns whether the whole list was printed.
+bool printList(Console& console, PopupWindows& windows, PopupId notReady,
+               const ListRoutine& routine);
 
 }  // namespace tavorin

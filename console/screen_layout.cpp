@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/colours.h"
+
 namespace tavorin {
 
 namespace {
@@ -27,7 +29,7 @@ void drawMainFrame(Console& console, const StatusTexts& status) {
 
     for (int row = 1; row <= ScreenRows; ++row) {
         screen.placeCursor(row, 1);
-        screen.setColours(15, 1);
+        setColours(screen, FrameColours);
         if (row == 1)
             screen.write(top);
         else if (row == 3 || row == 23)
@@ -37,7 +39,7 @@ void drawMainFrame(Console& console, const StatusTexts& status) {
         else
             screen.write(side);
     }
-    writeCentred(console, status.weekday, StatusRow, 15, 1, ' ');
+    writeCentred(console, status.weekday, StatusRow, FrameColours, ' ');
     screen.placeCursor(StatusRow, 3);
     screen.write(status.commonDate);
     // Ends in column 78.
@@ -62,19 +64,17 @@ void writeCentred(Console& console, std::string_view text, int row, int fg, int 
 }
 
 void pressAnyKeyPrompt(Console& console) {
-    writeCentred(console, "Press any key to proceed...", PromptRow, 99, 99, ' ');
+    writeCentred(console, "Press any key to proceed...", PromptRow, Colour::Keep, Colour::Keep, ' ');
     console.waitKey();
-    writeCentred(console, " ", PromptRow, 99, 99, ' ');
+    writeCentred(console, " ", PromptRow, Colour::Keep, Colour::Keep, ' ');
 }
 
 PushedPage pushPage(Console& console) {
     TextScreen& screen = console.screen();
-    const VideoState video = screen.videoState();
-    const int p = video.visiblePage;
-    if (video.mode == 7) return PushedPage{p, false};
+    const int p = screen.videoState().visiblePage;
     screen.copyPage(p, p + 1);
     screen.setPages(p + 1, p);
-    return PushedPage{p, true};
+    return PushedPage{p};
 }
 
 void popPage(Console& console) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/console.h"
 
 namespace tavorin {
@@ -18,8 +19,13 @@ struct StatusTexts {
     std::string weekday;
 };
 
-// Box characters of the frame (code page 437).
+// Box characters of the frame and the pop-up windows (code page 437).
 namespace Box {
+inline constexpr std::uint8_t SingleTopLeft = 218;
+inline constexpr std::uint8_t SingleTopRight = 191;
+inline constexpr std::uint8_t SingleBottomLeft = 192;
+inline constexpr std::uint8_t SingleBottomRight = 217;
+inline constexpr std::uint8_t SingleVertical = 179;
 inline constexpr std::uint8_t DoubleTopLeft = 201;
 inline constexpr std::uint8_t DoubleTopRight = 187;
 inline constexpr std::uint8_t DoubleBottomLeft = 200;
@@ -44,18 +50,30 @@ void drawMainFrame(Console& console, const StatusTexts& status);
 // of KeepColour or more are left as they are.
 void writeCentred(Console& console, std::string_view text, int row, int fg, int bg,
                   std::uint8_t fill);
+inline void writeCentred(Console& console, std::string_view text, int row, ColourPair colours,
+                         std::uint8_t fill) {
+    writeCentred(console, text, row, colours.fg, colours.bg, fill);
+}
+
+// The column where a field of that width starts when writeCentred centres
+// the prompt followed by the field.
+constexpr int centredFieldColumn(std::string_view prompt, std::size_t width) {
+    const int inside = ScreenColumns - 2;   // columns 2-79
+    const int prompted = static_cast<int>(prompt.size());
+    return 2 + (inside - prompted - static_cast<int>(width)) / 2 + prompted;
+}
 
 // "Press any key to proceed..." on row 22 until a key, then a blank row 22.
 void pressAnyKeyPrompt(Console& console);
 
 struct PushedPage {
-    int covered = 0;       // the page under the pop-up
-    bool newPage = false;  // false on a monochrome display: drawn onto the visible page
+    int covered = 0;   // the page under the pop-up
 };
 
 // Starts a pop-up page over the visible one: the visible page is copied one
 // up and drawing goes there while the screen below stays shown. The caller
-// shows it with setPages(covered + 1, covered + 1) once it is drawn.
+// shows it with setPages(covered + 1, covered + 1) once it is drawn. A
+// monochrome display has its four pages as well: only its colours differ.
 PushedPage pushPage(Console& console);
 
 // Ends the topmost pop-up page: the page beneath comes back as it was. With

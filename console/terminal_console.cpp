@@ -354,7 +354,11 @@ void suspendNow() {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {}
+TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {
+    // A spooler or device that keeps the program waiting gives way to the
+    // abort key and to a signal at once; the abort runs after the wait.
+    printer_.setStopCheck([] { return abortSignalWaiting(); });
+}
 
 TerminalStart TerminalConsole::start() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -515,7 +519,9 @@ MouseMotion TerminalConsole::mouseMotion() {
 
 std::uint8_t TerminalConsole::printerStatus() {
     checkPending();
-    return printer_.status();
+    const std::uint8_t status = printer_.status();
+    checkPending();
+    return status;
 }
 
 bool TerminalConsole::printerBegin() {
@@ -528,12 +534,16 @@ bool TerminalConsole::printerBegin() {
 
 bool TerminalConsole::printerWrite(std::string_view bytes) {
     checkPending();
-    return printer_.write(bytes);
+    const bool written = printer_.write(bytes);
+    checkPending();
+    return written;
 }
 
 bool TerminalConsole::printerEnd() {
     checkPending();
-    return printer_.end();
+    const bool ended = printer_.end();
+    checkPending();
+    return ended;
 }
 
 std::string TerminalConsole::readSystemDate() {

@@ -166,6 +166,8 @@ SignalEvents takeSignalEvents() {
     return e;
 }
 
+bool abortSignalWaiting() { return abortSignal != 0; }
+
 int signalWakeDescriptor() {
     openWakePipe();
     return wakePipe[0];

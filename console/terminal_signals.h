@@ -41,6 +41,9 @@ void disarmRestore();
 void runEmergencyRestore();
 
 SignalEvents takeSignalEvents();
+// An abort signal has come and waits to be taken (for waits that must give
+// way to it).
+bool abortSignalWaiting();
 // Readable while a signal waits to be taken; poll it beside the terminal.
 int signalWakeDescriptor();
 // Empties the wake descriptor.

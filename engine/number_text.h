@@ -16,6 +16,11 @@ struct NumberReading {
 // decimal point, and an optional exponent. Text without a number reads 0.
 NumberReading readNumber(std::string_view text);
 
+// The reading is a number from low to high.
+constexpr bool within(const NumberReading& n, int low, int high) {
+    return n.inRange && n.value >= low && n.value <= high;
+}
+
 // The same value, or the nearest 16-bit bound when it lies beyond: a caller's
 // range test then rejects it like any other value out of range.
 std::int16_t readClampedNumber(std::string_view text);

@@ -17,7 +17,7 @@
 
 #include "console/line_input.h"
 #include "console/memory_console.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/screens.h"

@@ -2,11 +2,13 @@
 #include <string>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
+#include "screens/field_prompt.h"
 #include "screens/information.h"
+#include "screens/list_text.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -15,105 +17,61 @@ namespace tavorin {
 
 namespace {
 
-constexpr int DateRow = 5;
-constexpr int FieldColumn = 49;
 constexpr int ResultRow = 7;
-constexpr std::size_t FieldWidth = 10;
-// Month, day and year slots keep four characters: "19995" reads as 1999.
-constexpr std::size_t SlotWidth = 4;
-constexpr InfoTopic ConversionTopic = 4;
-
-bool inRange(const NumberReading& n, int low, int high) {
-    return n.inRange && n.value >= low && n.value <= high;
-}
+constexpr FieldPrompt DatePrompt{"Common date (mm dd yyyy)? ", 5, 10, InvalidDateError};
 
 }  // namespace
 
-NumberReading readSlot(std::string_view slot, std::size_t width) {
-    const std::size_t first = slot.find_first_not_of(' ');
-    if (first == std::string_view::npos) return readNumber({});
-    return readNumber(slot.substr(first, width));
-}
-
-void removeCalendarPanels(Console& console) {
-    popPage(console);
-    popPage(console);
-}
-
-ConversionStep runConversionMenu(RunState& state) {
-    state.windows.menuChoice() = 0;
-    for (;;) {
-        openPopup(state.console, state.windows, ConversionMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 1: return ConversionStep::LeaveScreen;
-            case 3: showInformation(state.console, state.windows, ConversionTopic); break;
-            case 4: return ConversionStep::NextYear;
-            case 5: return ConversionStep::LastYear;
-            default: return ConversionStep::StartOver;   // "Another date", Esc
-        }
-    }
+bool readCommonDate(RunState& state, std::string& text) {
+    const auto date = readCommonDate(text, state.fields);
+    if (date) text = *date;
+    return date.has_value();
 }
 
 bool acceptCommonDate(RunState& state, std::string& text) {
-    splitFields(text, DateSeparators, state.fields);
-    const NumberReading month = readSlot(state.fields[1], SlotWidth);
-    const NumberReading day = readSlot(state.fields[2], SlotWidth);
-    const NumberReading year = readSlot(state.fields[3], SlotWidth);
+    if (readCommonDate(state, text)) return true;
+    openPopup(state.console, state.windows, InvalidDateError);
+    popPage(state.console);
+    return false;
+}
 
-    bool valid = inRange(month, 1, 12) && inRange(day, 1, 31) &&
-                 inRange(year, FirstCommonYear, LastCommonYear);
-    if (valid) {
-        text = makeDateText(month.value, day.value, year.value);
-        valid = isValidCommonDate(text);
-    }
-    if (!valid) {
-        openPopup(state.console, state.windows, InvalidDateError);
-        popPage(state.console);
-    }
-    return valid;
+void askCommonDate(RunState& state, const FieldPrompt& ask) {
+    std::string field = fitted(state.currentCommonDate, ask.width);
+    askField(state, ask, field, [&](const std::string& typed) {
+        state.currentCommonDate = typed;
+        return readCommonDate(state, state.currentCommonDate);
+    });
 }
 
 void runCommonToHebrew(RunState& state) {
     Console& console = state.console;
     for (;;) {
-        writeCentred(console, "CONVERT COMMON DATE TO HEBREW DATE", TitleRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(console, "CONVERT COMMON DATE TO HEBREW DATE", TitleRow, FrameColours, ' ');
 
-        // A rejected date stays in the field to be corrected.
-        std::string field = fitted(state.currentCommonDate, FieldWidth);
-        do {
-            writeCentred(console, "Common date (mm dd yyyy)? " + field, DateRow,
-                         Colour::BrightWhite, Colour::Blue, ' ');
-            promptField(console, DateRow, FieldColumn, field);
-            state.currentCommonDate = field;
-        } while (!acceptCommonDate(state, state.currentCommonDate));
+        askCommonDate(state, DatePrompt);
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-        writeCentred(console,
-                     longCommonDate(state.currentCommonDate) + " ==> " + longHebrewDate(hebrew),
-                     ResultRow, Colour::Black, Colour::White, ' ');
-        state.currentHebrewDate =
-            makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
+        writeCentred(console, commonResultLine(state.currentCommonDate, hebrew), ResultRow,
+                     ResultColours, ' ');
+        state.currentHebrewDate = hebrewDateText(hebrew);
 
         const PanelPlace left = openCalendarPanel(state, CalendarPanelLeft);
         drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
         drawHebrewMonth(console, hebrew, right.row, right.column);
-        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(console.screen(), PromptColours);
         pressAnyKeyPrompt(console);
 
-        const ConversionStep step = runConversionMenu(state);
+        const NextRun next = runConversionMenu(state);
         removeCalendarPanels(console);
-        if (step == ConversionStep::LeaveScreen) return;
+        if (next.leave) return;
 
         // The date only fills the field: Enter still has to accept it.
         const CommonDateText& date = state.currentCommonDate;
-        if (step == ConversionStep::NextYear || step == ConversionStep::LastYear) {
-            const int change = step == ConversionStep::NextYear ? 1 : -1;
-            state.currentCommonDate = makeDateText(monthOf(date), dayOf(date),
-                                                   static_cast<std::int16_t>(yearOf(date) + change));
+        if (next.step != 0) {
+            state.currentCommonDate = makeDateText(
+                monthOf(date), dayOf(date), static_cast<std::int16_t>(yearOf(date) + next.step));
         }
         drawMainFrame(console, state.status);
     }

@@ -7,6 +7,7 @@
 
 #include "engine/number_text.h"
 #include "screens/run_state.h"
+#include "screens/screens.h"
 
 namespace tavorin {
 
@@ -14,12 +15,10 @@ namespace tavorin {
 // read as a number. Out of 16-bit range comes back as !inRange.
 NumberReading readSlot(std::string_view slot, std::size_t width);
 
-enum class ConversionStep { LeaveScreen, StartOver, NextYear, LastYear };
-
 // The menu over the two calendar panels, until a choice that leaves it:
 // "Information" opens its page over the screen and the menu comes back. Esc
 // counts as "Another date". The panels are still up on return.
-ConversionStep runConversionMenu(RunState& state);
+NextRun runConversionMenu(RunState& state);
 
 // The result's two calendar panels, opened by the screen, go again.
 void removeCalendarPanels(Console& console);

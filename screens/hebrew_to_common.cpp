@@ -4,25 +4,25 @@
 #include <string_view>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
+#include "screens/field_prompt.h"
+#include "screens/list_text.h"
 #include "screens/month_calendar.h"
+#include "screens/screen_text.h"
 #include "screens/screens.h"
 
 namespace tavorin {
 
 namespace {
 
-constexpr int YearRow = 5;
-constexpr int YearColumn = 53;
+constexpr FieldPrompt YearPrompt{"Hebrew year (5660 to 5960)? ", 5, 4, HebrewYearError};
 constexpr int LegendRow = 7;
-constexpr int DateRow = 9;
-constexpr int DateColumn = 49;
+// The field holds "mm-dd".
+constexpr FieldPrompt DatePrompt{"Hebrew date (mm dd)? ", 9, 5, InvalidHebrewDateError};
 constexpr int ResultRow = 10;
-constexpr std::size_t YearWidth = 4;
-constexpr std::size_t DateWidth = 5;   // "mm-dd"
 constexpr std::size_t SlotWidth = 2;
 
 // The month numbers the date prompt takes, by year kind (isLeapYear).
@@ -43,41 +43,28 @@ std::string fieldOf(std::string_view text, std::size_t start, std::size_t width)
 
 // Until a year of the range is typed; it is left in the record.
 void promptYear(RunState& state) {
-    Console& console = state.console;
     const std::string& date = state.currentHebrewDate;
-    std::string field = fieldOf(date, date.size() < YearWidth ? 0 : date.size() - YearWidth,
-                                YearWidth);
-    for (;;) {
-        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
-        writeCentred(console, "Hebrew year (5660 to 5960)? " + field, YearRow, Colour::Keep,
-                     Colour::Keep, ' ');
-        promptField(console, YearRow, YearColumn, field);
-        const NumberReading year = readNumber(field);
+    const std::size_t width = YearPrompt.width;
+    std::string field = fieldOf(date, date.size() < width ? 0 : date.size() - width, width);
+    askField(state, YearPrompt, field, [&](const std::string& typed) {
+        const NumberReading year = readNumber(typed);
         state.currentHebrewRecord.year = year.value;
-        if (year.inRange && year.value >= FirstHebrewYear && year.value <= LastHebrewYear) return;
-        openPopup(console, state.windows, HebrewYearError);
-        popPage(console);
-    }
+        return within(year, FirstHebrewYear, LastHebrewYear);
+    });
 }
 
 // Until a month and day of the record's year are typed.
 void promptDate(RunState& state) {
-    Console& console = state.console;
-    std::string field = fieldOf(state.currentHebrewDate, 0, DateWidth);
-    for (;;) {
-        writeCentred(console, "Hebrew date (mm dd)? " + field, DateRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
-        promptField(console, DateRow, DateColumn, field);
-        splitFields(field, DateSeparators, state.fields);
+    std::string field = fieldOf(state.currentHebrewDate, 0, DatePrompt.width);
+    askField(state, DatePrompt, field, [&](const std::string& typed) {
+        splitFields(typed, DateSeparators, state.fields);
         const NumberReading month = readSlot(state.fields[1], SlotWidth);
         const NumberReading day = readSlot(state.fields[2], SlotWidth);
         HebrewDate& record = state.currentHebrewRecord;
         record.month = month.value;
         record.day = day.value;
-        if (month.inRange && day.inRange && isValidHebrewDate(record)) return;
-        openPopup(console, state.windows, InvalidHebrewDateError);
-        popPage(console);
-    }
+        return month.inRange && day.inRange && isValidHebrewDate(record);
+    });
 }
 
 }  // namespace
@@ -85,8 +72,7 @@ void promptDate(RunState& state) {
 void runHebrewToCommon(RunState& state) {
     Console& console = state.console;
     for (;;) {
-        writeCentred(console, "CONVERT HEBREW DATE TO COMMON DATE", TitleRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
+        writeCentred(console, "CONVERT HEBREW DATE TO COMMON DATE", TitleRow, FrameColours, ' ');
         promptYear(state);
         const auto& legend = MonthLegend[static_cast<std::size_t>(
             isLeapYear(state.currentHebrewRecord.year))];
@@ -96,11 +82,9 @@ void runHebrewToCommon(RunState& state) {
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
         state.currentCommonDate = hebrewToCommon(hebrew);
-        state.currentHebrewDate =
-            makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day), hebrew.year);
-        writeCentred(console,
-                     longHebrewDate(hebrew) + " ==> " + longCommonDate(state.currentCommonDate),
-                     ResultRow, Colour::Black, Colour::White, ' ');
+        state.currentHebrewDate = hebrewDateText(hebrew);
+        writeCentred(console, hebrewResultLine(hebrew, state.currentCommonDate), ResultRow,
+                     ResultColours, ' ');
 
         // The Hebrew month on the left here, the other way round from the
         // common-to-Hebrew screen.
@@ -108,21 +92,20 @@ void runHebrewToCommon(RunState& state) {
         drawHebrewMonth(console, hebrew, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
         drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
-        console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(console.screen(), PromptColours);
         pressAnyKeyPrompt(console);
 
-        const ConversionStep step = runConversionMenu(state);
+        const NextRun next = runConversionMenu(state);
         removeCalendarPanels(console);
-        if (step == ConversionStep::LeaveScreen) return;
+        if (next.leave) return;
 
         // The month number and day are kept, not the month: in a year of the
         // other kind the number may name another month, and the day may not
         // exist there. Both prompts run again.
-        if (step == ConversionStep::NextYear || step == ConversionStep::LastYear) {
-            const int change = step == ConversionStep::NextYear ? 1 : -1;
+        if (next.step != 0) {
             state.currentHebrewDate =
                 makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day),
-                             static_cast<std::int16_t>(hebrew.year + change));
+                             static_cast<std::int16_t>(hebrew.year + next.step));
         }
         drawMainFrame(console, state.status);
     }

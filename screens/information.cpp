@@ -8,6 +8,7 @@
 #include "console/line_input.h"
 #include "console/screen_layout.h"
 #include "screens/run_state.h"
+#include "screens/windows.h"
 
 namespace tavorin {
 
@@ -63,23 +64,23 @@ constexpr Paragraph RoshHashanahPostponements{
 constexpr Paragraph HebrewMonth{
     "HEBREW MONTH - Standard month is 29 days, 12 hours, 793 parts (part= 3 1/3 seconds)."};
 
-constexpr std::array<const Paragraph*, 6> Topic1{
+constexpr std::array<const Paragraph*, 6> MainMenuTopic{
     &CalendarAlgorithm, &DateInputFormat, &Spelling, &YearConversion, &YearsCovered,
     &SpecialThanks};
-constexpr std::array<const Paragraph*, 4> Topic2{
+constexpr std::array<const Paragraph*, 4> YahrzeitTopic{
     &YearConversion, &DateInputFormat, &AdarIDeath, &HeshvanOrKislev30th};
-constexpr std::array<const Paragraph*, 3> Topic3{&FastDays, &YearConversion, &YomHaAtzmaut};
-constexpr std::array<const Paragraph*, 4> Topic4{
+constexpr std::array<const Paragraph*, 3> YearListsTopic{&FastDays, &YearConversion, &YomHaAtzmaut};
+constexpr std::array<const Paragraph*, 4> ConversionTopic{
     &DateInputFormat, &LengthOfHebrewYears, &RoshHashanahPostponements, &HebrewMonth};
 
 std::span<const Paragraph* const> paragraphsOf(InfoTopic topic) {
     switch (topic) {
-        case 1: return Topic1;
-        case 2: return Topic2;
-        case 3: return Topic3;
-        case 4: return Topic4;
-        default: return {};
+        case InfoTopic::AboutProgram: return MainMenuTopic;
+        case InfoTopic::Yahrzeit: return YahrzeitTopic;
+        case InfoTopic::ObservancesAndRelationships: return YearListsTopic;
+        case InfoTopic::Conversion: return ConversionTopic;
     }
+    return {};
 }
 
 std::string joined(const Paragraph& pieces) {
@@ -93,7 +94,7 @@ std::string joined(const Paragraph& pieces) {
 void showInformation(Console& console, PopupWindows& windows, InfoTopic topic) {
     openPopup(console, windows, InformationWindow);
     TextScreen& screen = console.screen();
-    screen.setColours(Colour::Black, Colour::Cyan);
+    setColours(screen, MenuColours);
     int row = FirstRow;
     for (const Paragraph* paragraph : paragraphsOf(topic)) {
         std::string rest = joined(*paragraph);

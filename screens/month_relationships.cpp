@@ -4,13 +4,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
+#include "screens/list_text.h"
+#include "screens/list_output.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -25,32 +28,17 @@ constexpr int FirstLengthRow = 5, SecondLengthRow = 6;
 constexpr int TableRow = 8, TableColumn = 18;
 
 constexpr std::string_view Title = "MONTH RELATIONSHIPS FOR YEAR";
-constexpr std::string_view BarPromptTail = " to chose calendar, or ESC to continue ";
+constexpr std::string_view BarPromptTail = " to choose calendar, or ESC to continue ";
 constexpr std::string_view PrinterIndent = "                ";   // 16
-
-std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
-    return calendarTables()
-        .monthTable[static_cast<std::size_t>(isLeapYear(year))][static_cast<std::size_t>(month)]
-        .paddedName();
-}
 
 std::int16_t monthsIn(const GivenYear& year) {
     return year.mode == YearMode::Hebrew && isLeapYear(year.hebrewYear) ? 13 : 12;
 }
 
 void writeYearLengths(RunState& state, const GivenYear& year) {
-    const auto lengthLine = [](std::int16_t h) {
-        return "Hebrew year" + plainNumber(h) + " has" + plainNumber(hebrewYearInfo(h).length) +
-               " days";
-    };
-    const std::int16_t h = year.hebrewYear;
-    writeCentred(state.console, lengthLine(h), FirstLengthRow, Colour::BrightWhite, Colour::Blue,
+    writeCentred(state.console, yearLengthLine(year.hebrewYear), FirstLengthRow, PromptColours,
                  ' ');
-    const std::string second =
-        year.mode == YearMode::Common
-            ? lengthLine(static_cast<std::int16_t>(h + 1))
-            : "Common Years" + plainNumber(year.commonYear - 1) + " -" + plainNumber(year.commonYear);
-    writeCentred(state.console, second, SecondLengthRow, Colour::BrightWhite, Colour::Blue, ' ');
+    writeCentred(state.console, secondLengthLine(year), SecondLengthRow, PromptColours, ' ');
 }
 
 // The printed page header: the year, and the two years of the other
@@ -80,54 +68,33 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
     const bool printer = target == PrinterTarget;
     const std::int16_t y = year.commonYear, h = year.hebrewYear;
 
-    if (printer) openPopup(console, state.windows, PrintingNotice);
-    ReportChannel channel = openChannel(console, target);
-    screen.setColours(Colour::Black, Colour::White);
-    screen.placeCursor(TableRow, TableColumn);
-    screen.showCursor(false);
+    return writeList(state, target, [&](ReportChannel& channel) {
+        setColours(screen, ResultColours);
+        screen.placeCursor(TableRow, TableColumn);
+        screen.showCursor(false);
 
-    const std::string indent = printer ? std::string(PrinterIndent) : std::string();
-    const auto writeLine = [&](std::string_view lineTemplate,
-                               std::initializer_list<TemplateItem> items) {
-        if (!printer) screen.placeCursor(screen.cursorRow(), TableColumn);
-        writeTemplateLine(channel, indent + std::string(lineTemplate), items);
+        const std::string_view indent = printer ? PrinterIndent : std::string_view();
         if (printer) {
-            lineFeed(channel);
+            if (year.mode == YearMode::Common) {
+                writeTableHeader(channel, y, h, h + 1);
+            } else {
+                writeTableHeader(channel, h, y - 1, y);
+            }
+        }
+        const std::vector<MonthRow> rows = monthRows(year);
+        for (const MonthRow& row : rows) {
+            if (!printer) screen.placeCursor(screen.cursorRow(), TableColumn);
+            writeText(channel, indent);
+            writeText(channel, row.line);
             endLine(channel);
+            if (printer) {
+                lineFeed(channel);
+                endLine(channel);
+            }
         }
-    };
-
-    if (year.mode == YearMode::Common) {
-        if (printer) writeTableHeader(channel, y, h, h + 1);
-        for (std::int16_t m = 1; m <= 12; ++m) {
-            state.currentCommonDate = makeDateText(m, 1, y);
-            commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-            const HebrewDate& first = state.currentHebrewRecord;
-            const std::string day = twoDigits(first.day);
-            writeLine(CommonMonthLineTemplate,
-                      {commonMonthName(state.currentCommonDate), long{y},
-                       hebrewMonthName(first.month, first.year), std::string_view(day),
-                       long{first.year}});
-        }
-    } else {
-        if (printer) writeTableHeader(channel, h, y - 1, y);
-        const std::int16_t months = monthsIn(year);
-        for (std::int16_t m = 1; m <= months; ++m) {
-            state.currentHebrewRecord = HebrewDate{m, h, 1};
-            state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);
-            const std::string& common = state.currentCommonDate;
-            const std::string day = twoDigits(dayOf(common));
-            const std::string commonYear = lastFour(common);
-            writeLine(HebrewMonthLineTemplate,
-                      {hebrewMonthName(m, h), long{h}, commonMonthName(common),
-                       std::string_view(day), std::string_view(commonYear)});
-        }
-    }
-
-    if (printer) formFeed(channel);
-    const bool complete = closeChannel(channel);
-    if (printer) popPage(console);
-    return complete;
+        state.currentCommonDate = rows.back().commonDate;
+        state.currentHebrewRecord = rows.back().hebrew;
+    });
 }
 
 // The bar over the table; then the chosen month on the left and the other
@@ -156,36 +123,32 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
         drawHebrewMonth(console, state.currentHebrewRecord, right.row, right.column);
     }
-    console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+    setColours(console.screen(), PromptColours);
     pressAnyKeyPrompt(console);
     popPage(console);
     popPage(console);
 }
 
-// What the menu asks for: leave, or start over d years on (d = 0, 1 or -1).
-struct RelationshipsNext {
-    bool leave = true;
-    int step = 0;
-};
-
-RelationshipsNext runRelationshipsMenu(RunState& state, const GivenYear& year) {
+NextRun runRelationshipsMenu(RunState& state, const GivenYear& year) {
     // Opens on "Main Menu" first, then on the item chosen last.
     state.windows.menuChoice() = 0;
     for (;;) {
-        openPopup(state.console, state.windows, RelationshipsMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 2: showMonthCalendars(state, year); break;
-            case 3:
-                printList(state.console, state.windows, [&](ReportTarget target) {
+        switch (chooseFrom<RelationshipsItem>(state.console, state.windows, RelationshipsMenu)) {
+            case RelationshipsItem::ShowMonthCalendar: showMonthCalendars(state, year); break;
+            case RelationshipsItem::PrintDates:
+                printDates(state, [&](ReportTarget target) {
                     return writeRelationshipTable(state, year, target);
                 });
                 break;
-            case 4: return {false, 0};
-            case 5: showInformation(state.console, state.windows, 3); break;
-            case 6: return {false, +1};
-            case 7: return {false, -1};
-            default: return {};   // "Main Menu" or Esc
+            case RelationshipsItem::AnotherDate: return {false, 0};
+            case RelationshipsItem::Information:
+                showInformation(state.console, state.windows,
+                                InfoTopic::ObservancesAndRelationships);
+                break;
+            case RelationshipsItem::NextYear: return {false, +1};
+            case RelationshipsItem::LastYear: return {false, -1};
+            case RelationshipsItem::ToMainMenu:
+            default: return {};   // and Esc
         }
     }
 }
@@ -194,16 +157,16 @@ RelationshipsNext runRelationshipsMenu(RunState& state, const GivenYear& year) {
 
 void runMonthRelationships(RunState& state, std::string givenDate) {
     for (;;) {
-        writeCentred(state.console, Title, TitleRow, Colour::BrightWhite, Colour::Blue, ' ');
+        writeCentred(state.console, Title, TitleRow, FrameColours, ' ');
         const GivenYear year = promptGivenYear(state, givenDate);
         putGivenYear(state, year);
 
         writeYearLengths(state, year);
         writeRelationshipTable(state, year, ScreenTarget);
-        state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(state.console.screen(), PromptColours);
         pressAnyKeyPrompt(state.console);
 
-        const RelationshipsNext next = runRelationshipsMenu(state, year);
+        const NextRun next = runRelationshipsMenu(state, year);
         if (next.leave) return;
 
         // The prompt of the next run offers the stepped year in the same

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
+#include "screens/list_text.h"
+#include "screens/list_output.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 #include "screens/year_prompt.h"
@@ -22,82 +24,58 @@ namespace {
 constexpr int ListRow = 4, ListColumn = 2;
 constexpr std::int16_t LastMonthNumber = 13;
 
-constexpr std::string_view Title = "OBSERVANCES AND HOLIDAYS FOR YEAR";
 
 // Returns what closeChannel returned.
 bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target) {
-    Console& console = state.console;
-    TextScreen& screen = console.screen();
+    TextScreen& screen = state.console.screen();
     const bool printer = target == PrinterTarget;
 
-    if (printer) openPopup(console, state.windows, PrintingNotice);
-    ReportChannel channel = openChannel(console, target);
-    if (printer) {
-        for (int i = 0; i < 3; ++i) lineFeed(channel);
-        tabTo(channel, 14);
-        writeText(channel, Title);
-        writeNumber(channel, year);
-        writeText(channel, "(");
-        writeNumber(channel, toCommonYear(static_cast<std::int16_t>(year - 1)));
-        writeText(channel, "-");
-        writeNumber(channel, toCommonYear(year));
-        writeText(channel, ")");
-        lineFeed(channel);
-        endLine(channel);
-    }
-
-    screen.setColours(Colour::Black, Colour::White);
-    screen.placeCursor(ListRow, ListColumn);
-    screen.showCursor(false);
-
-    const auto& names = calendarTables().monthTable[static_cast<std::size_t>(isLeapYear(year))];
-    for (std::int16_t t = 1; t <= LastMonthNumber; ++t) {
-        for (const ObservanceEntry& entry : observancesOfMonth(year, t)) {
-            if (printer) {
-                lineFeed(channel);
-            } else {
-                screen.placeCursor(screen.cursorRow(), ListColumn);
-            }
-            const std::string hebrewDay = twoDigits(entry.date.day);
-            const std::string commonDay = twoDigits(dayOf(entry.commonDate));
-            writeTemplateLine(
-                channel, ObservanceLineTemplate,
-                {entry.name, names[static_cast<std::size_t>(entry.date.month)].paddedName(),
-                 std::string_view(hebrewDay), long{entry.date.year}, entry.mark, entry.weekday,
-                 commonMonthName(entry.commonDate), std::string_view(commonDay),
-                 long{yearOf(entry.commonDate)}});
+    return writeList(state, target, [&](ReportChannel& channel) {
+        if (printer) {
+            for (int i = 0; i < 3; ++i) lineFeed(channel);
+            tabTo(channel, 14);
+            writeText(channel, observancesHeading(year));
+            lineFeed(channel);
+            endLine(channel);
         }
-    }
 
-    if (printer) formFeed(channel);
-    const bool complete = closeChannel(channel);
-    if (printer) popPage(console);
-    return complete;
+        setColours(screen, ResultColours);
+        screen.placeCursor(ListRow, ListColumn);
+        screen.showCursor(false);
+
+        for (std::int16_t t = 1; t <= LastMonthNumber; ++t) {
+            for (const ObservanceEntry& entry : observancesOfMonth(year, t)) {
+                if (printer) {
+                    lineFeed(channel);
+                } else {
+                    screen.placeCursor(screen.cursorRow(), ListColumn);
+                }
+                writeText(channel, observanceLine(entry));
+                endLine(channel);
+            }
+        }
+    });
 }
 
-// What the menu asks for: leave, or start over d years on (d = 0, 1 or -1).
-struct ObservancesNext {
-    bool leave = true;
-    int step = 0;
-};
-
-ObservancesNext runObservancesMenu(RunState& state, std::int16_t year) {
+NextRun runObservancesMenu(RunState& state, std::int16_t year) {
     // Opens on "Main Menu" first, then on the item chosen last.
     state.windows.menuChoice() = 0;
     for (;;) {
-        openPopup(state.console, state.windows, ObservancesMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 2:
-                printList(state.console, state.windows, [&](ReportTarget target) {
+        switch (chooseFrom<ObservancesItem>(state.console, state.windows, ObservancesMenu)) {
+            case ObservancesItem::PrintDates:
+                printDates(state, [&](ReportTarget target) {
                     return writeObservanceList(state, year, target);
                 });
                 break;
-            case 3: return {false, 0};
-            case 4: showInformation(state.console, state.windows, 3); break;
-            case 5: return {false, +1};
-            case 6: return {false, -1};
-            default: return {};   // "Main Menu" or Esc
+            case ObservancesItem::AnotherDate: return {false, 0};
+            case ObservancesItem::Information:
+                showInformation(state.console, state.windows,
+                                InfoTopic::ObservancesAndRelationships);
+                break;
+            case ObservancesItem::NextYear: return {false, +1};
+            case ObservancesItem::LastYear: return {false, -1};
+            case ObservancesItem::ToMainMenu:
+            default: return {};   // and Esc
         }
     }
 }
@@ -107,16 +85,16 @@ ObservancesNext runObservancesMenu(RunState& state, std::int16_t year) {
 void runObservancesScreen(RunState& state) {
     std::string source = state.currentCommonDate;
     for (;;) {
-        writeCentred(state.console, Title, TitleRow, Colour::BrightWhite, Colour::Blue, ' ');
+        writeCentred(state.console, ObservancesTitle, TitleRow, FrameColours, ' ');
         const GivenYear year = promptGivenYear(state, source);
         state.currentHebrewRecord.year = year.hebrewYear;
         putGivenYear(state, year);
 
         writeObservanceList(state, year.hebrewYear, ScreenTarget);
-        state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(state.console.screen(), PromptColours);
         pressAnyKeyPrompt(state.console);
 
-        const ObservancesNext next = runObservancesMenu(state, year.hebrewYear);
+        const NextRun next = runObservancesMenu(state, year.hebrewYear);
         if (next.leave) return;
 
         // The prompt of the next run offers the stepped year in the same

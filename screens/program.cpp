@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "screens/information.h"
 #include "screens/run_state.h"
 #include "screens/screens.h"
+#include "screens/screen_text.h"
 #include "screens/title_screen.h"
 
 namespace tavorin {
@@ -61,14 +62,23 @@ void showTitle(Console& console) {
 }
 
 // Today in both calendars, as the status row and the screens start from it.
+// A clock set outside the years the program converts still shows its common
+// date and weekday; the Hebrew date stays blank and the screens start from
+// the nearer end of the range.
 void takeToday(RunState& state) {
-    state.currentCommonDate = state.console.readSystemDate();
-    state.status.commonDate = longCommonDate(state.currentCommonDate);
+    const CommonDateText today = state.console.readSystemDate();
+    state.status.commonDate = longCommonDate(today);
+    state.status.weekday = std::string(weekdayName(today));
+
+    const CommonDateText first = makeDateText(1, 1, FirstCommonYear);
+    const CommonDateText last = makeDateText(12, 31, LastCommonYear);
+    const DayNumber day = dayNumber(today);
+    const bool convertible = day >= dayNumber(first) && day <= dayNumber(last);
+    state.currentCommonDate = convertible ? today : day < dayNumber(first) ? first : last;
+
     commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-    state.status.hebrewDate = longHebrewDate(state.currentHebrewRecord);
-    state.status.weekday = std::string(weekdayName(state.currentCommonDate));
-    const HebrewDate& h = state.currentHebrewRecord;
-    state.currentHebrewDate = makeDateText(h.month, static_cast<std::int16_t>(h.day), h.year);
+    state.status.hebrewDate = convertible ? longHebrewDate(state.currentHebrewRecord) : "";
+    state.currentHebrewDate = hebrewDateText(state.currentHebrewRecord);
 }
 
 // Until a key (used up) or ten seconds from the start, which is taken to the
@@ -90,12 +100,12 @@ void titlePause(Console& console) {
 
 [[noreturn]] void showExitScreen(Console& console) {
     TextScreen& screen = console.screen();
-    screen.setColours(Colour::Yellow, Colour::Blue);
+    setColours(screen, FarewellColours);
     screen.clear();
     screen.placeCursor(1, 1);
     screen.showCursor(false);
-    writeCentred(console, "   SHALOM!  ", 10, Colour::Yellow + Colour::Blink, Colour::Keep, 1);
-    writeCentred(console, "TAVORIN", 13, Colour::Yellow, Colour::Keep, ' ');
+    writeCentred(console, "   SHALOM!  ", 10, FarewellColours.fg + Colour::Blink, Colour::Keep, 1);
+    writeCentred(console, "TAVORIN", 13, FarewellColours.fg, Colour::Keep, ' ');
     writeCentred(console, "*", 14, Colour::Keep, Colour::Keep, ' ');
     writeCentred(console, "The TAVORIN developers", 15, Colour::Keep, Colour::Keep, ' ');
     writeCentred(console, "A Jewish calendar for the terminal", 16, Colour::Keep, Colour::Keep, ' ');
@@ -115,19 +125,22 @@ void titlePause(Console& console) {
     Console& console = state.console;
     for (;;) {
         drawMainFrame(console, state.status);
-        writeCentred(console, "TAVORIN", TitleRow, Colour::BrightWhite, Colour::Blue, 240);
+        writeCentred(console, "TAVORIN", TitleRow, FrameColours, 240);
         state.windows.menuChoice() = state.lastMainChoice;
-        openPopup(console, state.windows, MainMenu);
-        popPage(console);
+        const auto item = chooseFrom<MainMenuItem>(console, state.windows, MainMenu);
         state.lastMainChoice = state.windows.menuChoice();
-        switch (state.lastMainChoice) {
-            case 1: runCommonToHebrew(state); break;
-            case 2: runHebrewToCommon(state); break;
-            case 3: runYahrzeit(state); break;
-            case 4: runObservancesScreen(state); break;
-            case 5: runMonthRelationships(state, state.currentCommonDate); break;
-            case 6: showInformation(console, state.windows, 1); break;
-            case 7: showExitScreen(console);
+        switch (item) {
+            case MainMenuItem::CommonToHebrew: runCommonToHebrew(state); break;
+            case MainMenuItem::HebrewToCommon: runHebrewToCommon(state); break;
+            case MainMenuItem::Yahrzeit: runYahrzeit(state); break;
+            case MainMenuItem::Observances: runObservancesScreen(state); break;
+            case MainMenuItem::MonthRelationships:
+                runMonthRelationships(state, state.currentCommonDate);
+                break;
+            case MainMenuItem::Information:
+                showInformation(console, state.windows, InfoTopic::AboutProgram);
+                break;
+            case MainMenuItem::Quit: showExitScreen(console);
             default: break;   // Esc
         }
     }

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/line_input.h"
 #include "console/popup.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
+#include "screens/windows.h"
 
 namespace tavorin {
 
@@ -18,9 +20,9 @@ struct SelectionBarSettings {
     std::int16_t firstRow = 8;     // row of item 1
     std::int16_t column = 10;      // column of the ">>" marker
     std::int16_t count = 0;        // items, set before each use
-    std::int16_t normalFg = 7, normalBg = 1;
-    std::int16_t markerFg = 31, markerBg = 3;
-    std::int16_t promptFg = 0, promptBg = 3;
+    std::int16_t normalFg = BarRowColours.fg, normalBg = BarRowColours.bg;
+    std::int16_t markerFg = BarMarkerColours.fg, markerBg = BarMarkerColours.bg;
+    std::int16_t promptFg = BarPromptColours.fg, promptBg = BarPromptColours.bg;
     std::int16_t choice = 0;       // in: the item to start on; out: chosen, -1 for Esc
 };
 
@@ -42,20 +44,5 @@ struct RunState {
 
     std::int16_t lastMainChoice = 0;
 };
-
-// Colours used by the screens (PC numbering).
-namespace Colour {
-inline constexpr int Black = 0;
-inline constexpr int Blue = 1;
-inline constexpr int Cyan = 3;
-inline constexpr int Red = 4;
-inline constexpr int White = 7;
-inline constexpr int Grey = 8;
-inline constexpr int LightBlue = 9;
-inline constexpr int Yellow = 14;
-inline constexpr int BrightWhite = 15;
-inline constexpr int Blink = 16;
-inline constexpr int Keep = 99;
-}  // namespace Colour
 
 }  // namespace tavorin

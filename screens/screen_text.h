@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/calendar_tables.h"
+#include "engine/common_date.h"
+
 namespace tavorin {
 
 // The text cut or padded with blanks to exactly width characters.
@@ -29,7 +32,13 @@ inline std::string twoDigits(int n) {
 // A number as a report writes it (sign position, then the digits), without
 // the trailing blank.
 inline std::string plainNumber(int n) {
-    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n);
+    std::string text(1, n < 0 ? '-' : ' ');
+    return text += std::to_string(n < 0 ? -n : n);
+}
+
+// A Hebrew date as the "mm-dd-yyyy" text the screens keep it in.
+inline HebrewDateText hebrewDateText(const HebrewDate& date) {
+    return makeDateText(date.month, static_cast<std::int16_t>(date.day), date.year);
 }
 
 }  // namespace tavorin

@@ -5,9 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "screens/field_prompt.h"
 #include "screens/run_state.h"
 
 namespace tavorin {
+
+// What a screen's menu asks for: leave the screen, or run it again d years
+// on (d = 0 for "Another date", 1 or -1).
+struct NextRun {
+    bool leave = true;
+    int step = 0;
+};
 
 void runCommonToHebrew(RunState& state);
 void runHebrewToCommon(RunState& state);
@@ -16,7 +24,13 @@ void runObservancesScreen(RunState& state);
 void runMonthRelationships(RunState& state, std::string givenDate);
 
 // A typed common date: true when it names a real date of 1900-2200, the text
-// then rewritten as "mm-dd-yyyy"; otherwise the error box has been shown.
+// then rewritten as "mm-dd-yyyy".
+bool readCommonDate(RunState& state, std::string& text);
+// The same; a date it refuses gets InvalidDateError.
 bool acceptCommonDate(RunState& state, std::string& text);
+
+// Asks with the prompt, offering the current common date, until a date
+// readCommonDate takes; it is left in state.currentCommonDate.
+void askCommonDate(RunState& state, const FieldPrompt& ask);
 
 }  // namespace tavorin

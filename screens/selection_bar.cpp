@@ -26,7 +26,9 @@ void runSelectionBar(Console& console, SelectionBarSettings& s, std::string_view
     if (!prompt.empty()) paintAt(screen, promptRow, promptColumn, s.promptFg, s.promptBg, prompt);
 
     int c = (s.choice >= 1 && s.choice <= s.count) ? s.choice : 1;
-    int p = c > 1 ? 1 : 2;   // differs from c, so the first pass draws the marker
+    // The marker is up before the first poll, which shows it.
+    paintAt(screen, s.firstRow + c - 1, s.column, s.markerFg, s.markerBg, ">>");
+    int p = c;
     // The choice starts afresh: an arrow typed ahead must not return the row
     // the bar was started on.
     s.choice = 0;

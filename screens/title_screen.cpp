@@ -67,7 +67,7 @@ void writeRow(TextScreen& screen, int row, std::uint8_t first, std::uint8_t seco
 }
 
 void drawFrame(TextScreen& screen) {
-    screen.setColours(Colour::BrightWhite, Colour::Blue);
+    setColours(screen, FrameColours);
     writeRow(screen, 1, 201, 0, 203, 0, 187);           // ╔╦╦╦╗
     writeRow(screen, 2, 204, 206, 202, 206, 185);       // ╠╬╩╩╬╣
     for (int row = 3; row <= 23; ++row) {
@@ -95,13 +95,18 @@ void showTitleScreen(Console& console) {
             screen.write(std::string(static_cast<std::size_t>(r.right - r.left + 1), glyph));
         }
     }
-    screen.setColours(Colour::Black, Colour::White);
+    setColours(screen, ResultColours);
     for (const PanelText& t : Lettering) {
         screen.placeCursor(t.row, t.column);
         screen.write(t.text);
     }
     screen.placeCursor(16, 35);
     screen.write(formatTemplate(VersionTemplate, {VersionNumber}));
+}
+
+std::string versionText() {
+    const std::string line = formatTemplate(VersionTemplate, {VersionNumber});
+    return line.substr(line.find(' ') + 1);
 }
 
 }  // namespace tavorin

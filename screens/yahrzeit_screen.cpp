@@ -6,11 +6,14 @@
 #include <string>
 
 #include "console/line_input.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
+#include "screens/field_prompt.h"
 #include "screens/information.h"
+#include "screens/list_text.h"
+#include "screens/list_output.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
 
@@ -18,21 +21,16 @@ namespace tavorin {
 
 namespace {
 
-constexpr int DateRow = 4, DateColumn = 53;
-constexpr int YearRow = 5, YearColumn = 56;
 constexpr int ResultRow = 6;
 constexpr int ListRow = 7;
 constexpr int LeftColumn = 2, RightColumn = 41;
 constexpr int ColumnLength = 15;   // entries per screen column
 
-constexpr std::int16_t FirstStartYear = 1900;
-// 2150 + 3760 + 50 printed years reach exactly the last Hebrew year.
-constexpr std::int16_t LastStartYear = 2150;
 constexpr std::int16_t ScreenCount = 30;
 constexpr std::int16_t PrinterCount = 50;
 
-constexpr std::string_view DatePrompt = "Common date of death (mm dd yyyy)? ";
-constexpr std::string_view YearPrompt = "Common year to start (1900-2150)? ";
+constexpr FieldPrompt DatePrompt{"Common date of death (mm dd yyyy)? ", 4, 10, InvalidDateError};
+constexpr FieldPrompt YearPrompt{"Common year to start (1900-2150)? ", 5, 4, InvalidYearError};
 constexpr std::string_view ForLine = "For:___________________________________";
 constexpr std::string_view PrinterIndent = "                   ";   // 19
 
@@ -43,100 +41,73 @@ struct YahrzeitListing {
     std::string resultLine;
 };
 
-// Leaves only with an accepted date in state.currentCommonDate; the field
-// keeps a rejected entry for correction.
-void promptDeathDate(RunState& state) {
-    std::string field = fitted(state.currentCommonDate, 10);
-    for (;;) {
-        writeCentred(state.console, std::string(DatePrompt) + field, DateRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
-        promptField(state.console, DateRow, DateColumn, field);
-        state.currentCommonDate = field;
-        if (acceptCommonDate(state, state.currentCommonDate)) return;
-    }
-}
-
 std::int16_t promptStartYear(RunState& state) {
-    std::string field = lastFour(state.currentCommonDate);
-    for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
-        promptField(state.console, YearRow, YearColumn, field);
-        const NumberReading year = readNumber(field);
-        if (year.inRange && year.value >= FirstStartYear && year.value <= LastStartYear) {
-            return year.value;
-        }
-        openPopup(state.console, state.windows, InvalidYearError);
-        popPage(state.console);
-    }
+    std::string field = std::to_string(offeredStartYear(state.currentCommonDate));
+    std::int16_t start = FirstStartYear;
+    askField(state, YearPrompt, field, [&](const std::string& typed) {
+        const NumberReading year = readNumber(typed);
+        start = year.value;
+        return within(year, FirstStartYear, LastStartYear);
+    });
+    return start;
 }
 
 // Returns what closeChannel returned.
 bool writeYahrzeitList(RunState& state, const YahrzeitListing& listing, ReportTarget target) {
-    Console& console = state.console;
-    TextScreen& screen = console.screen();
+    TextScreen& screen = state.console.screen();
     const bool printer = target == PrinterTarget;
 
-    screen.setColours(Colour::Black, Colour::White);
+    setColours(screen, ResultColours);
     screen.placeCursor(ListRow, LeftColumn);
     screen.showCursor(false);
-    if (printer) openPopup(console, state.windows, PrintingNotice);
 
-    ReportChannel channel = openChannel(console, target);
-    if (printer) {
-        for (int i = 0; i < 3; ++i) lineFeed(channel);
-        endLine(channel);
-        tabTo(channel, 34);
-        writeText(channel, "YAHRZEIT DATES");
-        lineFeed(channel);
-        endLine(channel);
-        centreLine(channel, ForLine);
-        centreLine(channel, listing.resultLine);
-    }
-
-    const std::int16_t count = printer ? PrinterCount : ScreenCount;
-    const std::string lineTemplate =
-        printer ? std::string(PrinterIndent) + std::string(YahrzeitLineTemplate)
-                : std::string(YahrzeitLineTemplate);
-    const auto entries = yahrzeitList(listing.basis, listing.startYear, count);
-    int i = 0;
-    for (const YahrzeitEntry& entry : entries) {
-        ++i;
-        if (!printer) {
-            if (i <= ColumnLength) {
-                screen.placeCursor(ListRow + i - 1, LeftColumn);
-            } else {
-                screen.placeCursor(ListRow + i - 1 - ColumnLength, RightColumn);
-            }
+    return writeList(state, target, [&](ReportChannel& channel) {
+        if (printer) {
+            for (int i = 0; i < 3; ++i) lineFeed(channel);
+            endLine(channel);
+            tabTo(channel, 34);
+            writeText(channel, "YAHRZEIT DATES");
+            lineFeed(channel);
+            endLine(channel);
+            centreLine(channel, ForLine);
+            centreLine(channel, listing.resultLine);
         }
-        writeTemplateLine(channel, lineTemplate,
-                          {long{entry.commonYear}, entry.weekday, entry.monthName,
-                           long{entry.dayOfMonth}});
-    }
 
-    if (printer) formFeed(channel);
-    const bool complete = closeChannel(channel);
-    if (printer) popPage(console);
-    return complete;
+        const std::int16_t count = printer ? PrinterCount : ScreenCount;
+        const auto entries = yahrzeitList(listing.basis, listing.startYear, count);
+        int i = 0;
+        for (const YahrzeitEntry& entry : entries) {
+            ++i;
+            if (!printer) {
+                if (i <= ColumnLength) {
+                    screen.placeCursor(ListRow + i - 1, LeftColumn);
+                } else {
+                    screen.placeCursor(ListRow + i - 1 - ColumnLength, RightColumn);
+                }
+            }
+            if (printer) writeText(channel, PrinterIndent);
+            writeText(channel, yahrzeitLine(entry));
+            endLine(channel);
+        }
+    });
 }
 
-enum class YahrzeitNext { MainMenu, AnotherDate };
-
 // The menu over the list until the user leaves the list.
-YahrzeitNext runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
+NextRun runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
     for (;;) {
         state.windows.menuChoice() = 0;
-        openPopup(state.console, state.windows, YahrzeitMenu);
-        popPage(state.console);
-        switch (state.windows.menuChoice()) {
-            case 2:
-                printList(state.console, state.windows, [&](ReportTarget target) {
+        switch (chooseFrom<YahrzeitItem>(state.console, state.windows, YahrzeitMenu)) {
+            case YahrzeitItem::PrintDates:
+                printDates(state, [&](ReportTarget target) {
                     return writeYahrzeitList(state, listing, target);
                 });
                 break;
-            case 3: return YahrzeitNext::AnotherDate;
-            case 4: showInformation(state.console, state.windows, 2); break;
-            default: return YahrzeitNext::MainMenu;   // "Main Menu" or Esc
+            case YahrzeitItem::AnotherDate: return {false, 0};
+            case YahrzeitItem::Information:
+                showInformation(state.console, state.windows, InfoTopic::Yahrzeit);
+                break;
+            case YahrzeitItem::ToMainMenu:
+            default: return {};   // and Esc
         }
     }
 }
@@ -145,28 +116,24 @@ YahrzeitNext runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
 
 void runYahrzeit(RunState& state) {
     for (;;) {
-        writeCentred(state.console, "YAHRZEIT DATES", TitleRow, Colour::BrightWhite, Colour::Blue,
-                     ' ');
-        promptDeathDate(state);
+        writeCentred(state.console, "YAHRZEIT DATES", TitleRow, FrameColours, ' ');
+        askCommonDate(state, DatePrompt);
 
         YahrzeitListing listing;
         listing.startYear = promptStartYear(state);
 
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
         const HebrewDate& death = state.currentHebrewRecord;
-        listing.resultLine =
-            longCommonDate(state.currentCommonDate) + " ==> " + longHebrewDate(death);
-        writeCentred(state.console, listing.resultLine, ResultRow, Colour::Black, Colour::White,
-                     ' ');
-        state.currentHebrewDate =
-            makeDateText(death.month, static_cast<std::int16_t>(death.day), death.year);
+        listing.resultLine = commonResultLine(state.currentCommonDate, death);
+        writeCentred(state.console, listing.resultLine, ResultRow, ResultColours, ' ');
+        state.currentHebrewDate = hebrewDateText(death);
         listing.basis = makeYahrzeitBasis(death);
 
         writeYahrzeitList(state, listing, ScreenTarget);
-        state.console.screen().setColours(Colour::BrightWhite, Colour::Blue);
+        setColours(state.console.screen(), PromptColours);
         pressAnyKeyPrompt(state.console);
 
-        if (runYahrzeitMenu(state, listing) == YahrzeitNext::MainMenu) return;
+        if (runYahrzeitMenu(state, listing).leave) return;
         drawMainFrame(state.console, state.status);
     }
 }

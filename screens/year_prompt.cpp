@@ -1,39 +1,27 @@
 #include "screens/year_prompt.h"
 
-#include "console/line_input.h"
-#include "console/popup.h"
-#include "console/screen_layout.h"
+#include "screens/field_prompt.h"
 #include "screens/screen_text.h"
+#include "screens/windows.h"
 
 namespace tavorin {
 
 namespace {
 
-constexpr int YearRow = 4, YearColumn = 61;
-constexpr std::string_view YearPrompt = "Year (Common 1900-2200 or Hebrew 5660-5960)? ";
-
-bool within(const NumberReading& v, int low, int high) {
-    return v.inRange && v.value >= low && v.value <= high;
-}
+constexpr FieldPrompt YearPrompt{"Year (Common 1900-2200 or Hebrew 5660-5960)? ", 4, 4,
+                                 InvalidYearError};
 
 }  // namespace
 
 GivenYear promptGivenYear(RunState& state, std::string_view source) {
     std::string field = lastFour(source);
-    for (;;) {
-        writeCentred(state.console, std::string(YearPrompt) + field, YearRow, Colour::BrightWhite,
-                     Colour::Blue, ' ');
-        promptField(state.console, YearRow, YearColumn, field);
-        const NumberReading v = readNumber(field);
-        if (within(v, FirstCommonYear, LastCommonYear)) {
-            return {YearMode::Common, v.value, toHebrewYear(v.value)};
-        }
-        if (within(v, FirstHebrewYear, LastHebrewYear)) {
-            return {YearMode::Hebrew, toCommonYear(v.value), v.value};
-        }
-        openPopup(state.console, state.windows, InvalidYearError);
-        popPage(state.console);
-    }
+    GivenYear given;
+    askField(state, YearPrompt, field, [&](const std::string& typed) {
+        const auto year = readGivenYear(typed);
+        if (year) given = *year;
+        return year.has_value();
+    });
+    return given;
 }
 
 void putGivenYear(RunState& state, const GivenYear& year) {

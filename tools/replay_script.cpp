@@ -28,10 +28,8 @@ bool parseNumber(std::string_view text, T& value) {
 std::optional<KeyCode> functionKey(std::string_view name) {
     int n = 0;
     if (name.size() < 2 || name[0] != 'F' || !parseNumber(name.substr(1), n)) return {};
-    if (n >= 1 && n <= 10) return static_cast<KeyCode>(Key::F1 + 256 * (n - 1));
-    if (n == 11) return Key::F11;
-    if (n == 12) return Key::F12;
-    return {};
+    if (n < 1 || n > 12) return {};
+    return Key::F(n);
 }
 
 // One braced token; false when it means nothing.

@@ -63,15 +63,14 @@ void checkPages(tavorin::MemoryConsole& console) {
     pageCheck.cursorColumn = screen.cursorColumn();
     pageCheck.cursorShown = screen.cursorVisible();
     if (screen.pageFaults() != 0) pageCheckFailed(console, "a page asked for outside 0 to 3");
-    // The main menu is the one window whose depth is known: over page 0, or
-    // on it in monochrome, where nothing is ever pushed.
+    // The main menu is the one window whose depth is known: over page 0,
+    // on a monochrome display as on a colour one.
     static constexpr std::string_view MainMenuTitle = "MAIN MENU SELECTIONS";
     if (pageHolds(screen.page(visible), MainMenuTitle)) {
-        const int expected = screen.monochrome() ? 0 : 1;
-        if (visible != expected)
+        if (visible != 1)
             pageCheckFailed(console, "the main menu on page " + std::to_string(visible) +
                                          ": a screen left its pages pushed");
-        if (!screen.monochrome() && pageHolds(screen.page(0), MainMenuTitle))
+        if (pageHolds(screen.page(0), MainMenuTitle))
             pageCheckFailed(console, "the main menu drawn onto page 0");
     }
 }

@@ -177,13 +177,6 @@ TEST(KeyDecoder, MouseReports) {
     EXPECT_EQ(reports[4].x, 1);
 }
 
-TEST(KeyDecoder, ModifiedKeysByTerminfoName) {
-    EXPECT_EQ(keyOfTerminfoName("kUP5"), Key::Up);
-    EXPECT_EQ(keyOfTerminfoName("kDC3"), Key::Del);
-    EXPECT_EQ(keyOfTerminfoName("kNXT"), Key::PgDn);
-    EXPECT_EQ(keyOfTerminfoName("kxyz"), Key::None);
-}
-
 TEST(Cp437, EveryCodeIsAPrintableGlyph) {
     EXPECT_EQ(Cp437ToUnicode[1], U'☺');
     EXPECT_EQ(Cp437ToUnicode[24], U'↑');

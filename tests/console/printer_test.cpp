@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
+
+#include "support/process_state.h"
 
 namespace tavorin {
 namespace {
@@ -58,6 +67,112 @@ TEST_F(PrinterTest, DeviceGoneMidListIsAFailedWriteNotACrash) {
     EXPECT_FALSE(printer.write("line\r\n"));
     EXPECT_FALSE(printer.write("more"));
     EXPECT_FALSE(printer.end());
+}
+
+// A missing file is made only through a real path; an existing file named
+// through a symlink is still the printer.
+TEST_F(PrinterTest, SymlinksNameOnlyWhatExists) {
+    const std::string target = dir + "tavorin_link_target.prn";
+    const std::string link = dir + "tavorin_printer.link";
+    unlink(target.c_str());
+    unlink(link.c_str());
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    setenv("TAVORIN_PRINTER", link.c_str(), 1);
+    Printer printer;
+    EXPECT_FALSE(ready(printer.status()));
+    EXPECT_FALSE(printer.begin());
+    EXPECT_NE(access(target.c_str(), F_OK), 0) << "the dangling link's target was created";
+
+    { std::ofstream(target, std::ios::binary) << "old\n"; }
+    EXPECT_TRUE(ready(printer.status()));
+    ASSERT_TRUE(printer.begin());
+    EXPECT_TRUE(printer.write("new\r\n"));
+    EXPECT_TRUE(printer.end());
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old\nnew\r\n");
+    unlink(link.c_str());
+    unlink(target.c_str());
+}
+
+// A terminal is never a printer: the list would land on a live screen.
+TEST_F(PrinterTest, TerminalIsNotReady) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    setenv("TAVORIN_PRINTER", ptsname(master), 1);
+    Printer printer;
+    EXPECT_FALSE(ready(printer.status()));
+    EXPECT_FALSE(printer.begin());
+    close(master);
+}
+
+// The spooler, through stand-ins for lp and lpstat alone on PATH.
+class SpoolerTest : public PrinterTest {
+protected:
+    void SetUp() override {
+        // One folder per test: ctest runs them side by side.
+        std::string name = dir + "tavorin_spooler_XXXXXX";
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        bin = name;
+        const char* path = std::getenv("PATH");
+        oldPath = path != nullptr ? path : "";
+        setenv("PATH", bin.c_str(), 1);
+        setenv("PIDFILE", (bin + "/pid").c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("PATH", oldPath.c_str(), 1);
+        unsetenv("PIDFILE");
+        std::filesystem::remove_all(bin);
+    }
+    void script(const std::string& name, const std::string& body) {
+        const std::string path = bin + "/" + name;
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        chmod(path.c_str(), 0755);
+    }
+    std::string bin;
+    std::string oldPath;
+};
+
+double secondsOf(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// An lpstat that never stops talking is read up to a cap and cut off.
+TEST_F(SpoolerTest, EndlessOutputIsCappedAndCutOff) {
+    script("lpstat", "echo 'system default destination: office'; exec /usr/bin/yes");
+    script("lp", "exec /bin/cat >/dev/null");
+    Printer printer;
+    bool isReady = false;
+    EXPECT_LT(secondsOf([&] { isReady = ready(printer.status()); }), 5.0);
+    EXPECT_TRUE(isReady);
+}
+
+// A spooler that hangs is killed as soon as the stop check asks, with its
+// process group, and the call fails.
+TEST_F(SpoolerTest, StopCheckEndsTheWaitAndTheSpooler) {
+    script("lpstat", "echo 'system default destination: office'");
+    script("lp", "/bin/cat >/dev/null; /bin/sleep 60 & echo $$ $! >\"$PIDFILE\"; exec /bin/sleep 60");
+    Printer printer;
+    const auto start = std::chrono::steady_clock::now();
+    printer.setStopCheck([&] {
+        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300);
+    });
+    ASSERT_TRUE(printer.begin());
+    EXPECT_TRUE(printer.write("line\r\n\f"));
+    bool ended = true;
+    EXPECT_LT(secondsOf([&] { ended = printer.end(); }), 5.0);
+    EXPECT_FALSE(ended);
+    std::ifstream pids(bin + "/pid");
+    pid_t spooler = -1;
+    pid_t child = -1;
+    pids >> spooler >> child;
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(testing::processGroup(child), spooler);
+    EXPECT_TRUE(testing::goneSoon(spooler));
+    EXPECT_TRUE(testing::goneSoon(child));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -204,6 +205,27 @@ TEST(ReportChannel, ScreenTargetWritesAtTheCursor) {
     EXPECT_TRUE(console->printed().empty());
 }
 
+// The two windows the print sequence opens, the test's own: a notice and
+// the box for a printer that is not ready, which waits for a key.
+constexpr PopupId Notice{PopupGroup::Panels, 1};
+constexpr PopupId NotReady{PopupGroup::Errors, 1};
+constexpr std::array<std::string_view, 1> NoticeLines{"Printing..."};
+constexpr std::array<std::string_view, 1> NotReadyLines{"Printer is not ready!"};
+constexpr std::array<PopupEntry, 2> PrintWindows{{
+    {Notice, "Notice", "", 12, 33, 3, NoticeLines},
+    {NotReady, "NotReady", "ERROR", 0, 0, 0, NotReadyLines},
+}};
+
+PopupWindows printWindows() {
+    PopupWindows windows;
+    windows.catalogue = PrintWindows;
+    PopupWindow& box = windows.group(PopupGroup::Errors);
+    box.kind = WindowKind::WaitForKey;
+    box.top = 12;
+    box.left = 40;
+    return windows;
+}
+
 // A list routine of the shape the list screens use: notice, channel, page
 // header, lines, form feed, close, pop.
 struct SampleList {
@@ -214,7 +236,7 @@ struct SampleList {
 
     bool operator()(ReportTarget target) {
         ++runs;
-        if (target == PrinterTarget) openPopup(console, windows, PrintingNotice);
+        if (target == PrinterTarget) openPopup(console, windows, Notice);
         noticeShown = console.screen().visiblePage() == 1;
         ReportChannel ch = openChannel(console, target);
         if (target == PrinterTarget) {
@@ -266,12 +288,12 @@ TEST(PrintList, BytesThroughAFilePrinter) {
     MemoryConsole::Options options;
     options.printerFile = (dir.path / "lpt1").string();
     auto console = scriptedConsole(options);
-    PopupWindows windows = startPopupWindows(false);
+    PopupWindows windows = printWindows();
     console->screen().placeCursor(4, 2);
     console->screen().write("list on the screen");
 
     SampleList list{*console, windows};
-    EXPECT_TRUE(printList(*console, windows, std::ref(list)));
+    EXPECT_TRUE(printList(*console, windows, NotReady, std::ref(list)));
     EXPECT_EQ(list.runs, 1);
     EXPECT_TRUE(list.noticeShown);
     EXPECT_EQ(readFile(dir.path / "lpt1"), samplePrintout());
@@ -279,19 +301,19 @@ TEST(PrintList, BytesThroughAFilePrinter) {
     // The screen comes back as it was, and a second list is appended.
     EXPECT_EQ(console->screen().visiblePage(), 0);
     EXPECT_EQ(cells(*console, 4, 2, 19), "list on the screen");
-    EXPECT_TRUE(printList(*console, windows, std::ref(list)));
+    EXPECT_TRUE(printList(*console, windows, NotReady, std::ref(list)));
     EXPECT_EQ(readFile(dir.path / "lpt1"), samplePrintout() + samplePrintout());
 }
 
 TEST(PrintList, NotReadyShowsTheErrorBoxAndWritesNothing) {
     auto console = scriptedConsole();
-    PopupWindows windows = startPopupWindows(false);
+    PopupWindows windows = printWindows();
     std::string shown;
     console->onSnap = [&](const std::string& dump) { shown = dump; };
     console->pushSnap();
     console->pushKey(Key::F1);
     SampleList list{*console, windows};
-    EXPECT_FALSE(printList(*console, windows, std::ref(list)));
+    EXPECT_FALSE(printList(*console, windows, NotReady, std::ref(list)));
     EXPECT_EQ(list.runs, 0);
     EXPECT_NE(shown.find("Printer is not ready!"), std::string::npos);
     EXPECT_EQ(closingKey(windows.group(2)), Key::F1);
@@ -322,9 +344,9 @@ TEST(PrintList, AWriteThatFailsEndsTheListQuietly) {
         ADD_FAILURE() << "the list waited for a key";
         std::abort();
     };
-    PopupWindows windows = startPopupWindows(false);
+    PopupWindows windows = printWindows();
     SampleList list{console, windows};
-    EXPECT_FALSE(printList(console, windows, std::ref(list)));
+    EXPECT_FALSE(printList(console, windows, NotReady, std::ref(list)));
     EXPECT_EQ(list.runs, 1);
     EXPECT_TRUE(console.failedOnce);
     EXPECT_EQ(console.writesAfterFailure, 0);
@@ -353,9 +375,9 @@ TEST(PrintList, PrintersThatCannotTakeTheList) {
         options.printerFile = c.file;
         auto console = scriptedConsole(options);
         console->pushKey(Key::Enter);   // for an error box, if one comes
-        PopupWindows windows = startPopupWindows(false);
+        PopupWindows windows = printWindows();
         SampleList list{*console, windows};
-        EXPECT_FALSE(printList(*console, windows, std::ref(list))) << c.what;
+        EXPECT_FALSE(printList(*console, windows, NotReady, std::ref(list))) << c.what;
         EXPECT_EQ(console->screen().visiblePage(), 0) << c.what;
     }
     EXPECT_EQ(readFile(readOnly), "x");
@@ -395,11 +417,11 @@ DevicePrint printThrough(const std::string& device) {
     };
     DevicePrint result;
     console.onSnap = [&](const std::string& dump) { result.shown = dump; };
-    PopupWindows windows = startPopupWindows(false);
+    PopupWindows windows = printWindows();
     SampleList list{console, windows};
     console.pushSnap();
     console.pushKey(Key::Enter);
-    result.printed = printList(console, windows, std::ref(list));
+    result.printed = printList(console, windows, NotReady, std::ref(list));
     result.listRuns = list.runs;
     result.visiblePage = console.screen().visiblePage();
     return result;

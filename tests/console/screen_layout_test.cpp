@@ -75,6 +75,33 @@ TEST(WriteCentred, CentresBetweenTheSidesOddFillToTheRight) {
     }
 }
 
+TEST(CentredFieldColumn, TheFieldStandsRightAfterItsCentredPrompt) {
+    // Prompt and field lengths odd and even in both sums, as the screens ask.
+    struct Case {
+        std::string_view prompt;
+        std::size_t width;
+        int column;
+    } cases[] = {
+        {"Common date (mm dd yyyy)? ", 10, 49},
+        {"Common date of death (mm dd yyyy)? ", 10, 53},
+        {"Common year to start (1900-2150)? ", 4, 56},
+        {"Year (Common 1900-2200 or Hebrew 5660-5960)? ", 4, 61},
+        {"Hebrew year (5660 to 5960)? ", 4, 53},
+        {"Hebrew date (mm dd)? ", 5, 49},
+        {"? ", 1, 41},
+    };
+    for (const Case& c : cases) {
+        MemoryConsole console;
+        const std::string field(c.width, '#');
+        writeCentred(console, std::string(c.prompt) + field, 9, 15, 1, ' ');
+        const int column = centredFieldColumn(c.prompt, c.width);
+        EXPECT_EQ(column, c.column) << c.prompt;
+        const std::string row = console.rowText(9);
+        EXPECT_EQ(row.substr(static_cast<std::size_t>(column - 1), c.width), field) << c.prompt;
+        EXPECT_EQ(row[static_cast<std::size_t>(column - 2)], c.prompt.back()) << c.prompt;
+    }
+}
+
 TEST(WriteCentred, ColourArguments) {
     MemoryConsole console;
     TextScreen& screen = console.screen();
@@ -112,45 +139,48 @@ void drawPopup(Console& console, int row) {
     console.screen().write("POPUP");
 }
 
+// A monochrome display keeps its pages as the colour display does.
 TEST(PageStack, PopBringsBackTheCoveredPageExactly) {
-    MemoryConsole console;
-    TextScreen& screen = console.screen();
-    drawMainFrame(console, Status);
-    const Page before = screen.page(0);
+    for (const bool monochrome : {false, true}) {
+        SCOPED_TRACE(monochrome ? "monochrome" : "colour");
+        MemoryConsole console({.monochrome = monochrome});
+        TextScreen& screen = console.screen();
+        drawMainFrame(console, Status);
+        const Page before = screen.page(0);
 
-    const PushedPage first = pushPage(console);
-    EXPECT_EQ(first.covered, 0);
-    EXPECT_TRUE(first.newPage);
-    EXPECT_EQ(screen.drawPage(), 1);
-    EXPECT_EQ(screen.visiblePage(), 0);   // drawn unseen
-    drawPopup(console, 10);
-    EXPECT_EQ(screen.page(0), before);
-    screen.setPages(1, 1);
+        const PushedPage first = pushPage(console);
+        EXPECT_EQ(first.covered, 0);
+        EXPECT_EQ(screen.drawPage(), 1);
+        EXPECT_EQ(screen.visiblePage(), 0);   // drawn unseen
+        drawPopup(console, 10);
+        EXPECT_EQ(screen.page(0), before);
+        screen.setPages(1, 1);
 
-    const PushedPage second = pushPage(console);
-    EXPECT_EQ(second.covered, 1);
-    drawPopup(console, 12);
-    screen.setPages(2, 2);
-    EXPECT_NE(console.rowText(10).find("POPUP"), std::string::npos);
+        const PushedPage second = pushPage(console);
+        EXPECT_EQ(second.covered, 1);
+        drawPopup(console, 12);
+        screen.setPages(2, 2);
+        EXPECT_NE(console.rowText(10).find("POPUP"), std::string::npos);
 
-    popPage(console);
-    EXPECT_EQ(screen.visiblePage(), 1);
-    EXPECT_EQ(screen.drawPage(), 1);
-    EXPECT_EQ(console.rowText(12).find("POPUP"), std::string::npos);
-    popPage(console);
-    EXPECT_EQ(screen.visiblePage(), 0);
-    EXPECT_EQ(screen.page(0), before);
-    EXPECT_EQ(screen.currentAttribute(), 0x4E);   // colours are not the page's
+        popPage(console);
+        EXPECT_EQ(screen.visiblePage(), 1);
+        EXPECT_EQ(screen.drawPage(), 1);
+        EXPECT_EQ(console.rowText(12).find("POPUP"), std::string::npos);
+        popPage(console);
+        EXPECT_EQ(screen.visiblePage(), 0);
+        EXPECT_EQ(screen.page(0), before);
+        EXPECT_EQ(screen.currentAttribute(), 0x4E);   // colours are not the page's
 
-    const std::string shown = console.dump(true);
-    popPage(console);   // page 0: nothing happens
-    EXPECT_EQ(console.dump(true), shown);
-    EXPECT_EQ(screen.visiblePage(), 0);
+        const std::string shown = console.dump(true);
+        popPage(console);   // page 0: nothing happens
+        EXPECT_EQ(console.dump(true), shown);
+        EXPECT_EQ(screen.visiblePage(), 0);
 
-    pushPage(console);   // push then pop at once looks as before
-    popPage(console);
-    EXPECT_EQ(console.dump(true), shown);
-    EXPECT_EQ(screen.pageFaults(), 0);
+        pushPage(console);   // push then pop at once looks as before
+        popPage(console);
+        EXPECT_EQ(console.dump(true), shown);
+        EXPECT_EQ(screen.pageFaults(), 0);
+    }
 }
 
 // Three pop-ups at most: a fourth asks for page 4, which is clamped and
@@ -166,20 +196,6 @@ TEST(PageStack, APushPastPageThreeIsCounted) {
     pushPage(console);
     EXPECT_GT(screen.pageFaults(), 0);
     EXPECT_EQ(screen.visiblePage(), 3);
-}
-
-TEST(PageStack, MonochromeDrawsOntoTheVisiblePage) {
-    MemoryConsole console({.monochrome = true});
-    TextScreen& screen = console.screen();
-    drawMainFrame(console, Status);
-    const PushedPage pushed = pushPage(console);
-    EXPECT_FALSE(pushed.newPage);
-    EXPECT_EQ(pushed.covered, 0);
-    EXPECT_EQ(screen.drawPage(), 0);
-    drawPopup(console, 10);
-    popPage(console);
-    EXPECT_NE(console.rowText(10).find("POPUP"), std::string::npos);
-    EXPECT_EQ(screen.page(1), Page{});   // nothing was copied
 }
 
 }  // namespace

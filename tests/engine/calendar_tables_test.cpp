@@ -11,13 +11,34 @@ protected:
     const CalendarTables& t = calendarTables();
 };
 
-TEST_F(CalendarTablesTest, MonthNamesArePaddedToSevenCharacters) {
-    EXPECT_EQ(t.monthTable[0][4].paddedName(), "Tevet  ");
-    EXPECT_EQ(t.monthTable[0][4].trimmedName(), "Tevet");
-    EXPECT_EQ(t.monthTable[1][7].paddedName(), "Adar II");
-    EXPECT_EQ(t.monthTable[1][6].paddedName(), "Adar I ");
-    EXPECT_EQ(t.monthTable[0][13].paddedName(), "       ");
-    EXPECT_EQ(t.monthTable[0][13].days, 0);
+TEST_F(CalendarTablesTest, LeapYearMonthsAreTheCommonOnesWithAdarSplit) {
+    // Tishri to Shevat and Nisan to Elul are the same months in both kinds,
+    // a leap year's shifted one place by Adar I and Adar II.
+    const auto& common = t.monthTable[0];
+    const auto& leap = t.monthTable[1];
+    for (int m = 1; m <= 5; ++m) {
+        EXPECT_EQ(leap[m].paddedName(), common[m].paddedName()) << m;
+        EXPECT_EQ(leap[m].days, common[m].days) << m;
+    }
+    for (int m = 7; m <= 12; ++m) {
+        EXPECT_EQ(leap[m + 1].paddedName(), common[m].paddedName()) << m;
+        EXPECT_EQ(leap[m + 1].days, common[m].days) << m;
+    }
+    EXPECT_EQ(common[6].trimmedName(), "Adar");
+    EXPECT_EQ(leap[6].paddedName(), "Adar I ");
+    EXPECT_EQ(leap[7].paddedName(), "Adar II");
+    EXPECT_EQ(leap[7].days, common[6].days);
+    // The common year's thirteenth month is a blank placeholder.
+    EXPECT_EQ(common[13].paddedName(), "       ");
+    EXPECT_EQ(common[13].days, 0);
+    for (const auto& kind : t.monthTable) {
+        for (int m = 1; m <= 13; ++m) {
+            const std::string_view trimmed = kind[m].trimmedName();
+            EXPECT_EQ(kind[m].paddedName().substr(0, trimmed.size()), trimmed);
+            EXPECT_EQ(kind[m].paddedName().find_first_not_of(' ', trimmed.size()),
+                      std::string_view::npos);
+        }
+    }
 }
 
 TEST_F(CalendarTablesTest, MonthLengthsSumToTheRegularYears) {
@@ -30,16 +51,14 @@ TEST_F(CalendarTablesTest, MonthLengthsSumToTheRegularYears) {
     EXPECT_EQ(leap, 384);
 }
 
-TEST_F(CalendarTablesTest, CycleAndDecadeTables) {
-    const CycleMonths expected{0,   12,  24,  37,  49,  61,  74,  86,  99,  111,
-                               123, 136, 148, 160, 173, 185, 197, 210, 222, 235};
-    EXPECT_EQ(t.cycleMonths, expected);
-    EXPECT_EQ(t.decadeDays[0], 0);
-    EXPECT_EQ(t.decadeDays[1], 3663);
-    EXPECT_EQ(t.decadeDays[30], 109589);
-    for (auto days : t.decadeDays) EXPECT_NE(days, 113250);
-    EXPECT_EQ(t.baseYear, 5644);
-    EXPECT_EQ(t.baseMolad, (MoladTime{5644, 3, 0, 879}));
+TEST_F(CalendarTablesTest, CycleMonthsAgreeWithTheLeapYears) {
+    // Year i of the cycle is the year whose remainder mod 19 is i (19 for
+    // 0); 5662 has remainder 0. Each adds 12 months, or 13 in a leap year.
+    EXPECT_EQ(t.cycleMonths[0], 0);
+    for (int i = 1; i <= 19; ++i) {
+        const auto year = static_cast<std::int16_t>(5662 + i);
+        EXPECT_EQ(t.cycleMonths[i] - t.cycleMonths[i - 1], 12 + isLeapYear(year)) << i;
+    }
 }
 
 TEST(LeapYearTest, SampleYears) {

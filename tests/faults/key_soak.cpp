@@ -236,9 +236,7 @@ private:
 
 // What to press on a screen, best guess first. A shown cursor stands in a
 // prompt field, whose row names the prompt; otherwise the windows decide.
-// A screen that a guess left unchanged gets the next one (on a monochrome
-// display closed pop-ups stay drawn until the screen is redrawn, so an old
-// window may still show).
+// A screen that a guess left unchanged gets the next one.
 std::vector<std::string> guesses(const RunResult& r) {
     struct Rule {
         std::string_view text;

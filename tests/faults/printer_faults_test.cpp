@@ -1,10 +1,13 @@
 // Printing a list from the real program when the printer fails it: the
-// file or device TAVORIN_PRINTER names cannot take it, or the spooler is
-// missing, refuses, or has no default destination. Whatever happens the
-// program answers "Printer is not ready!" or ends the list quietly, and its
-// menu comes back; the run then ends through QUIT as usual.
+// file or device TAVORIN_PRINTER names cannot take it (or is a terminal),
+// or the spooler is missing, refuses, has no default destination, talks
+// without end or leaves a child behind. Whatever happens the program
+// answers "Printer is not ready!" or ends the list quietly, and its menu
+// comes back; the run then ends through QUIT as usual. A printer that never
+// finishes keeps the program waiting, never from ending.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,8 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "console/printer.h"
+#include "support/process_state.h"
 #include "support/pty_session.h"
 
 namespace tavorin::testing {
@@ -52,28 +57,35 @@ enum class Outcome { NotReady, EndedQuietly, Printed };
 struct PrintRun {
     bool finished = false;   // QUIT reached and status 0
     bool notReadyShown = false;
+    double seconds = 0;      // from the print key to the end of the run
     std::string output;
 };
 
 // Observances of this year, "Print dates", and whatever the printer makes
 // of it; then back to the main menu and QUIT.
+bool toObservancesMenu(PtySession& s) {
+    if (!s.waitFor("Version 1.08")) return false;
+    s.send("x");
+    if (!s.waitFor("MAIN MENU SELECTIONS")) return false;
+    s.settle(150);
+    s.send("o");
+    if (!s.waitFor("Year (Common")) return false;
+    s.settle(150);
+    s.send("\r");
+    if (!s.waitFor("Press any key")) return false;
+    s.settle(150);
+    s.send("x");
+    if (!s.waitFor("MAKE SELECTION")) return false;
+    s.settle(150);
+    return true;
+}
+
 PrintRun printObservances(const PtyOptions& options) {
     PrintRun run;
     PtySession s(Program, options);
-    if (!s.waitFor("Version 1.08")) return run;
-    s.send("x");
-    if (!s.waitFor("MAIN MENU SELECTIONS")) return run;
-    s.settle(150);
-    s.send("o");
-    if (!s.waitFor("Year (Common")) return run;
-    s.settle(150);
-    s.send("\r");
-    if (!s.waitFor("Press any key")) return run;
-    s.settle(150);
-    s.send("x");
-    if (!s.waitFor("MAKE SELECTION")) return run;
-    s.settle(150);
+    if (!toObservancesMenu(s)) return run;
     const std::size_t before = s.output().size();
+    const auto start = Clock::now();
     s.send("p");
     s.settle(500);
     run.notReadyShown =
@@ -88,12 +100,16 @@ PrintRun printObservances(const PtyOptions& options) {
     s.send("x");
     const PtyExit e = s.waitExit(5);
     run.finished = e.exited && e.status == 0;
+    run.seconds = secondsSince(start);
     run.output = s.output();
     return run;
 }
 
 void expectOutcome(const PrintRun& run, Outcome outcome) {
     EXPECT_TRUE(run.finished) << "the menu did not come back or QUIT did not end the run";
+    // The keys after the print key take about 1.5 s; a time limit run out
+    // (5 s for a device, 10 s for the spooler) shows here.
+    EXPECT_LT(run.seconds, 4.0) << "the program waited out a time limit";
     EXPECT_EQ(run.notReadyShown, outcome == Outcome::NotReady);
 }
 
@@ -117,6 +133,8 @@ TEST_P(NamedPrinterFault, AnswersAndTheMenuComesBack) {
     } else if (name == "fifo-without-reader") {
         device = (dir.path / "lpt1").string();
         ASSERT_EQ(mkfifo(device.c_str(), 0666), 0);
+    } else if (name == "terminal") {
+        device = "/dev/tty";   // the program's own, the pseudo-terminal
     } else if (name == "full-device") {
         if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no writable /dev/full";
         device = "/dev/full";
@@ -142,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeviceCase{"directory", Outcome::NotReady},
                       DeviceCase{"fifo-without-reader", Outcome::NotReady},
                       DeviceCase{"read-only-file", Outcome::NotReady},
+                      DeviceCase{"terminal", Outcome::NotReady},
                       DeviceCase{"full-device", Outcome::EndedQuietly}),
     [](const auto& p) {
         std::string n = p.param.name;
@@ -206,9 +225,18 @@ TEST_P(SpoolerFault, AnswersAndTheMenuComesBack) {
     // Only the stand-ins and the shell's own tools: a real lp on the
     // machine stays out of reach.
     options.env = {{"PATH", bin.string() + ":/nonexistent"},
-                   {"SPOOL", (dir.path / "spooled").string()}};
+                   {"SPOOL", (dir.path / "spooled").string()},
+                   {"STRAY", (dir.path / "stray").string()}};
     const PrintRun run = printObservances(options);
     expectOutcome(run, c.outcome);
+    // A child the spooler left behind went with it.
+    const auto mentions = [](const char* script, std::string_view word) {
+        return script != nullptr && std::string_view(script).find(word) != std::string_view::npos;
+    };
+    if (mentions(c.lpstat, "STRAY") || mentions(c.lp, "STRAY")) {
+        ASSERT_TRUE(fs::exists(dir.path / "stray"));
+        EXPECT_TRUE(goneSoon(std::stoi(readFile(dir.path / "stray"))));
+    }
     // What the spooler says stays off the screen.
     EXPECT_EQ(run.output.find("request id"), std::string::npos);
     if (std::string_view(c.lp != nullptr ? c.lp : "").find("SPOOL") != std::string_view::npos &&
@@ -239,8 +267,122 @@ INSTANTIATE_TEST_SUITE_P(
         SpoolerCase{"lp_takes_nothing", DefaultDestination, "exit 0", Outcome::Printed},
         SpoolerCase{"lp_prints", DefaultDestination,
                     "/bin/cat >\"$SPOOL\"; echo 'request id is office-1 (1 file(s))'",
+                    Outcome::Printed},
+        // What the spooler says is read up to a cap, and a child that keeps
+        // its output open is not waited for.
+        SpoolerCase{"lpstat_prints_without_end", "echo 'system default destination: office'; exec /usr/bin/yes",
+                    "exec /bin/cat >\"$SPOOL\"", Outcome::Printed},
+        SpoolerCase{"lpstat_leaves_child_holding_output",
+                    "/bin/sleep 60 & echo $! >\"$STRAY\"; "
+                    "echo 'system default destination: office'",
+                    "exec /bin/cat >\"$SPOOL\"", Outcome::Printed},
+        SpoolerCase{"lp_leaves_child_holding_output", DefaultDestination,
+                    "/bin/cat >\"$SPOOL\"; /bin/sleep 60 & echo $! >\"$STRAY\"",
                     Outcome::Printed}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A spooler or printer that never finishes: the program waits for it with
+// the printing notice up (lpstat: the list's menu), the spooler in a
+// process group of its own, and every way to end the program still ends
+// it at once; the spooler is killed, not waited for.
+enum class Stall { LpstatHangs, LpTakesNothingAndHangs, LpReadsAndHangs, FifoNeverRead };
+enum class Ending { AbortKey, Terminate, HangUp };
+
+struct StallCase {
+    const char* name;
+    Stall stall;
+};
+
+struct EndingCase {
+    const char* name;
+    Ending ending;
+    int status;
+};
+
+void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
+class PrinterStall : public ::testing::TestWithParam<std::tuple<StallCase, EndingCase>> {};
+
+TEST_P(PrinterStall, EveryEndingActsAtOnce) {
+    const auto& [stall, ending] = GetParam();
+    TempDir dir;
+    const fs::path bin = dir.path / "bin";
+    const fs::path pidFile = dir.path / "spooler.pid";
+    fs::create_directory(bin);
+    constexpr const char* Hang = "echo $$ >\"$PIDFILE\"; exec /bin/sleep 60";
+    const std::string destination = "echo 'system default destination: office'";
+    writeScript(bin / "lpstat", stall.stall == Stall::LpstatHangs ? Hang : destination);
+    writeScript(bin / "lp", stall.stall == Stall::LpReadsAndHangs
+                                ? std::string("/bin/cat >/dev/null; ") + Hang
+                                : std::string(Hang));
+    PtyOptions options;
+    options.env = {{"PATH", bin.string() + ":/nonexistent"}, {"PIDFILE", pidFile.string()}};
+
+    // A FIFO with a reader that never reads, its buffer already full.
+    int reader = -1;
+    int filler = -1;
+    if (stall.stall == Stall::FifoNeverRead) {
+        const fs::path fifo = dir.path / "lpt1";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+        reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        ASSERT_TRUE(reader >= 0 && filler >= 0);
+        fcntl(filler, F_SETPIPE_SZ, 4096);
+        const std::string block(4096, 'x');
+        while (write(filler, block.data(), block.size()) > 0) {
+        }
+        options.env.emplace_back("TAVORIN_PRINTER", fifo.string());
+    }
+
+    PtySession s(Program, options);
+    ASSERT_TRUE(toObservancesMenu(s));
+    s.send("p");
+    if (stall.stall == Stall::LpstatHangs) {
+        for (int i = 0; i < 100 && !fs::exists(pidFile); ++i) s.settle(50);
+    } else {
+        EXPECT_TRUE(s.waitFor("Printing...", 5));
+    }
+    s.settle(300);
+    ASSERT_FALSE(s.waitExit(0.2).exited) << "the program did not wait for the printer";
+
+    pid_t spooler = -1;
+    if (stall.stall != Stall::FifoNeverRead) {
+        ASSERT_TRUE(fs::exists(pidFile)) << "the spooler never started";
+        spooler = std::stoi(readFile(pidFile));
+        EXPECT_EQ(processGroup(spooler), spooler) << "the spooler shares a process group";
+    }
+
+    switch (ending.ending) {
+        case Ending::AbortKey: s.send("\x03"); break;
+        case Ending::Terminate: kill(s.pid(), SIGTERM); break;
+        case Ending::HangUp: kill(s.pid(), SIGHUP); break;
+    }
+    const PtyExit e = s.waitExit(15);
+    ASSERT_TRUE(e.exited);
+    EXPECT_EQ(e.status, ending.status);
+    // The spooler's own limit is 10 s and a stalled device's 5 s.
+    EXPECT_LT(e.seconds, 1.0);
+    if (spooler > 0) {
+        EXPECT_TRUE(goneSoon(spooler)) << "the spooler outlived the program";
+    }
+    if (reader >= 0) close(reader);
+    if (filler >= 0) close(filler);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PrinterStall,
+    ::testing::Combine(
+        ::testing::Values(StallCase{"lpstat_hangs", Stall::LpstatHangs},
+                          StallCase{"lp_takes_nothing_and_hangs", Stall::LpTakesNothingAndHangs},
+                          StallCase{"lp_reads_and_hangs", Stall::LpReadsAndHangs},
+                          StallCase{"fifo_never_read", Stall::FifoNeverRead}),
+        ::testing::Values(EndingCase{"abort_key", Ending::AbortKey, 130},
+                          EndingCase{"sigterm", Ending::Terminate, 143},
+                          EndingCase{"hang_up", Ending::HangUp, 129})),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
+    });
 
 }  // namespace
 }  // namespace tavorin::testing

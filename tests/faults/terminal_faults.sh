@@ -4,14 +4,23 @@
 #    made large again, every cell and colour is back as it was, and the run
 #    goes on from where it stood;
 #  - TERM=vt100 (no colours) and NO_COLOR=1 give the monochrome display: no
-#    colour is sent, highlights are reverse video, and a conversion with its
-#    calendars, the menus and QUIT work all the way through.
+#    colour is sent, highlights are reverse video, closed windows leave
+#    nothing behind, and a conversion with its calendars, the menus and QUIT
+#    work all the way through.
 # Skips (status 77) when tmux is not installed.
 set -u
 program="$1"
 . "$(dirname "$0")/../support/tmux_session.sh"
 # The status is echoed by the command line that started the program, so no
 # key typed for the shell can reach the program while it ends.
+gone() {  # text: no longer on the screen
+  i=0
+  while [ $i -lt 50 ]; do
+    t capture-pane -t check -p | grep -qF -- "$1" || return 0
+    sleep 0.1; i=$((i + 1))
+  done
+  return 1
+}
 status_is() {  # n
   wait_for "status=$1." || fail "exit status is not $1"
 }
@@ -77,6 +86,22 @@ for mono in "vt100" "tmux-256color NO_COLOR=1"; do
   printf '%s' "$shot" | grep -qE '\[([0-9;]*;)?(3[0-8]|4[0-8]|9[0-7]|10[0-7])(;[0-9;]*)?m' &&
     fail "$mono: colour sent"
   printf '%s' "$shot" | grep -qE '\[([0-9;]*;)?7(;[0-9;]*)?m' || fail "$mono: no reverse video"
+  # Closed windows leave nothing behind: the information window under the
+  # menu that comes back, the main menu under the date prompt.
+  t send-keys -t check x
+  wait_for 'MAKE SELECTION' || fail "$mono: no conversion menu"
+  t send-keys -t check i
+  wait_for 'INFORMATION' || fail "$mono: no information window"
+  t send-keys -t check x
+  gone 'INFORMATION' || fail "$mono: the information window stayed behind"
+  wait_for 'MAKE SELECTION' || fail "$mono: the conversion menu did not come back"
+  t send-keys -t check m
+  wait_for 'MAIN MENU SELECTIONS' || fail "$mono: no main menu"
+  t send-keys -t check c
+  wait_for 'Common date (mm dd yyyy)? 12-25-1990' || fail "$mono: no date prompt"
+  gone 'MAIN MENU SELECTIONS' || fail "$mono: the main menu stayed under the prompt"
+  t send-keys -t check Enter
+  wait_for 'Press any key to proceed' || fail "$mono: no conversion result"
   finish
 done
 

@@ -10,7 +10,7 @@
 
 #include "console/cp437.h"
 #include "console/memory_console.h"
-#include "console/popup.h"
+#include "screens/windows.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/month_calendar.h"

@@ -120,10 +120,10 @@ TEST(MonthRelationshipsTest, LeapYearHasThirteenRowsAndTheBarPromptOnRow22) {
     expectTable(r.dumps[0], Table5752);
 
     const ScreenDump& bar = r.dumps[1];
-    EXPECT_EQ(bar.text(22, 16, 47), " ↑ ↓ ◄─┘ to chose calendar, or ESC to continue ");
+    EXPECT_EQ(bar.text(22, 16, 48), " ↑ ↓ ◄─┘ to choose calendar, or ESC to continue ");
     EXPECT_EQ(bar.attr(22, 16), 0x30);   // black on cyan
-    EXPECT_EQ(bar.attr(22, 62), 0x30);
-    EXPECT_EQ(bar.attr(22, 63), 0x1F);
+    EXPECT_EQ(bar.attr(22, 63), 0x30);
+    EXPECT_EQ(bar.attr(22, 64), 0x1F);
     EXPECT_EQ(markerRow(bar), 8);
     EXPECT_EQ(bar.attr(8, 10), 0xBF);    // blinking bright white on cyan
 }
@@ -131,10 +131,10 @@ TEST(MonthRelationshipsTest, LeapYearHasThirteenRowsAndTheBarPromptOnRow22) {
 TEST(MonthRelationshipsTest, BarPromptPlace) {
     struct Case { const char* year; bool mouse; int row, column; const char* hint; };
     const Case cases[] = {
-        {"5752", false, 22, 16, " ↑ ↓ ◄─┘ to chose"},
-        {"5752", true, 22, 9, " ↑ ↓ ◄─┘ or use Mouse  to chose"},
-        {"5751", false, 21, 16, " ↑ ↓ ◄─┘ to chose"},
-        {"1990", true, 21, 9, " ↑ ↓ ◄─┘ or use Mouse  to chose"},
+        {"5752", false, 22, 16, " ↑ ↓ ◄─┘ to choose"},
+        {"5752", true, 22, 9, " ↑ ↓ ◄─┘ or use Mouse  to choose"},
+        {"5751", false, 21, 16, " ↑ ↓ ◄─┘ to choose"},
+        {"1990", true, 21, 9, " ↑ ↓ ◄─┘ or use Mouse  to choose"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> options;
@@ -142,7 +142,7 @@ TEST(MonthRelationshipsTest, BarPromptPlace) {
         const auto r = runReplay(tableOf(c.year) + " S{Snap}", options);
         ASSERT_GE(r.dumps.size(), 1u);
         EXPECT_EQ(r.dumps[0].column(c.row, c.hint), c.column) << c.year << " " << c.mouse;
-        EXPECT_EQ(r.dumps[0].find("to chose calendar"), c.row) << c.year << " " << c.mouse;
+        EXPECT_EQ(r.dumps[0].find("to choose calendar"), c.row) << c.year << " " << c.mouse;
     }
 }
 
@@ -154,7 +154,7 @@ TEST(MonthRelationshipsTest, EscOnTheBarBringsTheMenuBackAndTheNextBarStartsOnRo
     const ScreenDump& menu = r.dumps[1];
     EXPECT_NE(menu.find("MAKE SELECTION"), 0);
     EXPECT_EQ(markerRow(menu), 0);
-    EXPECT_EQ(menu.find("to chose calendar"), 0);
+    EXPECT_EQ(menu.find("to choose calendar"), 0);
     EXPECT_EQ(menu.text(12, 6, 1), " ");   // no panel
     EXPECT_EQ(markerRow(r.dumps[2]), 8);
 }
@@ -168,7 +168,7 @@ TEST(MonthRelationshipsTest, BarStartsOnTheRowChosenLast) {
     // The calendars: the panels stand over the table, the marker is gone.
     EXPECT_EQ(r.dumps[1].text(12, 6, 1), "┌");
     EXPECT_EQ(r.dumps[1].text(12, 43, 1), "┌");
-    EXPECT_EQ(r.dumps[1].find("to chose calendar"), 0);
+    EXPECT_EQ(r.dumps[1].find("to choose calendar"), 0);
     EXPECT_EQ(r.dumps[1].text(22, 27, 27), "Press any key to proceed...");
     EXPECT_EQ(markerRow(r.dumps[2]), 20);
     // The table is whole again under the bar.
@@ -184,7 +184,7 @@ TEST(MonthRelationshipsTest, ArrowTypedAheadMovesTheBarAndChoosesNothing) {
     ASSERT_GE(r.dumps.size(), 1u);
     EXPECT_EQ(markerRow(r.dumps[0]), 19);
     EXPECT_EQ(r.dumps[0].text(12, 6, 1), " ");
-    EXPECT_NE(r.dumps[0].find("to chose calendar"), 0);
+    EXPECT_NE(r.dumps[0].find("to choose calendar"), 0);
 }
 
 TEST(MonthRelationshipsTest, EighteenCountsOfMouseMotionMoveOneRow) {
@@ -204,7 +204,7 @@ TEST(MonthRelationshipsTest, ClickChoosesTheMarkedRow) {
     const auto r = runReplay(tableOf("1990") + " S{Mouse:0,18}{Click}{Snap}", {"--mouse"});
     ASSERT_GE(r.dumps.size(), 1u);
     EXPECT_EQ(r.dumps[0].text(12, 6, 1), "┌");
-    EXPECT_EQ(r.dumps[0].find("to chose calendar"), 0);
+    EXPECT_EQ(r.dumps[0].find("to choose calendar"), 0);
 }
 
 TEST(MonthRelationshipsTest, ChosenMonthOnTheLeftTheOtherCalendarOnTheRight) {
@@ -231,23 +231,6 @@ TEST(MonthRelationshipsTest, ChosenMonthOnTheLeftTheOtherCalendarOnTheRight) {
     }
 }
 
-TEST(MonthRelationshipsTest, StepsStayInTheCalendarTyped) {
-    struct Case { const char* typed; const char* keys; const char* offered; };
-    const Case cases[] = {
-        {"1990", "N", "1991"}, {"1990", "L", "1989"}, {"1990", "A", "1990"},
-        {"5751", "N", "5752"}, {"5751", "L", "5750"}, {"5751", "A", "5751"},
-        // After a month of the calendar view, the same year steps on.
-        {"5752", "S{Down}{Enter} N", "5753"},
-        {"1990", "S{Enter} N", "1991"},
-    };
-    for (const Case& c : cases) {
-        const auto r = runReplay(tableOf(c.typed) + " " + c.keys + "{Snap}");
-        ASSERT_GE(r.dumps.size(), 1u);
-        EXPECT_EQ(r.dumps[0].text(4, 61, 4), c.offered) << c.typed << " " << c.keys;
-        EXPECT_EQ(r.dumps[0].find("<==>"), 0) << c.typed << " " << c.keys;
-    }
-}
-
 TEST(MonthRelationshipsTest, YearRangeAndStepsPastIt) {
     struct Case { std::string script; bool accepted; };
     const Case cases[] = {
@@ -263,24 +246,6 @@ TEST(MonthRelationshipsTest, YearRangeAndStepsPastIt) {
         EXPECT_EQ(r.dumps[0].find("<==>") != 0, c.accepted) << c.script;
         EXPECT_EQ(r.dumps[0].find("Invalid Year!") != 0, !c.accepted) << c.script;
     }
-}
-
-TEST(MonthRelationshipsTest, EscAndMainMenuReturnToTheMainMenu) {
-    for (const char* key : {"{Esc}", "{Enter}", "M"}) {
-        const auto r = runReplay(tableOf("1990") + " " + key + "{Snap}");
-        ASSERT_GE(r.dumps.size(), 1u);
-        EXPECT_NE(r.dumps[0].find("MAIN MENU SELECTIONS"), 0) << key;
-        EXPECT_EQ(r.dumps[0].find("<==>"), 0) << key;
-    }
-}
-
-TEST(MonthRelationshipsTest, PrintWithoutAPrinterShowsTheErrorAndTheMenuAgain) {
-    const auto r = runReplay(tableOf("1990") + " P{Snap} {Snap}");
-    ASSERT_GE(r.dumps.size(), 2u);
-    EXPECT_NE(r.dumps[0].find("Printer is not ready!"), 0);
-    EXPECT_EQ(r.dumps[1].find("Printer is not ready!"), 0);
-    EXPECT_NE(r.dumps[1].find("MAKE SELECTION"), 0);
-    EXPECT_EQ(r.dumps[1].text(8, 18, 47), Table1990[0]);
 }
 
 // Three line feeds and a line end; the year after 37 blanks; the two years

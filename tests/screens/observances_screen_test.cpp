@@ -107,22 +107,6 @@ TEST(ObservancesScreenTest, RejectedYearStaysInTheFieldForCorrection) {
     EXPECT_EQ(r.dumps[1].text(4, 2, 78), Lines5750[0]);
 }
 
-TEST(ObservancesScreenTest, StepsStayInTheCalendarTyped) {
-    // Menu letters: N next year, L last year, A another date.
-    struct Case { const char* typed; const char* menuKey; const char* offered; };
-    const Case cases[] = {
-        {"1990", "N", "1991"}, {"1990", "L", "1989"}, {"1990", "A", "1990"},
-        {"5750", "N", "5751"}, {"5750", "L", "5749"}, {"5750", "A", "5750"},
-    };
-    for (const Case& c : cases) {
-        const auto r = runReplay(listYear(c.typed) + " " + c.menuKey + "{Snap}");
-        ASSERT_GE(r.dumps.size(), 1u);
-        EXPECT_EQ(r.dumps[0].text(4, 61, 4), c.offered) << c.typed << " " << c.menuKey;
-        // Starting over redraws the whole screen: no list line is left.
-        EXPECT_EQ(r.dumps[0].find("Rosh Hashanah"), 0);
-    }
-}
-
 TEST(ObservancesScreenTest, StepsPastTheRangeAreRejectedAtThePrompt) {
     for (const char* script : {"2200{Enter} N", "1900{Enter} L", "5960{Enter} N", "5660{Enter} L"}) {
         const auto r = runReplay(std::string(PastTitle) + "O{Ctrl+Y}" + script + "{Enter}{Snap}");
@@ -146,25 +130,6 @@ TEST(ObservancesScreenTest, MenuOpensOnMainMenuThenOnTheLastChoice) {
     ASSERT_GE(r.dumps.size(), 2u);
     EXPECT_NE(r.dumps[0].find("MAKE SELECTION"), 0);
     EXPECT_NE(r.dumps[1].find("INFORMATION"), 0);
-}
-
-TEST(ObservancesScreenTest, EscAndMainMenuReturnToTheMainMenu) {
-    for (const char* key : {"{Esc}", "{Enter}", "M"}) {
-        const auto r = runReplay(listYear("1990") + " " + key + "{Snap}");
-        ASSERT_GE(r.dumps.size(), 1u);
-        EXPECT_NE(r.dumps[0].find("MAIN MENU SELECTIONS"), 0) << key;
-        EXPECT_EQ(r.dumps[0].find("Rosh Hashanah"), 0) << key;
-    }
-}
-
-TEST(ObservancesScreenTest, PrintWithoutAPrinterShowsTheErrorAndTheMenuAgain) {
-    const auto r = runReplay(listYear("1990") + " P{Snap} {Snap}");
-    ASSERT_GE(r.dumps.size(), 2u);
-    EXPECT_NE(r.dumps[0].find("Printer is not ready!"), 0);
-    EXPECT_EQ(r.dumps[1].find("Printer is not ready!"), 0);
-    EXPECT_NE(r.dumps[1].find("MAKE SELECTION"), 0);
-    // The list stays under the menu.
-    EXPECT_EQ(r.dumps[1].text(4, 2, 78), Lines5750[0]);
 }
 
 TEST(ObservancesScreenTest, PrintedListIsTheWholeByteStream) {

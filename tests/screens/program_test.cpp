@@ -107,6 +107,69 @@ TEST(MainMenuTest, StatusRowOfTheNewYear) {
     EXPECT_EQ(s.text(7, 23, 37), "╔═══════MAIN MENU SELECTIONS════════╗");
 }
 
+// Row 24 as drawMainFrame lays it out: the weekday centred, the common date
+// from column 3, the Hebrew date ending in column 78.
+std::string statusRow(const std::string& common, const std::string& weekday,
+                      const std::string& hebrew) {
+    std::string inside(78, ' ');
+    inside.replace((78 - weekday.size()) / 2, weekday.size(), weekday);
+    inside.replace(1, common.size(), common);
+    inside.replace(77 - hebrew.size(), hebrew.size(), hebrew);
+    return "║" + inside + "║";
+}
+
+// A clock outside 1900-2200 shows its own common date and weekday with the
+// Hebrew date blank, and the screens start from the nearer end of the range,
+// which Enter accepts.
+TEST(MainMenuTest, SystemDateOutsideTheRange) {
+    struct Case {
+        const char* today;
+        const char* common;
+        const char* weekday;
+        const char* hebrew;      // on the status row
+        const char* startDate;   // the date the screens start from
+        const char* result;      // the conversion of it
+    };
+    const Case cases[] = {
+        {"01-01-0001", "January 1, 1", "Monday", "", "01-01-1900",
+         "January 1, 1900 ==> Shevat 1, 5660"},
+        {"01-01-1890", "January 1, 1890", "Wednesday", "", "01-01-1900",
+         "January 1, 1900 ==> Shevat 1, 5660"},
+        {"09-04-1899", "September 4, 1899", "Monday", "", "01-01-1900",
+         "January 1, 1900 ==> Shevat 1, 5660"},
+        {"12-31-1899", "December 31, 1899", "Sunday", "", "01-01-1900",
+         "January 1, 1900 ==> Shevat 1, 5660"},
+        {"01-01-1900", "January 1, 1900", "Monday", "Shevat 1, 5660", "01-01-1900",
+         "January 1, 1900 ==> Shevat 1, 5660"},
+        {"12-31-2200", "December 31, 2200", "Wednesday", "Tevet 24, 5961", "12-31-2200",
+         "December 31, 2200 ==> Tevet 24, 5961"},
+        {"01-01-2201", "January 1, 2201", "Thursday", "", "12-31-2200",
+         "December 31, 2200 ==> Tevet 24, 5961"},
+        {"06-15-2210", "June 15, 2210", "Friday", "", "12-31-2200",
+         "December 31, 2200 ==> Tevet 24, 5961"},
+        {"12-31-9999", "December 31, 9999", "Friday", "", "12-31-2200",
+         "December 31, 2200 ==> Tevet 24, 5961"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.today);
+        const auto r = runReplay(std::string(PastTitle) + "{Snap}c{Snap}{Enter}{Snap}",
+                                 {"--today", c.today});
+        EXPECT_EQ(r.status, 0) << r.errors;
+        ASSERT_EQ(r.dumps.size(), 4u);
+        const std::string status = statusRow(c.common, c.weekday, c.hebrew);
+        EXPECT_EQ(r.dumps[0].row(24), status);
+        EXPECT_NE(r.dumps[1].find(std::string("Common date (mm dd yyyy)? ") + c.startDate), 0);
+        EXPECT_NE(r.dumps[2].find(c.result), 0);
+        EXPECT_EQ(r.dumps[2].row(24), status);
+
+        // The Hebrew screen starts from the Hebrew date of the same day.
+        const auto hebrew = runReplay(std::string(PastTitle) + "h{Snap}", {"--today", c.today});
+        ASSERT_GE(hebrew.dumps.size(), 1u);
+        const std::string year = std::string(c.result).substr(std::string(c.result).size() - 4);
+        EXPECT_NE(hebrew.dumps[0].find("Hebrew year (5660 to 5960)? " + year), 0);
+    }
+}
+
 // The highlighted item is white on black; the rest black on cyan.
 int highlightedRow(const ScreenDump& s) {
     for (int row = 8; row <= 14; ++row) {

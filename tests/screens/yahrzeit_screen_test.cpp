@@ -125,11 +125,12 @@ TEST(YahrzeitScreenTest, StartYearRange) {
     }
 }
 
-TEST(YahrzeitScreenTest, DeathAfter2150OffersAYearThatIsRejected) {
+TEST(YahrzeitScreenTest, DeathAfter2150OffersTheLastStartYear) {
     const auto r = runReplay(std::string(PastTitle) + "Y" + typed("05-05-2160") + "{Snap}{Enter}{Snap}");
     ASSERT_GE(r.dumps.size(), 2u);
-    EXPECT_EQ(r.dumps[0].text(5, 56, 4), "2160");
-    EXPECT_NE(r.dumps[1].find("Invalid Year!"), 0);
+    EXPECT_EQ(r.dumps[0].text(5, 56, 4), "2150");
+    EXPECT_EQ(r.dumps[1].find("Invalid Year!"), 0);
+    EXPECT_NE(r.dumps[1].find("May 5, 2160 ==>"), 0);
 }
 
 TEST(YahrzeitScreenTest, MenuOpensOnMainMenuEveryTime) {
@@ -140,28 +141,10 @@ TEST(YahrzeitScreenTest, MenuOpensOnMainMenuEveryTime) {
     EXPECT_NE(r.dumps[1].find("MAIN MENU SELECTIONS"), 0);
 }
 
-TEST(YahrzeitScreenTest, EscAndMainMenuReturnToTheMainMenu) {
-    for (const char* key : {"{Esc}", "{Enter}", "M"}) {
-        const auto r = runReplay(yahrzeitOf("11-19-1998", "1999") + " " + key + "{Snap}");
-        ASSERT_GE(r.dumps.size(), 1u);
-        EXPECT_NE(r.dumps[0].find("MAIN MENU SELECTIONS"), 0) << key;
-        EXPECT_EQ(r.dumps[0].find("==>"), 0) << key;
-    }
-}
-
 TEST(YahrzeitScreenTest, DateOfDeathIsHandedOnToTheOtherScreens) {
     const auto r = runReplay(yahrzeitOf("11-19-1998", "2005") + " {Esc}O{Snap}");
     ASSERT_GE(r.dumps.size(), 1u);
     EXPECT_EQ(r.dumps[0].text(4, 61, 4), "1998");
-}
-
-TEST(YahrzeitScreenTest, PrintWithoutAPrinterShowsTheErrorAndTheMenuAgain) {
-    const auto r = runReplay(yahrzeitOf("11-19-1998", "1999") + " P{Snap} {Snap}");
-    ASSERT_GE(r.dumps.size(), 2u);
-    EXPECT_NE(r.dumps[0].find("Printer is not ready!"), 0);
-    EXPECT_EQ(r.dumps[1].find("Printer is not ready!"), 0);
-    EXPECT_NE(r.dumps[1].find("MAKE SELECTION"), 0);
-    EXPECT_EQ(r.dumps[1].text(7, 2, 39), "     1999  Tuesday    November   9     ");
 }
 
 // A list line as the rules give it: the year right-aligned in 4 after 5

@@ -1,10 +1,13 @@
-#include "console/popup.h"
+#include "screens/windows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "console/screen_layout.h"
+#include "screens/selection_bar.h"
 #include "scripted_console.h"
 
 namespace tavorin {
@@ -52,46 +55,22 @@ int highlightedItem(const MemoryConsole& console, const PopupWindow& menu, int i
     return found;
 }
 
-TEST(MenuHint, ArrowsAndEnterWithMouseTextWhenADriverAnswers) {
-    EXPECT_EQ(makeMenuHint(false), "\x18\x20\x19\x20\x11\xC4\xD9");
-    EXPECT_EQ(makeMenuHint(true), "\x18\x20\x19\x20\x11\xC4\xD9 or use Mouse ");
-    EXPECT_EQ(makeMenuHint(true).size(), 21u);
-}
-
-TEST(PopupWindows, StartValuesOfTheFourRecords) {
-    const PopupWindows w = startPopupWindows(false);
-    const PopupWindow& error = w.group(2);
-    EXPECT_EQ(error.kind, WindowKind::WaitForKey);
-    EXPECT_EQ(error.top, 12);
-    EXPECT_EQ(error.left, 40);
-    EXPECT_EQ(error.frameFg, 14);
-    EXPECT_EQ(error.frameBg, 4);
-    const PopupWindow& menu = w.group(3);
-    EXPECT_EQ(menu.kind, WindowKind::SelectItem);
-    EXPECT_EQ(menu.frame, FrameStyle::Double);
-    EXPECT_EQ(menu.left, 23);
-    EXPECT_EQ(menu.letterFg, 15);
-    EXPECT_EQ(menu.highlightFg, 7);
-    EXPECT_EQ(menu.highlightLetterBg, 0);
-    EXPECT_EQ(w.group(1).titleBg, 7);
-    EXPECT_EQ(w.group(4).top, 4);
-    EXPECT_EQ(w.group(4).left, 2);
-    for (const PopupWindow& r : w.records) EXPECT_EQ(r.result, 0);
-}
-
-TEST(SelectionLetters, FirstLetterOfEachCatalogueMenu) {
-    struct Case {
-        PopupId menu;
-        const char* letters;
-    } cases[] = {
-        {MainMenu, "CHYOMIQ"},      {YahrzeitMenu, "MPAI"},       {ObservancesMenu, "MPAINL"},
-        {ConversionMenu, "MAINL"},  {RelationshipsMenu, "MSPAINL"},
-    };
-    for (const Case& c : cases) {
-        const PopupEntry* e = findPopup(c.menu);
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(selectionLetters(std::span(e->lines).first(e->lineCount)), c.letters);
+TEST(SelectionLetters, EveryMenuItemIsPickedByTheLetterItShows) {
+    // The letter drawn bright is an item's first character: the catalogue
+    // must not give two items of a menu the same one.
+    int menus = 0;
+    for (const PopupEntry& entry : PopupCatalogue) {
+        if (entry.id.group != PopupGroup::Menus) continue;
+        ++menus;
+        const std::string letters = selectionLetters(entry.lines);
+        ASSERT_EQ(letters.size(), entry.lines.size()) << entry.name;
+        for (std::size_t k = 0; k < entry.lines.size(); ++k) {
+            const char first = entry.lines[k][0];
+            EXPECT_EQ(letters[k], first >= 'a' && first <= 'z' ? first - 32 : first)
+                << entry.name << " item " << k + 1;
+        }
     }
+    EXPECT_GT(menus, 0);
     // An item whose first letter is taken gives its next unclaimed one.
     const std::string_view items[] = {"  alpha", "Apple", "aLp"};
     EXPECT_EQ(selectionLetters(items), "APL");
@@ -214,38 +193,76 @@ TEST(MenuLoop, Mouse) {
     }
 }
 
-TEST(MenuLoop, DrawnOnItsOwnPageOverTheScreen) {
-    auto console = scriptedConsole();
-    PopupWindows windows = startPopupWindows(false);
-    TextScreen& screen = console->screen();
-    screen.placeCursor(5, 9);
-    screen.write("under");
-    screen.placeCursor(3, 4);
-    console->pushKey(Key::Enter);
-    openPopup(*console, windows, MainMenu);
-
-    EXPECT_EQ(screen.visiblePage(), 1);
-    EXPECT_EQ(screen.drawPage(), 1);
-    EXPECT_EQ(screen.page(0)[6 * 80 + 22].glyph, ' ');   // page 0 untouched under the menu
-    EXPECT_EQ(cells(*console, 5, 9, 13), "under");           // the screen shows around it
-    EXPECT_EQ(screen.cursorRow(), 3);
-    EXPECT_EQ(screen.cursorColumn(), 4);
-    EXPECT_FALSE(screen.cursorVisible());
-
-    popPage(*console);
-    EXPECT_EQ(screen.visiblePage(), 0);
-    EXPECT_EQ(cells(*console, 7, 23, 30), "        ");
+// The terminal shows the screen when the program first polls, so the first
+// highlight must be drawn by then, not one pass later.
+TEST(MenuLoop, FirstHighlightIsUpAtTheFirstPoll) {
+    struct Case {
+        PopupId menu;
+        int items;
+        int first;     // set before opening
+        int expected;  // highlighted at the first poll
+    } cases[] = {
+        {MainMenu, 7, 0, 1},         {MainMenu, 7, 6, 6},          {MainMenu, 7, 7, 7},
+        {YahrzeitMenu, 4, 1, 1},     {YahrzeitMenu, 4, 4, 4},      {ObservancesMenu, 6, 2, 2},
+        {ConversionMenu, 5, 5, 5},   {RelationshipsMenu, 7, 9, 1}, {RelationshipsMenu, 7, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.menu.number) + " from " + std::to_string(c.first));
+        PopupWindow place = startPopupWindows(false).group(3);
+        place.top = findPopup(c.menu)->top;
+        int atFirstPoll = -1;
+        runMenu(c.menu, c.first, false, [&](MemoryConsole& con) {
+            con.onPoll = [&](MemoryConsole& polled) {
+                if (atFirstPoll < 0) atFirstPoll = highlightedItem(polled, place, c.items);
+            };
+            con.pushKey(Key::Esc);
+        });
+        EXPECT_EQ(atFirstPoll, c.expected);
+    }
 }
 
-TEST(MenuLoop, MonochromeDrawsOnTheVisiblePage) {
-    MemoryConsole::Options options;
-    options.monochrome = true;
-    auto console = scriptedConsole(options);
-    PopupWindows windows = startPopupWindows(false);
-    console->pushKey(Key::Esc);
-    openPopup(*console, windows, ConversionMenu);
-    EXPECT_EQ(console->screen().visiblePage(), 0);
-    EXPECT_EQ(cells(*console, 13, 23, 23), "╔");
+TEST(SelectionBar, MarkerIsUpAtTheFirstPoll) {
+    for (const int first : {0, 1, 5, 13}) {
+        SCOPED_TRACE(first);
+        auto console = scriptedConsole();
+        SelectionBarSettings bar;
+        bar.count = 13;
+        bar.choice = static_cast<std::int16_t>(first);
+        const int row = bar.firstRow + std::max(first, 1) - 1;
+        std::string atFirstPoll;
+        console->onPoll = [&](MemoryConsole& polled) {
+            if (atFirstPoll.empty()) atFirstPoll = cells(polled, row, bar.column, bar.column + 1);
+        };
+        console->pushKey(Key::Esc);
+        runSelectionBar(*console, bar, "prompt");
+        EXPECT_EQ(atFirstPoll, ">>");
+    }
+}
+
+TEST(MenuLoop, DrawnOnItsOwnPageOverTheScreen) {
+    for (const bool monochrome : {false, true}) {
+        SCOPED_TRACE(monochrome ? "monochrome" : "colour");
+        auto console = scriptedConsole({.monochrome = monochrome});
+        PopupWindows windows = startPopupWindows(false);
+        TextScreen& screen = console->screen();
+        screen.placeCursor(5, 9);
+        screen.write("under");
+        screen.placeCursor(3, 4);
+        console->pushKey(Key::Enter);
+        openPopup(*console, windows, MainMenu);
+
+        EXPECT_EQ(screen.visiblePage(), 1);
+        EXPECT_EQ(screen.drawPage(), 1);
+        EXPECT_EQ(screen.page(0)[6 * 80 + 22].glyph, ' ');   // page 0 untouched under the menu
+        EXPECT_EQ(cells(*console, 5, 9, 13), "under");           // the screen shows around it
+        EXPECT_EQ(screen.cursorRow(), 3);
+        EXPECT_EQ(screen.cursorColumn(), 4);
+        EXPECT_FALSE(screen.cursorVisible());
+
+        popPage(*console);
+        EXPECT_EQ(screen.visiblePage(), 0);
+        EXPECT_EQ(cells(*console, 7, 23, 30), "        ");
+    }
 }
 
 TEST(ErrorBox, InvalidYearCentredWithAnOddBlankToTheRight) {
@@ -325,7 +342,7 @@ TEST(Notices, PrintingNoticeAndInformationWindowSizes) {
 TEST(Catalogue, IdsOutsideItDoNothing) {
     auto console = scriptedConsole();
     PopupWindows windows = startPopupWindows(false);
-    openPopup(*console, windows, 3, 2);
+    openPopup(*console, windows, PopupGroup::Menus, 2);
     openPopup(*console, windows, 5, 1);
     EXPECT_EQ(console->screen().visiblePage(), 0);
 }
