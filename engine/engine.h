@@ -4,6 +4,7 @@
 #include "engine/calendar_tables.h"
 #include "engine/common_date.h"
 #include "engine/conversion.h"
+#include "engine/months.h"
 #include "engine/number_text.h"
 #include "engine/observances.h"
 #include "engine/year_structure.h"

@@ -5,6 +5,7 @@
 
 #include "console/report.h"
 #include "engine/common_date.h"
+#include "engine/months.h"
 #include "engine/year_structure.h"
 
 namespace tavorin {
@@ -52,16 +53,12 @@ void writeDay(ReportChannel& channel, int day, bool highlighted, const GridColou
 void drawHebrewMonth(Console& console, const HebrewDate& date, int row, int column) {
     const std::int16_t year = date.year;
     const int month = date.month;
-    const HebrewYearInfo info = hebrewYearInfo(year);
-    setYearMonths(info);
-    const auto& months = calendarTables().monthTable[static_cast<std::size_t>(isLeapYear(year))];
-
     // Weekday (1 Sunday .. 7 Shabbat) of day 1 of the month.
-    std::int32_t weekday = info.weekday;
-    for (int m = 1; m < month; ++m) weekday += months[static_cast<std::size_t>(m)].days;
+    std::int32_t weekday = hebrewYearInfo(year).weekday;
+    for (std::int16_t m = 1; m < month; ++m) weekday += monthLength(year, m);
     weekday = normalizeWeekday(weekday);
 
-    const MonthEntry& entry = months[static_cast<std::size_t>(month)];
+    const MonthEntry entry = monthEntry(year, static_cast<std::int16_t>(month));
     const std::string title = " " + std::string(entry.trimmedName());
 
     ReportChannel channel = openChannel(console, ScreenTarget);

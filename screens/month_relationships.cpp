@@ -29,12 +29,6 @@ constexpr std::string_view Title = "MONTH RELATIONSHIPS FOR YEAR";
 constexpr std::string_view BarPromptTail = " to choose calendar, or ESC to continue ";
 constexpr std::string_view PrinterIndent = "                ";   // 16
 
-std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
-    return calendarTables()
-        .monthTable[static_cast<std::size_t>(isLeapYear(year))][static_cast<std::size_t>(month)]
-        .paddedName();
-}
-
 std::int16_t monthsIn(const GivenYear& year) {
     return year.mode == YearMode::Hebrew && isLeapYear(year.hebrewYear) ? 13 : 12;
 }
@@ -105,7 +99,7 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
                 const std::string day = twoDigits(first.day);
                 writeLine(CommonMonthLineTemplate,
                           {commonMonthName(state.currentCommonDate), long{y},
-                           hebrewMonthName(first.month, first.year), std::string_view(day),
+                           monthName(first.year, first.month), std::string_view(day),
                            long{first.year}});
             }
         } else {
@@ -118,7 +112,7 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
                 const std::string day = twoDigits(dayOf(common));
                 const std::string commonYear = lastFour(common);
                 writeLine(HebrewMonthLineTemplate,
-                          {hebrewMonthName(m, h), long{h}, commonMonthName(common),
+                          {monthName(h, m), long{h}, commonMonthName(common),
                            std::string_view(day), std::string_view(commonYear)});
             }
         }

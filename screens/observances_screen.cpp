@@ -49,8 +49,6 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
         screen.placeCursor(ListRow, ListColumn);
         screen.showCursor(false);
 
-        const auto& names =
-            calendarTables().monthTable[static_cast<std::size_t>(isLeapYear(year))];
         for (std::int16_t t = 1; t <= LastMonthNumber; ++t) {
             for (const ObservanceEntry& entry : observancesOfMonth(year, t)) {
                 if (printer) {
@@ -62,7 +60,7 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
                 const std::string commonDay = twoDigits(dayOf(entry.commonDate));
                 writeTemplateLine(
                     channel, ObservanceLineTemplate,
-                    {entry.name, names[static_cast<std::size_t>(entry.date.month)].paddedName(),
+                    {entry.name, monthName(year, entry.date.month),
                      std::string_view(hebrewDay), long{entry.date.year}, entry.mark,
                      entry.weekday, commonMonthName(entry.commonDate),
                      std::string_view(commonDay), long{yearOf(entry.commonDate)}});
