@@ -8,6 +8,7 @@
 #include "screens/conversion_menu.h"
 #include "screens/field_prompt.h"
 #include "screens/information.h"
+#include "screens/list_text.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -18,24 +19,13 @@ namespace {
 
 constexpr int ResultRow = 7;
 constexpr FieldPrompt DatePrompt{"Common date (mm dd yyyy)? ", 5, 10, InvalidDateError};
-// Month, day and year slots keep four characters: "19995" reads as 1999.
-constexpr std::size_t SlotWidth = 4;
 
 }  // namespace
 
 bool readCommonDate(RunState& state, std::string& text) {
-    splitFields(text, DateSeparators, state.fields);
-    const NumberReading month = readSlot(state.fields[1], SlotWidth);
-    const NumberReading day = readSlot(state.fields[2], SlotWidth);
-    const NumberReading year = readSlot(state.fields[3], SlotWidth);
-
-    bool valid = within(month, 1, 12) && within(day, 1, 31) &&
-                 within(year, FirstCommonYear, LastCommonYear);
-    if (valid) {
-        text = makeDateText(month.value, day.value, year.value);
-        valid = isValidCommonDate(text);
-    }
-    return valid;
+    const auto date = readCommonDate(text, state.fields);
+    if (date) text = *date;
+    return date.has_value();
 }
 
 bool acceptCommonDate(RunState& state, std::string& text) {
@@ -62,9 +52,8 @@ void runCommonToHebrew(RunState& state) {
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-        writeCentred(console,
-                     longCommonDate(state.currentCommonDate) + " ==> " + longHebrewDate(hebrew),
-                     ResultRow, ResultColours, ' ');
+        writeCentred(console, commonResultLine(state.currentCommonDate, hebrew), ResultRow,
+                     ResultColours, ' ');
         state.currentHebrewDate = hebrewDateText(hebrew);
 
         const PanelPlace left = openCalendarPanel(state, CalendarPanelLeft);

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/field_prompt.h"
+#include "screens/list_text.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -82,9 +83,8 @@ void runHebrewToCommon(RunState& state) {
         const HebrewDate& hebrew = state.currentHebrewRecord;
         state.currentCommonDate = hebrewToCommon(hebrew);
         state.currentHebrewDate = hebrewDateText(hebrew);
-        writeCentred(console,
-                     longHebrewDate(hebrew) + " ==> " + longCommonDate(state.currentCommonDate),
-                     ResultRow, ResultColours, ' ');
+        writeCentred(console, hebrewResultLine(hebrew, state.currentCommonDate), ResultRow,
+                     ResultColours, ' ');
 
         // The Hebrew month on the left here, the other way round from the
         // common-to-Hebrew screen.

@@ -7,13 +7,11 @@
 #include "engine/common_date.h"
 #include "engine/months.h"
 #include "engine/year_structure.h"
+#include "screens/list_text.h"
 
 namespace tavorin {
 
 namespace {
-
-constexpr int CellWidth = 4;
-constexpr int TitleCentre = 12;   // from the grid's first column
 
 // The grid's colours: those of the panel border where the title starts, so
 // that a white panel gets a black-on-white grid and a cyan one black on cyan.
@@ -22,85 +20,43 @@ struct GridColours {
     int bg = 0;
 };
 
-// Writes "<title> <year> " into the top border, centred over the grid, and
-// returns the border's colours, now in force.
-GridColours writeTitle(ReportChannel& channel, std::string_view title, int year, int row,
-                       int column) {
-    TextScreen& screen = channel.console->screen();
-    screen.placeCursor(row, column + TitleCentre - static_cast<int>(title.size()) / 2);
+// The title in the top border, the weekday names under it, then the days,
+// the marked one blinking in the grid's colours.
+void drawGrid(Console& console, const MonthGrid& grid, int row, int column) {
+    TextScreen& screen = console.screen();
+    ReportChannel channel = openChannel(console, ScreenTarget);
+    screen.placeCursor(row, column + grid.titleOffset);
     const std::uint8_t attr = screen.attributeAt(screen.cursorRow(), screen.cursorColumn());
     const GridColours colours{attr % 16, attr / 16};
     screen.setColours(colours.fg, colours.bg);
-    writeText(channel, title);
-    writeNumber(channel, year);
+    writeText(channel, grid.title);
     endLine(channel);
     screen.placeCursor(row + 1, column);
     writeText(channel, WeekdayHeader);
     endLine(channel);
-    return colours;
-}
 
-// One day cell; the highlighted day blinks in the grid's colours.
-void writeDay(ReportChannel& channel, int day, bool highlighted, const GridColours& colours) {
-    TextScreen& screen = channel.console->screen();
-    if (highlighted) screen.setForeground(colours.fg + 16);
-    writeText(channel, formatTemplate(CalendarDayTemplate, {static_cast<long>(day)}));
-    screen.setForeground(colours.fg);
-}
-
-}  // namespace
-
-void drawHebrewMonth(Console& console, const HebrewDate& date, int row, int column) {
-    const std::int16_t year = date.year;
-    const int month = date.month;
-    // Weekday (1 Sunday .. 7 Shabbat) of day 1 of the month.
-    std::int32_t weekday = hebrewYearInfo(year).weekday;
-    for (std::int16_t m = 1; m < month; ++m) weekday += monthLength(year, m);
-    weekday = normalizeWeekday(weekday);
-
-    const MonthEntry entry = monthEntry(year, static_cast<std::int16_t>(month));
-    const std::string title = " " + std::string(entry.trimmedName());
-
-    ReportChannel channel = openChannel(console, ScreenTarget);
-    const GridColours colours = writeTitle(channel, title, year, row, column);
-    TextScreen& screen = console.screen();
     int r = row + 2;
-    screen.placeCursor(r, column + CellWidth * (weekday - 1));
-    for (int d = 1; d <= entry.days; ++d) {
-        writeDay(channel, d, d == date.day, colours);
-        if (weekday == 7) screen.placeCursor(++r, column);
-        weekday = weekday % 7 + 1;
+    int weekday = grid.firstWeekday;
+    screen.placeCursor(r, column + GridCellWidth * weekday);
+    for (int d = 1; d <= grid.days; ++d) {
+        if (d == grid.marked) screen.setForeground(colours.fg + 16);
+        writeText(channel, gridCell(d));
+        screen.setForeground(colours.fg);
+        if (weekday == 6) screen.placeCursor(++r, column);
+        weekday = (weekday + 1) % 7;
     }
     endLine(channel);
     closeChannel(channel);
 }
 
+}  // namespace
+
+void drawHebrewMonth(Console& console, const HebrewDate& date, int row, int column) {
+    drawGrid(console, hebrewMonthGrid(date), row, column);
+}
+
 void drawCommonMonth(Console& console, std::string_view date, int row, int column) {
-    const std::int16_t year = yearOf(date);
-    const std::string title = " " + std::string(commonMonthName(date));
-
-    ReportChannel channel = openChannel(console, ScreenTarget);
-    const GridColours colours = writeTitle(channel, title, year, row, column);
-
-    // Weekday of day 1, 0 Sunday .. 6 Shabbat; DayNumber mod 7 counts from Monday.
-    DayNumber n = dayNumber(makeDateText(monthOf(date), 1, year));
-    int weekday = (n % 7 + 1) % 7;
-    const int highlighted = dayOf(date);
-
-    TextScreen& screen = console.screen();
-    int r = row + 2;
-    screen.placeCursor(r, column + CellWidth * weekday);
-    // The month runs until the next one begins.
-    int d = 1;
-    do {
-        writeDay(channel, d, d == highlighted, colours);
-        if (weekday == 6) screen.placeCursor(++r, column);
-        weekday = (weekday + 1) % 7;
-        ++n;
-        d = dayOf(dateFromDayNumber(n));
-    } while (d != 1);
-    endLine(channel);
-    closeChannel(channel);
+    drawGrid(console, commonMonthGrid(date), row, column);
 }
 
 PanelPlace openCalendarPanel(RunState& state, PopupId panel) {

@@ -12,8 +12,6 @@
 
 namespace tavorin {
 
-inline constexpr std::string_view WeekdayHeader = " Sun Mon Tue Wed Thu Fri Sat";
-
 // row: the panel's top row; column: the grid's first column (panel + 2).
 void drawHebrewMonth(Console& console, const HebrewDate& date, int row, int column);
 void drawCommonMonth(Console& console, std::string_view date, int row, int column);

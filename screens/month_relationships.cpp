@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/line_input.h"
 #include "screens/windows.h"
@@ -11,6 +12,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
+#include "screens/list_text.h"
 #include "screens/list_output.h"
 #include "screens/month_calendar.h"
 #include "screens/screen_text.h"
@@ -34,17 +36,9 @@ std::int16_t monthsIn(const GivenYear& year) {
 }
 
 void writeYearLengths(RunState& state, const GivenYear& year) {
-    const auto lengthLine = [](std::int16_t h) {
-        return "Hebrew year" + plainNumber(h) + " has" + plainNumber(hebrewYearInfo(h).length) +
-               " days";
-    };
-    const std::int16_t h = year.hebrewYear;
-    writeCentred(state.console, lengthLine(h), FirstLengthRow, PromptColours, ' ');
-    const std::string second =
-        year.mode == YearMode::Common
-            ? lengthLine(static_cast<std::int16_t>(h + 1))
-            : "Common Years" + plainNumber(year.commonYear - 1) + " -" + plainNumber(year.commonYear);
-    writeCentred(state.console, second, SecondLengthRow, PromptColours, ' ');
+    writeCentred(state.console, yearLengthLine(year.hebrewYear), FirstLengthRow, PromptColours,
+                 ' ');
+    writeCentred(state.console, secondLengthLine(year), SecondLengthRow, PromptColours, ' ');
 }
 
 // The printed page header: the year, and the two years of the other
@@ -79,43 +73,27 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
         screen.placeCursor(TableRow, TableColumn);
         screen.showCursor(false);
 
-        const std::string indent = printer ? std::string(PrinterIndent) : std::string();
-        const auto writeLine = [&](std::string_view lineTemplate,
-                                   std::initializer_list<TemplateItem> items) {
+        const std::string_view indent = printer ? PrinterIndent : std::string_view();
+        if (printer) {
+            if (year.mode == YearMode::Common) {
+                writeTableHeader(channel, y, h, h + 1);
+            } else {
+                writeTableHeader(channel, h, y - 1, y);
+            }
+        }
+        const std::vector<MonthRow> rows = monthRows(year);
+        for (const MonthRow& row : rows) {
             if (!printer) screen.placeCursor(screen.cursorRow(), TableColumn);
-            writeTemplateLine(channel, indent + std::string(lineTemplate), items);
+            writeText(channel, indent);
+            writeText(channel, row.line);
+            endLine(channel);
             if (printer) {
                 lineFeed(channel);
                 endLine(channel);
             }
-        };
-
-        if (year.mode == YearMode::Common) {
-            if (printer) writeTableHeader(channel, y, h, h + 1);
-            for (std::int16_t m = 1; m <= 12; ++m) {
-                state.currentCommonDate = makeDateText(m, 1, y);
-                commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-                const HebrewDate& first = state.currentHebrewRecord;
-                const std::string day = twoDigits(first.day);
-                writeLine(CommonMonthLineTemplate,
-                          {commonMonthName(state.currentCommonDate), long{y},
-                           monthName(first.year, first.month), std::string_view(day),
-                           long{first.year}});
-            }
-        } else {
-            if (printer) writeTableHeader(channel, h, y - 1, y);
-            const std::int16_t months = monthsIn(year);
-            for (std::int16_t m = 1; m <= months; ++m) {
-                state.currentHebrewRecord = HebrewDate{m, h, 1};
-                state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);
-                const std::string& common = state.currentCommonDate;
-                const std::string day = twoDigits(dayOf(common));
-                const std::string commonYear = lastFour(common);
-                writeLine(HebrewMonthLineTemplate,
-                          {monthName(h, m), long{h}, commonMonthName(common),
-                           std::string_view(day), std::string_view(commonYear)});
-            }
         }
+        state.currentCommonDate = rows.back().commonDate;
+        state.currentHebrewRecord = rows.back().hebrew;
     });
 }
 

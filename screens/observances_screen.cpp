@@ -11,6 +11,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
+#include "screens/list_text.h"
 #include "screens/list_output.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int ListRow = 4, ListColumn = 2;
 constexpr std::int16_t LastMonthNumber = 13;
 
-constexpr std::string_view Title = "OBSERVANCES AND HOLIDAYS FOR YEAR";
 
 // Returns what closeChannel returned.
 bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target) {
@@ -34,13 +34,7 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
         if (printer) {
             for (int i = 0; i < 3; ++i) lineFeed(channel);
             tabTo(channel, 14);
-            writeText(channel, Title);
-            writeNumber(channel, year);
-            writeText(channel, "(");
-            writeNumber(channel, toCommonYear(static_cast<std::int16_t>(year - 1)));
-            writeText(channel, "-");
-            writeNumber(channel, toCommonYear(year));
-            writeText(channel, ")");
+            writeText(channel, observancesHeading(year));
             lineFeed(channel);
             endLine(channel);
         }
@@ -56,14 +50,8 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
                 } else {
                     screen.placeCursor(screen.cursorRow(), ListColumn);
                 }
-                const std::string hebrewDay = twoDigits(entry.date.day);
-                const std::string commonDay = twoDigits(dayOf(entry.commonDate));
-                writeTemplateLine(
-                    channel, ObservanceLineTemplate,
-                    {entry.name, monthName(year, entry.date.month),
-                     std::string_view(hebrewDay), long{entry.date.year}, entry.mark,
-                     entry.weekday, commonMonthName(entry.commonDate),
-                     std::string_view(commonDay), long{yearOf(entry.commonDate)}});
+                writeText(channel, observanceLine(entry));
+                endLine(channel);
             }
         }
     });
@@ -97,7 +85,7 @@ NextRun runObservancesMenu(RunState& state, std::int16_t year) {
 void runObservancesScreen(RunState& state) {
     std::string source = state.currentCommonDate;
     for (;;) {
-        writeCentred(state.console, Title, TitleRow, FrameColours, ' ');
+        writeCentred(state.console, ObservancesTitle, TitleRow, FrameColours, ' ');
         const GivenYear year = promptGivenYear(state, source);
         state.currentHebrewRecord.year = year.hebrewYear;
         putGivenYear(state, year);

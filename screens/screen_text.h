@@ -32,7 +32,8 @@ inline std::string twoDigits(int n) {
 // A number as a report writes it (sign position, then the digits), without
 // the trailing blank.
 inline std::string plainNumber(int n) {
-    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n);
+    std::string text(1, n < 0 ? '-' : ' ');
+    return text += std::to_string(n < 0 ? -n : n);
 }
 
 // A Hebrew date as the "mm-dd-yyyy" text the screens keep it in.

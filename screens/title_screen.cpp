@@ -104,4 +104,9 @@ void showTitleScreen(Console& console) {
     screen.write(formatTemplate(VersionTemplate, {VersionNumber}));
 }
 
+std::string versionText() {
+    const std::string line = formatTemplate(VersionTemplate, {VersionNumber});
+    return line.substr(line.find(' ') + 1);
+}
+
 }  // namespace tavorin

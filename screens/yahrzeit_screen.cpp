@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "screens/field_prompt.h"
 #include "screens/information.h"
+#include "screens/list_text.h"
 #include "screens/list_output.h"
 #include "screens/screen_text.h"
 #include "screens/screens.h"
@@ -25,9 +26,6 @@ constexpr int ListRow = 7;
 constexpr int LeftColumn = 2, RightColumn = 41;
 constexpr int ColumnLength = 15;   // entries per screen column
 
-constexpr std::int16_t FirstStartYear = 1900;
-// 2150 + 3760 + 50 printed years reach exactly the last Hebrew year.
-constexpr std::int16_t LastStartYear = 2150;
 constexpr std::int16_t ScreenCount = 30;
 constexpr std::int16_t PrinterCount = 50;
 
@@ -44,7 +42,7 @@ struct YahrzeitListing {
 };
 
 std::int16_t promptStartYear(RunState& state) {
-    std::string field = lastFour(state.currentCommonDate);
+    std::string field = std::to_string(offeredStartYear(state.currentCommonDate));
     std::int16_t start = FirstStartYear;
     askField(state, YearPrompt, field, [&](const std::string& typed) {
         const NumberReading year = readNumber(typed);
@@ -76,9 +74,6 @@ bool writeYahrzeitList(RunState& state, const YahrzeitListing& listing, ReportTa
         }
 
         const std::int16_t count = printer ? PrinterCount : ScreenCount;
-        const std::string lineTemplate =
-            printer ? std::string(PrinterIndent) + std::string(YahrzeitLineTemplate)
-                    : std::string(YahrzeitLineTemplate);
         const auto entries = yahrzeitList(listing.basis, listing.startYear, count);
         int i = 0;
         for (const YahrzeitEntry& entry : entries) {
@@ -90,9 +85,9 @@ bool writeYahrzeitList(RunState& state, const YahrzeitListing& listing, ReportTa
                     screen.placeCursor(ListRow + i - 1 - ColumnLength, RightColumn);
                 }
             }
-            writeTemplateLine(channel, lineTemplate,
-                              {long{entry.commonYear}, entry.weekday, entry.monthName,
-                               long{entry.dayOfMonth}});
+            if (printer) writeText(channel, PrinterIndent);
+            writeText(channel, yahrzeitLine(entry));
+            endLine(channel);
         }
     });
 }
@@ -129,8 +124,7 @@ void runYahrzeit(RunState& state) {
 
         commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
         const HebrewDate& death = state.currentHebrewRecord;
-        listing.resultLine =
-            longCommonDate(state.currentCommonDate) + " ==> " + longHebrewDate(death);
+        listing.resultLine = commonResultLine(state.currentCommonDate, death);
         writeCentred(state.console, listing.resultLine, ResultRow, ResultColours, ' ');
         state.currentHebrewDate = hebrewDateText(death);
         listing.basis = makeYahrzeitBasis(death);

@@ -17,16 +17,9 @@ GivenYear promptGivenYear(RunState& state, std::string_view source) {
     std::string field = lastFour(source);
     GivenYear given;
     askField(state, YearPrompt, field, [&](const std::string& typed) {
-        const NumberReading v = readNumber(typed);
-        if (within(v, FirstCommonYear, LastCommonYear)) {
-            given = {YearMode::Common, v.value, toHebrewYear(v.value)};
-            return true;
-        }
-        if (within(v, FirstHebrewYear, LastHebrewYear)) {
-            given = {YearMode::Hebrew, toCommonYear(v.value), v.value};
-            return true;
-        }
-        return false;
+        const auto year = readGivenYear(typed);
+        if (year) given = *year;
+        return year.has_value();
     });
     return given;
 }

@@ -7,17 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "screens/list_text.h"
 #include "screens/run_state.h"
 
 namespace tavorin {
-
-enum class YearMode { Common, Hebrew };
-
-struct GivenYear {
-    YearMode mode = YearMode::Common;
-    std::int16_t commonYear = FirstCommonYear;   // the common year the Hebrew one ends in
-    std::int16_t hebrewYear = FirstHebrewYear;
-};
 
 // "Year (Common 1900-2200 or Hebrew 5660-5960)? " on row 4, offering the last
 // four characters of the source, until a year in either range; anything else

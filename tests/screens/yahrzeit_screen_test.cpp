@@ -125,11 +125,12 @@ TEST(YahrzeitScreenTest, StartYearRange) {
     }
 }
 
-TEST(YahrzeitScreenTest, DeathAfter2150OffersAYearThatIsRejected) {
+TEST(YahrzeitScreenTest, DeathAfter2150OffersTheLastStartYear) {
     const auto r = runReplay(std::string(PastTitle) + "Y" + typed("05-05-2160") + "{Snap}{Enter}{Snap}");
     ASSERT_GE(r.dumps.size(), 2u);
-    EXPECT_EQ(r.dumps[0].text(5, 56, 4), "2160");
-    EXPECT_NE(r.dumps[1].find("Invalid Year!"), 0);
+    EXPECT_EQ(r.dumps[0].text(5, 56, 4), "2150");
+    EXPECT_EQ(r.dumps[1].find("Invalid Year!"), 0);
+    EXPECT_NE(r.dumps[1].find("May 5, 2160 ==>"), 0);
 }
 
 TEST(YahrzeitScreenTest, MenuOpensOnMainMenuEveryTime) {

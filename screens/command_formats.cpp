@@ -1,0 +1,190 @@
+#include "screens/command_formats.h"
+
+#include <libical/ical.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "screens/list_text.h"
+#include "screens/title_screen.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr std::string_view CsvHeader =
+    "date,weekday,hebrew_year,hebrew_month,hebrew_month_name,hebrew_day";
+constexpr std::string_view CsvNamedColumns = ",name,mark";
+constexpr std::string_view CsvLineEnd = "\r\n";
+constexpr std::string_view UidDomain = "@tavorin";
+constexpr std::string_view YahrzeitSummary = "Yahrzeit ";
+
+void put(std::FILE* out, std::string_view text) { std::fwrite(text.data(), 1, text.size(), out); }
+
+// A field quoted when it holds a comma, a quote or a line break.
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// The list's mark without its blanks: "(+)", "(-)" or empty.
+std::string_view markText(std::string_view mark) {
+    return mark == NoMark ? std::string_view() : mark;
+}
+
+std::string csvRecord(const DateRecord& r, bool named) {
+    std::string line = isoDate(r.commonDate);
+    line += ',';
+    line += weekdayName(r.commonDate);
+    line += ',' + std::to_string(r.hebrew.year) + ',' + std::to_string(r.hebrew.month) + ',';
+    line += csvField(hebrewMonthName(r.hebrew));
+    line += ',' + std::to_string(r.hebrew.day);
+    if (named) {
+        line += ',' + csvField(r.name) + ',' + csvField(markText(r.mark));
+    }
+    return line += CsvLineEnd;
+}
+
+nlohmann::ordered_json jsonRecord(const DateRecord& r, bool named) {
+    nlohmann::ordered_json o;
+    o["date"] = isoDate(r.commonDate);
+    o["weekday"] = weekdayName(r.commonDate);
+    o["hebrew_year"] = r.hebrew.year;
+    o["hebrew_month"] = r.hebrew.month;
+    o["hebrew_month_name"] = hebrewMonthName(r.hebrew);
+    o["hebrew_day"] = r.hebrew.day;
+    if (named) {
+        o["name"] = r.name;
+        o["mark"] = markText(r.mark);
+    }
+    return o;
+}
+
+// FNV-1a, 64 bits: the same content always gives the same UID.
+std::string contentUid(std::string_view key) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : key) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return std::string(text) + std::string(UidDomain);
+}
+
+icaltimetype icalDate(std::string_view commonDate) {
+    icaltimetype t = icaltime_null_date();
+    t.year = yearOf(commonDate);
+    t.month = monthOf(commonDate);
+    t.day = dayOf(commonDate);
+    t.is_date = 1;
+    return t;
+}
+
+icalcomponent* icalEvent(const Listing& listing, const DateRecord& r, const icaltimetype& stamp) {
+    std::string summary, description, key;
+    const std::string year = std::to_string(r.hebrew.year);
+    if (listing.kind == EventKind::Observance) {
+        summary = r.name;
+        if (!markText(r.mark).empty()) summary += " " + std::string(r.mark);
+        description = longHebrewDate(r.hebrew);
+        key = "observance " + std::string(r.name) + " " + year;
+    } else {
+        summary = std::string(YahrzeitSummary) + longHebrewDate(r.hebrew);
+        description = listing.description;
+        key = listing.eventKey + " " + year;
+    }
+    const DayNumber next = dayNumber(r.commonDate) + 1;
+    icalcomponent* event = icalcomponent_new_vevent();
+    icalcomponent_add_property(event, icalproperty_new_uid(contentUid(key).c_str()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(event, icalproperty_new_dtstart(icalDate(r.commonDate)));
+    icalcomponent_add_property(event, icalproperty_new_dtend(icalDate(dateFromDayNumber(next))));
+    icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
+    icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
+    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    return event;
+}
+
+void writeIcs(std::FILE* out, const Listing& listing, std::time_t now) {
+    const std::string prodId = "-//TAVORIN//tavorin " + versionText() + "//EN";
+    icalcomponent* calendar = icalcomponent_new_vcalendar();
+    icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar, icalproperty_new_prodid(prodId.c_str()));
+    icalcomponent_add_property(calendar, icalproperty_new_calscale("GREGORIAN"));
+    icalcomponent_add_property(calendar, icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    const icaltimetype stamp =
+        icaltime_from_timet_with_zone(now, 0, icaltimezone_get_utc_timezone());
+    for (const DateRecord& r : listing.records) {
+        icalcomponent_add_component(calendar, icalEvent(listing, r, stamp));
+    }
+    char* text = icalcomponent_as_ical_string_r(calendar);
+    if (text != nullptr) put(out, text);
+    std::free(text);
+    icalcomponent_free(calendar);
+}
+
+}  // namespace
+
+std::string isoDate(std::string_view commonDate) {
+    const std::string text(commonDate);
+    return text.substr(6) + "-" + text.substr(0, 2) + "-" + text.substr(3, 2);
+}
+
+void writeStart(std::FILE* out, OutputFormat format, bool named) {
+    if (format == OutputFormat::Csv) {
+        put(out, CsvHeader);
+        if (named) put(out, CsvNamedColumns);
+        put(out, CsvLineEnd);
+    } else if (format == OutputFormat::Json) {
+        put(out, "[");
+    }
+}
+
+void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format, bool named,
+                 bool first) {
+    switch (format) {
+        case OutputFormat::Text:
+            put(out, record.line);
+            put(out, "\n");
+            break;
+        case OutputFormat::Csv: put(out, csvRecord(record, named)); break;
+        case OutputFormat::Json:
+            put(out, first ? "\n  " : ",\n  ");
+            put(out, jsonRecord(record, named).dump());
+            break;
+        case OutputFormat::Ics: break;
+    }
+}
+
+void writeEnd(std::FILE* out, OutputFormat format) {
+    if (format == OutputFormat::Json) put(out, "\n]\n");
+}
+
+void writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now) {
+    if (format == OutputFormat::Ics) {
+        writeIcs(out, listing, now);
+        return;
+    }
+    if (format == OutputFormat::Text) {
+        for (const std::string& line : listing.heading) {
+            put(out, line);
+            put(out, "\n");
+        }
+    }
+    writeStart(out, format, listing.named);
+    bool first = true;
+    for (const DateRecord& r : listing.records) {
+        writeRecord(out, r, format, listing.named, first);
+        first = false;
+    }
+    writeEnd(out, format);
+}
+
+}  // namespace tavorin

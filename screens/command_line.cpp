@@ -1,0 +1,553 @@
+#include "screens/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/popup.h"
+#include "screens/windows.h"
+#include "engine/engine.h"
+#include "screens/command_formats.h"
+#include "screens/list_text.h"
+#include "screens/title_screen.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr std::string_view ProgramName = "tavorin";
+constexpr std::string_view TryHelp = "Try 'tavorin --help'.";
+constexpr std::string_view ReadFromInput = "-";
+constexpr std::int16_t ScreenYears = 30;
+constexpr std::int16_t MostYears = 50;
+constexpr std::size_t OutputBuffer = 1 << 16;
+
+// What a usage fault says; the run ends with CommandMisused.
+struct Misuse {
+    std::string what;
+};
+
+// What one run carries from the arguments to the answers.
+struct Run {
+    std::FILE* out = stdout;
+    std::FILE* err = stderr;
+    OutputFormat format = OutputFormat::Text;
+    bool failed = false;
+    FieldList fields;
+    CommonDateText today;
+};
+
+// An argument as it may be shown: control bytes become '?', so that a typed
+// or piped escape never reaches the terminal through an error message.
+std::string shown(std::string_view text) {
+    std::string out = "'";
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        out += code < 32 || code == 127 ? '?' : c;
+    }
+    return out + "'";
+}
+
+// The error box's words on standard error, after where it came from.
+void complain(Run& run, std::string_view where, PopupId box) {
+    std::fprintf(run.err, "%.*s: %s: %s\n", static_cast<int>(ProgramName.size()),
+                 ProgramName.data(), std::string(where).c_str(), errorText(box).c_str());
+    run.failed = true;
+}
+
+CommonDateText systemToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return makeDateText(static_cast<std::int16_t>(local.tm_mon + 1),
+                        static_cast<std::int16_t>(local.tm_mday),
+                        static_cast<std::int16_t>(local.tm_year + 1900));
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// ISO "yyyy-mm-dd" as the date prompt's month, day and year.
+std::string fromIso(std::string_view text) {
+    if (text.size() < 8 || text[4] != '-') return std::string(text);
+    const std::size_t second = text.find('-', 5);
+    if (second == std::string_view::npos) return std::string(text);
+    const std::string_view year = text.substr(0, 4), month = text.substr(5, second - 5),
+                           day = text.substr(second + 1);
+    if (!allDigits(year) || !allDigits(month) || !allDigits(day) || month.size() > 2 ||
+        day.size() > 2) {
+        return std::string(text);
+    }
+    return std::string(month) + "-" + std::string(day) + "-" + std::string(year);
+}
+
+// A date as the date prompt takes it, or ISO.
+std::optional<CommonDateText> readDate(Run& run, std::string_view text) {
+    return readCommonDate(fromIso(text), run.fields);
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// A month number of the year, or its name in the year, any case.
+std::int16_t readHebrewMonth(std::string_view text, std::int16_t year) {
+    const std::string_view name = trimmed(text);
+    if (!name.empty() && (name[0] < '0' || name[0] > '9') && name[0] != '-' && name[0] != '+') {
+        const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(year));
+        for (std::int16_t m = 1; m <= months; ++m) {
+            if (sameName(name, hebrewMonthName(HebrewDate{m, year, 1}))) return m;
+        }
+        return 0;
+    }
+    const NumberReading v = readNumber(text);
+    return v.inRange ? v.value : 0;
+}
+
+// The Hebrew date, or the error box that rejects it.
+struct HebrewReading {
+    HebrewDate date;
+    std::optional<PopupId> error;
+};
+
+HebrewReading readHebrewDate(std::string_view year, std::string_view month, std::string_view day) {
+    HebrewReading r;
+    const NumberReading y = readNumber(year);
+    if (!within(y, FirstHebrewYear, LastHebrewYear)) {
+        r.error = HebrewYearError;
+        return r;
+    }
+    const NumberReading d = readNumber(day);
+    r.date = HebrewDate{readHebrewMonth(month, y.value), y.value, d.inRange ? d.value : 0};
+    if (!isValidHebrewDate(r.date)) r.error = InvalidHebrewDateError;
+    return r;
+}
+
+DateRecord conversionRecord(const CommonDateText& date) {
+    DateRecord r;
+    r.commonDate = date;
+    r.hebrew = commonToHebrew(date);
+    r.line = commonResultLine(date, r.hebrew);
+    return r;
+}
+
+DateRecord hebrewRecord(const HebrewDate& date) {
+    DateRecord r;
+    r.hebrew = date;
+    r.commonDate = hebrewToCommon(date);
+    r.line = hebrewResultLine(date, r.commonDate);
+    return r;
+}
+
+// Each line of standard input through read, one answer a line.
+template <typename Read>
+void answerLines(Run& run, bool named, Read read) {
+    writeStart(run.out, run.format, named);
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    long number = 0;
+    bool first = true;
+    for (;;) {
+        const ssize_t length = getline(&buffer, &capacity, stdin);
+        if (length < 0) break;
+        ++number;
+        std::string_view line(buffer, static_cast<std::size_t>(length));
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+        if (const std::optional<DateRecord> record = read(line, number)) {
+            writeRecord(run.out, *record, run.format, named, first);
+            first = false;
+        }
+    }
+    std::free(buffer);
+    writeEnd(run.out, run.format);
+}
+
+std::string lineName(long number) { return "line " + std::to_string(number); }
+
+void runConvert(Run& run, std::vector<std::string> dates) {
+    if (dates.size() == 1 && dates[0] == ReadFromInput) {
+        answerLines(run, false, [&](std::string_view line, long number) -> std::optional<DateRecord> {
+            if (const auto date = readDate(run, line)) return conversionRecord(*date);
+            complain(run, lineName(number), InvalidDateError);
+            return std::nullopt;
+        });
+        return;
+    }
+    if (dates.empty()) dates.push_back(run.today);
+    Listing listing;
+    for (const std::string& text : dates) {
+        if (const auto date = readDate(run, text)) {
+            listing.records.push_back(conversionRecord(*date));
+        } else {
+            complain(run, shown(text), InvalidDateError);
+        }
+    }
+    writeListing(run.out, listing, run.format, std::time(nullptr));
+}
+
+// "5787 nisan 15", "5784 adar ii 14": the year first, the day last and the
+// month between.
+std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long number) {
+    const std::string_view text = trimmed(line);
+    const std::size_t yearEnd = text.find(' ');
+    const std::size_t dayStart = text.rfind(' ');
+    HebrewReading r;
+    if (yearEnd == std::string_view::npos || dayStart == yearEnd) {
+        r.error = InvalidHebrewDateError;
+    } else {
+        r = readHebrewDate(text.substr(0, yearEnd),
+                           text.substr(yearEnd + 1, dayStart - yearEnd - 1),
+                           text.substr(dayStart + 1));
+    }
+    if (r.error) {
+        complain(run, lineName(number), *r.error);
+        return std::nullopt;
+    }
+    return hebrewRecord(r.date);
+}
+
+void runHebrew(Run& run, const std::vector<std::string>& parts) {
+    if (parts.size() == 1 && parts[0] == ReadFromInput) {
+        answerLines(run, false, [&](std::string_view line, long number) {
+            return hebrewLine(run, line, number);
+        });
+        return;
+    }
+    if (parts.size() != 3) throw Misuse{"hebrew: YEAR MONTH DAY are needed, or - alone"};
+    const HebrewReading r = readHebrewDate(parts[0], parts[1], parts[2]);
+    if (r.error) {
+        complain(run, shown(parts[0] + " " + parts[1] + " " + parts[2]), *r.error);
+        return;
+    }
+    Listing listing;
+    listing.records.push_back(hebrewRecord(r.date));
+    writeListing(run.out, listing, run.format, std::time(nullptr));
+}
+
+// The grid's lines as the panel shows them, the marked day behind ">".
+std::vector<std::string> gridLines(const MonthGrid& grid) {
+    std::vector<std::string> lines;
+    lines.push_back(std::string(static_cast<std::size_t>(grid.titleOffset), ' ') + grid.title);
+    lines.emplace_back(WeekdayHeader);
+    std::string row(static_cast<std::size_t>(GridCellWidth * grid.firstWeekday), ' ');
+    int weekday = grid.firstWeekday;
+    for (int d = 1; d <= grid.days; ++d) {
+        std::string cell = gridCell(d);
+        if (d == grid.marked) cell[cell.find_first_not_of(' ') - 1] = '>';
+        row += cell;
+        if (weekday == 6) {
+            lines.push_back(row);
+            row.clear();
+        }
+        weekday = (weekday + 1) % 7;
+    }
+    if (!row.empty()) lines.push_back(row);
+    return lines;
+}
+
+// The two calendar panels' grids stand this far apart.
+constexpr std::size_t GridDistance = 37;
+
+std::vector<std::string> sideBySide(const std::vector<std::string>& left,
+                                    const std::vector<std::string>& right) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
+        std::string line = i < left.size() ? left[i] : std::string();
+        if (i < right.size()) {
+            line.resize(GridDistance, ' ');
+            line += right[i];
+        }
+        lines.emplace_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    }
+    return lines;
+}
+
+void runCalendar(Run& run, const std::vector<std::string>& parts) {
+    if (parts.size() == 1) throw Misuse{"calendar: MONTH and YEAR go together"};
+    std::int16_t month = monthOf(run.today), year = yearOf(run.today);
+    if (parts.size() == 2) {
+        const NumberReading m = readNumber(parts[0]);
+        const NumberReading y = readNumber(parts[1]);
+        if (!within(m, 1, 12) || !within(y, FirstCommonYear, LastCommonYear)) {
+            complain(run, shown(parts[0] + " " + parts[1]), InvalidDateError);
+            return;
+        }
+        month = m.value;
+        year = y.value;
+    }
+    if (year < FirstCommonYear || year > LastCommonYear) {
+        complain(run, shown(run.today), InvalidDateError);
+        return;
+    }
+    // Today is marked when the month holds it; the Hebrew month beside is
+    // the one that holds today, else the one that holds the first day.
+    const bool holdsToday = monthOf(run.today) == month && yearOf(run.today) == year;
+    const CommonDateText shownDay = holdsToday ? run.today : makeDateText(month, 1, year);
+    MonthGrid common = commonMonthGrid(shownDay);
+    MonthGrid hebrew = hebrewMonthGrid(commonToHebrew(shownDay));
+    if (!holdsToday) common.marked = hebrew.marked = 0;
+
+    Listing listing;
+    if (run.format == OutputFormat::Text) {
+        listing.heading = sideBySide(gridLines(common), gridLines(hebrew));
+    } else {
+        for (int d = 1; d <= common.days; ++d) {
+            listing.records.push_back(
+                conversionRecord(makeDateText(month, static_cast<std::int16_t>(d), year)));
+        }
+    }
+    writeListing(run.out, listing, run.format, std::time(nullptr));
+}
+
+struct YahrzeitRequest {
+    std::string date;
+    std::string start;
+    int years = ScreenYears;
+    bool afterSunset = false;
+};
+
+void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
+    const auto death = readDate(run, request.date);
+    if (!death) {
+        complain(run, shown(request.date), InvalidDateError);
+        return;
+    }
+    // After nightfall the Hebrew day is already the next common day's.
+    CommonDateText hebrewDay = *death;
+    if (request.afterSunset) {
+        hebrewDay = dateFromDayNumber(dayNumber(*death) + 1);
+        if (yearOf(hebrewDay) > LastCommonYear) {
+            complain(run, shown(request.date), InvalidDateError);
+            return;
+        }
+    }
+    std::int16_t start = offeredStartYear(*death);
+    if (!request.start.empty()) {
+        const NumberReading v = readNumber(request.start);
+        if (!within(v, FirstStartYear, LastStartYear)) {
+            complain(run, shown(request.start), InvalidYearError);
+            return;
+        }
+        start = v.value;
+    }
+    const HebrewDate hebrew = commonToHebrew(hebrewDay);
+    Listing listing;
+    listing.kind = EventKind::Yahrzeit;
+    listing.description = commonResultLine(*death, hebrew);
+    listing.heading.push_back(listing.description);
+    listing.eventKey = "yahrzeit " + isoDate(*death) + " " + longHebrewDate(hebrew);
+    const auto entries = yahrzeitList(makeYahrzeitBasis(hebrew), start,
+                                      static_cast<std::int16_t>(request.years));
+    for (const YahrzeitEntry& entry : entries) {
+        DateRecord r;
+        r.commonDate = entry.commonDate;
+        r.hebrew = entry.date;
+        r.line = trimmed(yahrzeitLine(entry));
+        listing.records.push_back(std::move(r));
+    }
+    writeListing(run.out, listing, run.format, std::time(nullptr));
+}
+
+std::optional<GivenYear> givenYear(Run& run, std::string_view text) {
+    const auto year = readGivenYear(text);
+    if (!year) complain(run, shown(text), InvalidYearError);
+    return year;
+}
+
+void runObservances(Run& run, const std::string& yearText) {
+    const auto year = givenYear(run, yearText);
+    if (!year) return;
+    Listing listing;
+    listing.kind = EventKind::Observance;
+    listing.named = true;
+    listing.heading.push_back(observancesHeading(year->hebrewYear));
+    for (std::int16_t t = 1; t <= 13; ++t) {
+        for (const ObservanceEntry& entry : observancesOfMonth(year->hebrewYear, t)) {
+            DateRecord r;
+            r.commonDate = entry.commonDate;
+            r.hebrew = entry.date;
+            r.line = trimmed(observanceLine(entry));
+            r.name = entry.name;
+            r.mark = entry.mark;
+            listing.records.push_back(std::move(r));
+        }
+    }
+    writeListing(run.out, listing, run.format, std::time(nullptr));
+}
+
+void runMonths(Run& run, const std::string& yearText) {
+    const auto year = givenYear(run, yearText);
+    if (!year) return;
+    Listing listing;
+    listing.heading = {yearLengthLine(year->hebrewYear), secondLengthLine(*year)};
+    for (const MonthRow& row : monthRows(*year)) {
+        DateRecord r;
+        r.commonDate = row.commonDate;
+        r.hebrew = row.hebrew;
+        r.line = trimmed(row.line);
+        listing.records.push_back(std::move(r));
+    }
+    writeListing(run.out, listing, run.format, std::time(nullptr));
+}
+
+const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},
+                                                      {"csv", OutputFormat::Csv},
+                                                      {"json", OutputFormat::Json},
+                                                      {"ics", OutputFormat::Ics}};
+
+void addFormat(CLI::App* command, std::string& format, bool events) {
+    const std::vector<std::string> names =
+        events ? std::vector<std::string>{"text", "csv", "json", "ics"}
+               : std::vector<std::string>{"text", "csv", "json"};
+    command
+        ->add_option("--format", format,
+                     events ? "text (default), csv, json or ics (iCalendar)"
+                            : "text (default), csv or json")
+        ->check(CLI::IsMember(names))
+        ->option_text(events ? "text|csv|json|ics" : "text|csv|json");
+}
+
+// The first argument names a command or an option the program has.
+std::optional<std::string> unknownFirst(const CLI::App& app, int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    const std::string first = argv[1];
+    if (first == "-h" || first == "--help" || first == "--version") return std::nullopt;
+    if (first.starts_with("-")) return "unknown option " + shown(first);
+    for (const CLI::App* command : app.get_subcommands({})) {
+        if (command->get_name() == first) return std::nullopt;
+    }
+    return "unknown command " + shown(first);
+}
+
+// Standard output's fate: every byte written, or the message and a failure.
+int finish(Run& run) {
+    const bool flushed = std::fflush(run.out) == 0 && !std::ferror(run.out);
+    const int cause = errno;
+    if (!flushed || std::fclose(run.out) != 0) {
+        std::fprintf(run.err, "%.*s: write error: %s\n", static_cast<int>(ProgramName.size()),
+                     ProgramName.data(), std::strerror(flushed ? errno : cause));
+        return CommandFailed;
+    }
+    return run.failed ? CommandFailed : CommandSucceeded;
+}
+
+void misused(const Run& run, std::string_view what) {
+    std::fprintf(run.err, "%.*s: %.*s\n%.*s\n", static_cast<int>(ProgramName.size()),
+                 ProgramName.data(), static_cast<int>(what.size()), what.data(),
+                 static_cast<int>(TryHelp.size()), TryHelp.data());
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+    Run run;
+    std::setvbuf(run.out, nullptr, _IOFBF, OutputBuffer);
+    run.today = systemToday();
+    loadCalendarTables();
+
+    CLI::App app{"TAVORIN, the Jewish calendar. Without arguments the full-screen program "
+                 "starts; with a command it answers on standard output.",
+                 std::string(ProgramName)};
+    const std::string version = std::string(ProgramName) + " " + versionText();
+    app.set_version_flag("--version", version, "Show the version and end");
+    app.require_subcommand(1, 1);
+    app.footer("Dates: month, day and year with - / . , \\ or a blank between "
+               "(12-25-1990, \"12 25 1990\"), or ISO 1990-12-25.\n"
+               "Years: common 1900-2200 or Hebrew 5660-5960.");
+
+    std::vector<std::string> dates;
+    CLI::App* convert = app.add_subcommand("convert", "The Hebrew date of each common date");
+    convert->add_option("DATE", dates, "Common dates (default today); - reads one a line");
+
+    std::vector<std::string> hebrewParts;
+    CLI::App* hebrew = app.add_subcommand("hebrew", "The common date of a Hebrew date");
+    hebrew->add_option("YEAR MONTH DAY", hebrewParts,
+                       "Hebrew year, the month's number in it or its name, and day; "
+                       "- reads one date a line")
+        ->required()
+        ->expected(1, 3);
+
+    std::vector<std::string> calendarParts;
+    CLI::App* calendar = app.add_subcommand(
+        "calendar", "A common month and its Hebrew month side by side, today marked");
+    calendar->add_option("MONTH YEAR", calendarParts, "The month (default this month)")
+        ->expected(0, 2);
+
+    YahrzeitRequest request;
+    CLI::App* yahrzeit = app.add_subcommand("yahrzeit", "The yahrzeit dates of a death");
+    yahrzeit->add_option("DATE", request.date, "Common date of death")->required();
+    yahrzeit->add_option("--start", request.start,
+                         "Common year to start (1900-2150; default the year of death)")
+        ->option_text("YEAR");
+    yahrzeit->add_option("--years", request.years, "How many years to list (1-50, default 30)")
+        ->check(CLI::Range(1, static_cast<int>(MostYears)))
+        ->option_text("N");
+    yahrzeit->add_flag("--after-sunset", request.afterSunset,
+                       "The death was after nightfall: its Hebrew date is the next day's");
+
+    std::string observancesYear;
+    CLI::App* observances =
+        app.add_subcommand("observances", "The observances and holidays of a year");
+    observances->add_option("YEAR", observancesYear, "Common or Hebrew year")->required();
+
+    std::string monthsYear;
+    CLI::App* months = app.add_subcommand("months", "The month relationships of a year");
+    months->add_option("YEAR", monthsYear, "Common or Hebrew year")->required();
+
+    std::string formatName = "text";
+    for (CLI::App* command : {convert, hebrew, calendar, months}) {
+        addFormat(command, formatName, false);
+    }
+    for (CLI::App* command : {yahrzeit, observances}) addFormat(command, formatName, true);
+
+    try {
+        if (const auto fault = unknownFirst(app, argc, argv)) throw Misuse{*fault};
+        app.parse(argc, argv);
+        run.format = FormatNames.at(formatName);
+        if (convert->parsed()) runConvert(run, dates);
+        if (hebrew->parsed()) runHebrew(run, hebrewParts);
+        if (calendar->parsed()) runCalendar(run, calendarParts);
+        if (yahrzeit->parsed()) runYahrzeitList(run, request);
+        if (observances->parsed()) runObservances(run, observancesYear);
+        if (months->parsed()) runMonths(run, monthsYear);
+    } catch (const CLI::CallForHelp&) {
+        std::string help = app.help();
+        if (!help.ends_with('\n')) help += '\n';
+        std::fputs(help.c_str(), run.out);
+        return finish(run);
+    } catch (const CLI::CallForVersion&) {
+        std::fprintf(run.out, "%s\n", version.c_str());
+        return finish(run);
+    } catch (const CLI::ParseError& e) {
+        misused(run, e.what());
+        return CommandMisused;
+    } catch (const Misuse& e) {
+        misused(run, e.what);
+        return CommandMisused;
+    }
+    return finish(run);
+}
+
+}  // namespace tavorin

@@ -1,0 +1,191 @@
+#include "screens/list_text.h"
+
+#include <algorithm>
+
+#include "console/report.h"
+#include "engine/number_text.h"
+#include "screens/conversion_menu.h"
+#include "screens/screen_text.h"
+#include "screens/windows.h"
+
+namespace tavorin {
+
+namespace {
+
+// Month, day and year slots keep four characters: "19995" reads as 1999.
+constexpr std::size_t SlotWidth = 4;
+
+}  // namespace
+
+std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
+    splitFields(text, DateSeparators, fields);
+    const NumberReading month = readSlot(fields[1], SlotWidth);
+    const NumberReading day = readSlot(fields[2], SlotWidth);
+    const NumberReading year = readSlot(fields[3], SlotWidth);
+    if (!within(month, 1, 12) || !within(day, 1, 31) ||
+        !within(year, FirstCommonYear, LastCommonYear)) {
+        return std::nullopt;
+    }
+    CommonDateText date = makeDateText(month.value, day.value, year.value);
+    if (!isValidCommonDate(date)) return std::nullopt;
+    return date;
+}
+
+std::optional<GivenYear> readGivenYear(std::string_view text) {
+    const NumberReading v = readNumber(text);
+    if (within(v, FirstCommonYear, LastCommonYear)) {
+        return GivenYear{YearMode::Common, v.value, toHebrewYear(v.value)};
+    }
+    if (within(v, FirstHebrewYear, LastHebrewYear)) {
+        return GivenYear{YearMode::Hebrew, toCommonYear(v.value), v.value};
+    }
+    return std::nullopt;
+}
+
+std::int16_t offeredStartYear(std::string_view deathDate) {
+    return std::clamp(yearOf(deathDate), FirstStartYear, LastStartYear);
+}
+
+std::string errorText(PopupId box) {
+    std::string text;
+    const PopupEntry* entry = findPopup(box);
+    if (entry == nullptr) return text;
+    for (const std::string_view line : entry->lines) {
+        if (line.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += line;
+    }
+    return text;
+}
+
+std::string_view hebrewMonthName(const HebrewDate& date) {
+    const std::string_view padded = monthName(date.year, date.month);
+    return padded.substr(0, padded.find_last_not_of(' ') + 1);
+}
+
+std::string commonResultLine(std::string_view commonDate, const HebrewDate& hebrew) {
+    return longCommonDate(commonDate) + " ==> " + longHebrewDate(hebrew);
+}
+
+std::string hebrewResultLine(const HebrewDate& hebrew, std::string_view commonDate) {
+    return longHebrewDate(hebrew) + " ==> " + longCommonDate(commonDate);
+}
+
+std::string yahrzeitLine(const YahrzeitEntry& entry) {
+    return formatTemplate(YahrzeitLineTemplate, {long{entry.commonYear}, entry.weekday,
+                                                 entry.monthName, long{entry.dayOfMonth}});
+}
+
+std::string observanceLine(const ObservanceEntry& entry) {
+    const std::string hebrewDay = twoDigits(entry.date.day);
+    const std::string commonDay = twoDigits(dayOf(entry.commonDate));
+    return formatTemplate(
+        ObservanceLineTemplate,
+        {entry.name, monthName(entry.date.year, entry.date.month),
+         std::string_view(hebrewDay), long{entry.date.year}, entry.mark, entry.weekday,
+         commonMonthName(entry.commonDate), std::string_view(commonDay),
+         long{yearOf(entry.commonDate)}});
+}
+
+std::string observancesHeading(std::int16_t hebrewYear) {
+    return std::string(ObservancesTitle) + plainNumber(hebrewYear) + " (" +
+           plainNumber(toCommonYear(static_cast<std::int16_t>(hebrewYear - 1))) + " -" +
+           plainNumber(toCommonYear(hebrewYear)) + " )";
+}
+
+std::string commonMonthLine(std::string_view firstDay, const HebrewDate& firstDayHebrew) {
+    const std::string day = twoDigits(firstDayHebrew.day);
+    return formatTemplate(CommonMonthLineTemplate,
+                          {commonMonthName(firstDay), long{yearOf(firstDay)},
+                           monthName(firstDayHebrew.year, firstDayHebrew.month),
+                           std::string_view(day), long{firstDayHebrew.year}});
+}
+
+std::string hebrewMonthLine(const HebrewDate& firstDay, std::string_view firstDayCommon) {
+    const std::string day = twoDigits(dayOf(firstDayCommon));
+    const std::string commonYear = lastFour(firstDayCommon);
+    return formatTemplate(HebrewMonthLineTemplate,
+                          {monthName(firstDay.year, firstDay.month), long{firstDay.year},
+                           commonMonthName(firstDayCommon), std::string_view(day),
+                           std::string_view(commonYear)});
+}
+
+std::string yearLengthLine(std::int16_t hebrewYear) {
+    return "Hebrew year" + plainNumber(hebrewYear) + " has" +
+           plainNumber(hebrewYearInfo(hebrewYear).length) + " days";
+}
+
+std::string secondLengthLine(const GivenYear& year) {
+    if (year.mode == YearMode::Common) {
+        return yearLengthLine(static_cast<std::int16_t>(year.hebrewYear + 1));
+    }
+    return "Common Years" + plainNumber(year.commonYear - 1) + " -" +
+           plainNumber(year.commonYear);
+}
+
+std::vector<MonthRow> monthRows(const GivenYear& year) {
+    std::vector<MonthRow> rows;
+    const std::int16_t y = year.commonYear, h = year.hebrewYear;
+    if (year.mode == YearMode::Common) {
+        for (std::int16_t m = 1; m <= 12; ++m) {
+            MonthRow row;
+            row.commonDate = makeDateText(m, 1, y);
+            row.hebrew = commonToHebrew(row.commonDate);
+            row.line = commonMonthLine(row.commonDate, row.hebrew);
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+    const std::int16_t months = isLeapYear(h) ? 13 : 12;
+    for (std::int16_t m = 1; m <= months; ++m) {
+        MonthRow row;
+        row.hebrew = HebrewDate{m, h, 1};
+        row.commonDate = hebrewToCommon(row.hebrew);
+        row.line = hebrewMonthLine(row.hebrew, row.commonDate);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+namespace {
+
+MonthGrid titledGrid(std::string_view month, int year) {
+    const std::string name = " " + std::string(month);
+    MonthGrid grid;
+    grid.titleOffset = GridTitleCentre - static_cast<int>(name.size()) / 2;
+    grid.title = name + plainNumber(year) + " ";
+    return grid;
+}
+
+}  // namespace
+
+MonthGrid hebrewMonthGrid(const HebrewDate& date) {
+    // Weekday (1 Sunday .. 7 Shabbat) of day 1 of the month.
+    std::int32_t weekday = hebrewYearInfo(date.year).weekday;
+    for (std::int16_t m = 1; m < date.month; ++m) weekday += monthLength(date.year, m);
+    const MonthEntry entry = monthEntry(date.year, date.month);
+
+    MonthGrid grid = titledGrid(entry.trimmedName(), date.year);
+    grid.firstWeekday = normalizeWeekday(weekday) - 1;
+    grid.days = entry.days;
+    grid.marked = date.day;
+    return grid;
+}
+
+MonthGrid commonMonthGrid(std::string_view date) {
+    const std::int16_t year = yearOf(date);
+    MonthGrid grid = titledGrid(commonMonthName(date), year);
+    // DayNumber mod 7 counts from Monday.
+    const DayNumber first = dayNumber(makeDateText(monthOf(date), 1, year));
+    grid.firstWeekday = (first % 7 + 1) % 7;
+    // The month runs until the next one begins.
+    DayNumber n = first + 27;
+    while (dayOf(dateFromDayNumber(n + 1)) != 1) ++n;
+    grid.days = n - first + 1;
+    grid.marked = dayOf(date);
+    return grid;
+}
+
+std::string gridCell(int day) { return formatTemplate(CalendarDayTemplate, {long{day}}); }
+
+}  // namespace tavorin

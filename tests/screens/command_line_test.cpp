@@ -1,0 +1,548 @@
+// The program started with arguments: its text answers against the screens
+// showing the same input, its files read back by Python's parsers and
+// checked field by field against the engine, and its faults.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "list_screens_support.h"
+#include "replay_harness.h"
+
+namespace tavorin::testing {
+namespace {
+
+struct Answer {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) result.push_back(line);
+        return result;
+    }
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A shell command line in which "tavorin" names the program; standard
+// output and error are kept apart unless the command redirects them.
+Answer shell(const std::string& command) {
+    char dir[] = "/tmp/tavorin-cli-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return {};
+    const std::string base(dir);
+    {
+        std::ofstream script(base + "/run.sh");
+        script << "tavorin() { \"" << TAVORIN_PATH << "\" \"$@\"; }\n"
+               << "( " << command << " ) >" << base << "/out 2>" << base << "/err\n";
+    }
+    const int raw = std::system(("sh " + base + "/run.sh").c_str());
+    Answer answer;
+    answer.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    answer.out = slurp(base + "/out");
+    answer.err = slurp(base + "/err");
+    for (const char* name : {"/run.sh", "/out", "/err"}) std::remove((base + name).c_str());
+    rmdir(dir);
+    return answer;
+}
+
+Answer tavorin(const std::string& args) { return shell("tavorin " + args); }
+
+std::string trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
+std::string rtrimmed(std::string_view text) {
+    return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+
+// A screen row inside the frame, without its margins.
+std::string inner(const ScreenDump& s, int row) { return trimmed(s.text(row, 2, 78)); }
+
+// ---- Text answers are what the screens show ----
+
+TEST(CommandLineScreensTest, ConvertIsTheConversionScreensResultLine) {
+    for (const char* date : {"12-25-1990", "01-01-1900", "12-31-2200", "02-29-2000", "09-16-2023"}) {
+        const auto screen = runReplay(std::string(PastTitle) + "c" + typed(date) + "{Snap}");
+        ASSERT_GE(screen.dumps.size(), 1u);
+        const Answer cli = tavorin(std::string("convert ") + date);
+        EXPECT_EQ(cli.status, 0);
+        EXPECT_EQ(cli.out, inner(screen.dumps[0], 7) + "\n") << date;
+    }
+}
+
+TEST(CommandLineScreensTest, HebrewIsTheHebrewScreensResultLine) {
+    struct Case {
+        const char* year;
+        const char* screenDate;   // month number and day as the prompt takes them
+        const char* cliMonth;
+        const char* day;
+    };
+    for (const Case& c : {Case{"5787", "08 15", "nisan", "15"}, Case{"5784", "07 14", "\"ADAR II\"", "14"},
+                          Case{"5785", "06 13", "6", "13"}, Case{"5660", "01 01", "Tishri", "1"},
+                          Case{"5960", "12 29", "elul", "29"}}) {
+        const auto screen = runReplay(std::string(PastTitle) + "h" + typed(c.year) +
+                                      typed(c.screenDate) + "{Snap}");
+        ASSERT_GE(screen.dumps.size(), 1u);
+        const Answer cli =
+            tavorin(std::string("hebrew ") + c.year + " " + c.cliMonth + " " + c.day);
+        EXPECT_EQ(cli.status, 0) << cli.err;
+        EXPECT_EQ(cli.out, inner(screen.dumps[0], 10) + "\n") << c.year << " " << c.cliMonth;
+    }
+}
+
+// The two columns of the screen, left then right, are the list's lines.
+TEST(CommandLineScreensTest, YahrzeitIsTheYahrzeitScreensList) {
+    struct Case {
+        const char* death;
+        const char* start;   // empty: the year the screen offers
+    };
+    for (const Case& c : {Case{"11-19-1998", "1999"}, Case{"03-08-1990", ""}, Case{"02-10-2184", ""},
+                          Case{"12-25-1990", "1900"}}) {
+        const std::string startKeys = *c.start ? typed(c.start) : std::string("{Enter}");
+        const auto screen =
+            runReplay(std::string(PastTitle) + "Y" + typed(c.death) + startKeys + "{Snap}");
+        ASSERT_GE(screen.dumps.size(), 1u);
+        const ScreenDump& s = screen.dumps[0];
+        std::vector<std::string> expected{inner(s, 6)};
+        for (int column : {2, 41}) {
+            for (int row = 7; row <= 21; ++row) {
+                const std::string line = trimmed(s.text(row, column, 39));
+                if (!line.empty()) expected.push_back(line);
+            }
+        }
+        const Answer cli = tavorin(std::string("yahrzeit ") + c.death +
+                                   (*c.start ? std::string(" --start ") + c.start : ""));
+        EXPECT_EQ(cli.status, 0) << cli.err;
+        EXPECT_EQ(cli.lines(), expected) << c.death;
+    }
+}
+
+TEST(CommandLineScreensTest, ObservancesAreTheObservancesScreensLines) {
+    for (const char* year : {"1990", "5785", "5660", "5960", "2200"}) {
+        const auto screen = runReplay(std::string(PastTitle) + "O" + typed(year) + "{Snap}");
+        ASSERT_GE(screen.dumps.size(), 1u);
+        const Answer cli = tavorin(std::string("observances ") + year);
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        const auto lines = cli.lines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0].rfind("OBSERVANCES AND HOLIDAYS FOR YEAR", 0), 0u);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i], inner(screen.dumps[0], 3 + static_cast<int>(i)))
+                << year << " line " << i;
+        }
+        // Nothing more listed below.
+        EXPECT_EQ(inner(screen.dumps[0], 3 + static_cast<int>(lines.size())).find(','),
+                  std::string::npos) << year;
+    }
+}
+
+TEST(CommandLineScreensTest, MonthsAreTheMonthRelationshipsScreensTable) {
+    for (const char* year : {"1990", "5752", "5751", "2024", "5960"}) {
+        const auto screen = runReplay(std::string(PastTitle) + "M" + typed(year) + "{Snap}");
+        ASSERT_GE(screen.dumps.size(), 1u);
+        const ScreenDump& s = screen.dumps[0];
+        std::vector<std::string> expected{inner(s, 5), inner(s, 6)};
+        for (int row = 8; row <= 20; ++row) {
+            const std::string line = trimmed(s.text(row, 18, 47));
+            if (!line.empty()) expected.push_back(line);
+        }
+        const Answer cli = tavorin(std::string("months ") + year);
+        EXPECT_EQ(cli.status, 0) << cli.err;
+        EXPECT_EQ(cli.lines(), expected) << year;
+    }
+}
+
+// The month relationships screen's calendars of a common month: the common
+// grid at column 8, the Hebrew month of its first day at column 45.
+TEST(CommandLineScreensTest, CalendarIsTheMonthCalendarsPanels) {
+    struct Case {
+        int month;
+        const char* year;
+    };
+    for (const Case& c : {Case{12, "1990"}, Case{2, "2024"}, Case{9, "2023"}, Case{1, "1900"},
+                          Case{12, "2200"}}) {
+        std::string down;
+        for (int i = 1; i < c.month; ++i) down += "{Down}";
+        const auto screen = runReplay(std::string(PastTitle) + "M" + typed(c.year) + " S" + down +
+                                      "{Enter}{Snap}");
+        ASSERT_GE(screen.dumps.size(), 1u);
+        const ScreenDump& s = screen.dumps[0];
+        const Answer cli = tavorin("calendar " + std::to_string(c.month) + " " + c.year);
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        const auto lines = cli.lines();
+        ASSERT_GE(lines.size(), 6u);
+        // The titles stand in the panels' top borders.
+        for (const std::size_t column : {std::size_t{0}, std::size_t{37}}) {
+            const std::size_t at = lines[0].find_first_not_of(' ', column);
+            const std::size_t end = lines[0].find("  ", at);
+            const std::string title = lines[0].substr(at, end == std::string::npos ? end : end - at);
+            EXPECT_EQ(s.text(12, 8 + static_cast<int>(at), static_cast<int>(title.size())), title);
+        }
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const int row = 12 + static_cast<int>(i);
+            const std::string left = lines[i].substr(0, 28);
+            const std::string right = lines[i].size() > 37 ? lines[i].substr(37) : "";
+            EXPECT_EQ(rtrimmed(left), rtrimmed(s.text(row, 8, 28))) << c.year << " line " << i;
+            EXPECT_EQ(right, rtrimmed(s.text(row, 45, 28))) << c.year << " line " << i;
+        }
+    }
+}
+
+TEST(CommandLineScreensTest, CalendarMarksTodayInBothGrids) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const Answer cli = tavorin("calendar");
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    const std::string today = std::to_string(local.tm_mday);
+    loadCalendarTables();
+    const HebrewDate hebrew = commonToHebrew(
+        makeDateText(static_cast<std::int16_t>(local.tm_mon + 1),
+                     static_cast<std::int16_t>(local.tm_mday),
+                     static_cast<std::int16_t>(local.tm_year + 1900)));
+    std::string left, right;
+    for (const std::string& line : cli.lines()) {
+        left += line.substr(0, 37) + "\n";
+        if (line.size() > 37) right += line.substr(37) + "\n";
+    }
+    EXPECT_NE(left.find(">" + today + " "), std::string::npos) << cli.out;
+    EXPECT_NE(right.find(">" + std::to_string(hebrew.day)), std::string::npos) << cli.out;
+    EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '>'), 2) << cli.out;
+}
+
+// ---- Files read back by independent parsers, against the engine ----
+
+std::string readBack(const std::string& args, const std::string& kind) {
+    const Answer a = shell("tavorin " + args + " | " + PYTHON3_PATH + " " + READ_BACK_PATH + " " + kind);
+    EXPECT_EQ(a.err, "");
+    return a.out;
+}
+
+std::string isoOf(const std::string& common) {
+    return common.substr(6) + "-" + common.substr(0, 2) + "-" + common.substr(3, 2);
+}
+
+std::string monthName(const HebrewDate& d) {
+    return std::string(calendarTables()
+                           .monthTable[static_cast<std::size_t>(isLeapYear(d.year))]
+                                      [static_cast<std::size_t>(d.month)]
+                           .trimmedName());
+}
+
+std::string recordOf(const std::string& common, const HebrewDate& d) {
+    return isoOf(common) + "|" + std::string(weekdayName(common)) + "|" + std::to_string(d.year) +
+           "|" + std::to_string(d.month) + "|" + monthName(d) + "|" + std::to_string(d.day);
+}
+
+std::string observancesOf(std::int16_t year) {
+    std::string expected;
+    for (std::int16_t t = 1; t <= 13; ++t) {
+        for (const ObservanceEntry& e : observancesOfMonth(year, t)) {
+            const std::string mark = e.mark == NoMark ? "" : std::string(e.mark);
+            expected += recordOf(e.commonDate, e.date) + "|" + std::string(e.name) + "|" + mark + "\n";
+        }
+    }
+    return expected;
+}
+
+std::string yahrzeitsOf(const std::string& death, std::int16_t start, std::int16_t count) {
+    std::string expected;
+    for (const YahrzeitEntry& e :
+         yahrzeitList(makeYahrzeitBasis(commonToHebrew(death)), start, count)) {
+        expected += recordOf(e.commonDate, e.date) + "\n";
+    }
+    return expected;
+}
+
+TEST(CommandLineFormatsTest, CsvAndJsonCarryTheEnginesFields) {
+    loadCalendarTables();
+    for (const char* kind : {"csv", "json"}) {
+        const std::string format = std::string(" --format ") + kind;
+        for (const int year : {5660, 5752, 5785, 5960}) {
+            EXPECT_EQ(readBack("observances " + std::to_string(year) + format, kind),
+                      observancesOf(static_cast<std::int16_t>(year))) << year;
+        }
+        EXPECT_EQ(readBack("observances 1990" + format, kind), observancesOf(5750));
+        EXPECT_EQ(readBack("yahrzeit 11-19-1998 --start 1999" + format, kind),
+                  yahrzeitsOf("11-19-1998", 1999, 30));
+        EXPECT_EQ(readBack("yahrzeit 03-11-2003 --years 50 --start 2010" + format, kind),
+                  yahrzeitsOf("03-11-2003", 2010, 50));
+        std::string conversions;
+        for (const char* d : {"12-25-1990", "01-01-1900", "12-31-2200", "02-29-2024"}) {
+            conversions += recordOf(d, commonToHebrew(d)) + "\n";
+        }
+        EXPECT_EQ(readBack("convert 12-25-1990 1900-01-01 '12 31 2200' 2/29/2024" + format, kind),
+                  conversions);
+        EXPECT_EQ(readBack("hebrew 5787 nisan 15" + format, kind),
+                  recordOf(hebrewToCommon(HebrewDate{8, 5787, 15}), HebrewDate{8, 5787, 15}) + "\n");
+        std::string months;
+        for (std::int16_t m = 1; m <= 13; ++m) {
+            const HebrewDate first{m, 5784, 1};
+            months += recordOf(hebrewToCommon(first), first) + "\n";
+        }
+        EXPECT_EQ(readBack("months 5784" + format, kind), months);
+        std::string days;
+        for (std::int16_t d = 1; d <= 29; ++d) {
+            const std::string common = makeDateText(2, d, 2024);
+            days += recordOf(common, commonToHebrew(common)) + "\n";
+        }
+        EXPECT_EQ(readBack("calendar 2 2024" + format, kind), days);
+    }
+}
+
+TEST(CommandLineFormatsTest, StandardInputAnswersOneLineEach) {
+    loadCalendarTables();
+    const Answer a = shell("printf '12-25-1990\\nnonsense\\n1990-12-26\\r\\n13-01-1990\\n' | "
+                           "tavorin convert - --format csv");
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.out, "date,weekday,hebrew_year,hebrew_month,hebrew_month_name,hebrew_day\r\n"
+                     "1990-12-25,Tuesday,5751,4,Tevet,8\r\n"
+                     "1990-12-26,Wednesday,5751,4,Tevet,9\r\n");
+    EXPECT_EQ(a.err,
+              "tavorin: line 2: That is an invalid date or year is out of range of the program!\n"
+              "tavorin: line 4: That is an invalid date or year is out of range of the program!\n");
+    const Answer h = shell("printf '5787 nisan 15\\n5784 adar ii 14\\n5787 adar 1\\n' | tavorin hebrew -");
+    EXPECT_EQ(h.status, 1);
+    EXPECT_EQ(h.out, "Nisan 15, 5787 ==> April 22, 2027\nAdar II 14, 5784 ==> March 24, 2024\n");
+    EXPECT_EQ(h.err, "tavorin: line 3: That is an invalid date! Check month number or day number\n");
+    const Answer j = shell("printf '' | tavorin convert - --format json");
+    EXPECT_EQ(j.status, 0);
+    EXPECT_EQ(j.out, "[\n]\n");
+}
+
+std::vector<std::string> split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, by);) parts.push_back(part);
+    return parts;
+}
+
+TEST(CommandLineFormatsTest, IcsEventsAreTheEnginesDatesWithStableUids) {
+    loadCalendarTables();
+    const std::string first = readBack("observances 5785 --format ics", "ics");
+    const std::string again = readBack("observances 2025 --format ics", "ics");
+    const auto events = split(first, '\n');
+    std::vector<ObservanceEntry> entries;
+    for (std::int16_t t = 1; t <= 13; ++t) {
+        for (auto& e : observancesOfMonth(5785, t)) entries.push_back(e);
+    }
+    ASSERT_EQ(events.size(), entries.size() + 1);
+    std::set<std::string> uids;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto f = split(events[i], '|');
+        ASSERT_EQ(f.size(), 6u) << events[i];
+        const std::string next = dateFromDayNumber(dayNumber(entries[i].commonDate) + 1);
+        EXPECT_EQ(f[0], isoOf(entries[i].commonDate));
+        EXPECT_EQ(f[1], isoOf(next));   // one all-day event
+        EXPECT_EQ(f[2].rfind(std::string(entries[i].name), 0), 0u) << f[2];
+        EXPECT_EQ(f[3], longHebrewDate(entries[i].date));
+        uids.insert(f[4]);
+        EXPECT_EQ(f[5].size(), 16u);
+    }
+    EXPECT_EQ(uids.size(), entries.size());
+    EXPECT_EQ(events.back(), "-//TAVORIN//tavorin 1.08//EN|2.0");
+    // The same year asked again, as common or Hebrew, gives the same UIDs.
+    auto uidsOf = [](const std::string& text) {
+        std::vector<std::string> result;
+        for (const auto& e : split(text, '\n')) {
+            const auto f = split(e, '|');
+            if (f.size() == 6) result.push_back(f[4]);
+        }
+        return result;
+    };
+    EXPECT_EQ(uidsOf(first), uidsOf(again));
+
+    const std::string yahrzeit = readBack("yahrzeit 11-19-1998 --start 1999 --format ics", "ics");
+    const auto list = yahrzeitList(makeYahrzeitBasis(commonToHebrew("11-19-1998")), 1999, 30);
+    const auto lines = split(yahrzeit, '\n');
+    ASSERT_EQ(lines.size(), list.size() + 1);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto f = split(lines[i], '|');
+        ASSERT_EQ(f.size(), 6u);
+        EXPECT_EQ(f[0], isoOf(list[i].commonDate));
+        EXPECT_EQ(f[2], "Yahrzeit " + longHebrewDate(list[i].date));
+        EXPECT_EQ(f[3], "November 19, 1998 ==> Heshvan 30, 5759");
+    }
+    // Another death has other UIDs.
+    EXPECT_NE(uidsOf(yahrzeit), uidsOf(readBack("yahrzeit 11-20-1998 --start 1999 --format ics", "ics")));
+}
+
+// RFC 5545 framing, byte for byte: CRLF after every line, none longer than
+// 75 octets.
+TEST(CommandLineFormatsTest, IcsLinesEndInCrlfAndAreFolded) {
+    const Answer a = tavorin("yahrzeit 02-10-2184 --years 50 --format ics");
+    ASSERT_EQ(a.status, 0);
+    ASSERT_FALSE(a.out.empty());
+    EXPECT_EQ(a.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_TRUE(a.out.ends_with("END:VCALENDAR\r\n"));
+    std::size_t start = 0;
+    while (start < a.out.size()) {
+        const std::size_t end = a.out.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_LE(end - start, 75u);
+        EXPECT_EQ(a.out.substr(start, end - start).find('\n'), std::string::npos);
+        start = end + 2;
+    }
+}
+
+// ---- Faults: status and message ----
+
+constexpr const char* Try = "Try 'tavorin --help'.\n";
+constexpr const char* BadDate = "That is an invalid date or year is out of range of the program!";
+constexpr const char* BadYear = "Invalid Year! Out of Range";
+constexpr const char* BadHebrewYear = "Invalid Year! Program range is 5660 to 5960";
+constexpr const char* BadHebrewDate = "That is an invalid date! Check month number or day number";
+
+TEST(CommandLineFaultsTest, EachFaultHasItsStatusAndMessage) {
+    struct Case {
+        std::string args;
+        int status;
+        std::string err;   // the first line; a usage fault adds the Try line
+    };
+    const std::vector<Case> cases{
+        // the program
+        {"frob", 2, "tavorin: unknown command 'frob'"},
+        {"--frob", 2, "tavorin: unknown option '--frob'"},
+        // convert
+        {"convert --frob", 2, "tavorin: The following argument was not expected: --frob"},
+        {"convert 13-01-1990", 1, std::string("tavorin: '13-01-1990': ") + BadDate},
+        {"convert 02-29-1900", 1, std::string("tavorin: '02-29-1900': ") + BadDate},
+        {"convert 12-31-1899", 1, std::string("tavorin: '12-31-1899': ") + BadDate},
+        {"convert 01-01-2201", 1, std::string("tavorin: '01-01-2201': ") + BadDate},
+        {"convert 1990-13-01", 1, std::string("tavorin: '1990-13-01': ") + BadDate},
+        {"convert 99999999999-1-1", 1, std::string("tavorin: '99999999999-1-1': ") + BadDate},
+        {"convert \"$(printf '\\033[2J')\"", 1, std::string("tavorin: '?[2J': ") + BadDate},
+        {"convert --format ics", 2, "tavorin: --format: ics not in {text,csv,json}"},
+        // hebrew
+        {"hebrew", 2, "tavorin: YEAR MONTH DAY is required"},
+        {"hebrew 5787 nisan", 2, "tavorin: hebrew: YEAR MONTH DAY are needed, or - alone"},
+        {"hebrew 5787 nisan 15 3", 2, "tavorin: YEAR MONTH DAY: At Most 3 required but received 4"},
+        {"hebrew 5659 1 1", 1, std::string("tavorin: '5659 1 1': ") + BadHebrewYear},
+        {"hebrew 5961 1 1", 1, std::string("tavorin: '5961 1 1': ") + BadHebrewYear},
+        {"hebrew 5787 adar 1", 1, std::string("tavorin: '5787 adar 1': ") + BadHebrewDate},
+        {"hebrew 5785 13 1", 1, std::string("tavorin: '5785 13 1': ") + BadHebrewDate},
+        {"hebrew 5784 heshvan 30", 1, std::string("tavorin: '5784 heshvan 30': ") + BadHebrewDate},
+        {"hebrew 5785 nisan 0", 1, std::string("tavorin: '5785 nisan 0': ") + BadHebrewDate},
+        // calendar
+        {"calendar 12", 2, "tavorin: calendar: MONTH and YEAR go together"},
+        {"calendar 1 2 3", 2, "tavorin: MONTH YEAR: At Most 2 required but received 3"},
+        {"calendar 13 1990", 1, std::string("tavorin: '13 1990': ") + BadDate},
+        {"calendar 1 1899", 1, std::string("tavorin: '1 1899': ") + BadDate},
+        // yahrzeit
+        {"yahrzeit", 2, "tavorin: DATE is required"},
+        {"yahrzeit 12-25-1990 x", 2, "tavorin: The following argument was not expected: x"},
+        {"yahrzeit 12-25-1990 --years 0", 2, "tavorin: --years: Value 0 not in range 1 to 50"},
+        {"yahrzeit 12-25-1990 --years 51", 2, "tavorin: --years: Value 51 not in range 1 to 50"},
+        {"yahrzeit 12-25-1990 --years", 2, "tavorin: --years: 1 required INT:INT in [1 - 50] missing"},
+        {"yahrzeit 12-25-1990 --start 1899", 1, std::string("tavorin: '1899': ") + BadYear},
+        {"yahrzeit 12-25-1990 --start 2151", 1, std::string("tavorin: '2151': ") + BadYear},
+        {"yahrzeit 12-32-1990", 1, std::string("tavorin: '12-32-1990': ") + BadDate},
+        {"yahrzeit 12-31-2200 --after-sunset", 1, std::string("tavorin: '12-31-2200': ") + BadDate},
+        {"yahrzeit 12-25-1990 --format xml", 2, "tavorin: --format: xml not in {text,csv,json,ics}"},
+        // observances and months
+        {"observances", 2, "tavorin: YEAR is required"},
+        {"observances 5785 6", 2, "tavorin: The following argument was not expected: 6"},
+        {"observances 1899", 1, std::string("tavorin: '1899': ") + BadYear},
+        {"observances 5961", 1, std::string("tavorin: '5961': ") + BadYear},
+        {"observances 2201", 1, std::string("tavorin: '2201': ") + BadYear},
+        {"observances abc", 1, std::string("tavorin: 'abc': ") + BadYear},
+        {"months", 2, "tavorin: YEAR is required"},
+        {"months 5659", 1, std::string("tavorin: '5659': ") + BadYear},
+        {"months 2024 --format ics", 2, "tavorin: --format: ics not in {text,csv,json}"},
+    };
+    for (const Case& c : cases) {
+        const Answer a = tavorin(c.args);
+        EXPECT_EQ(a.status, c.status) << c.args;
+        EXPECT_EQ(a.out, "") << c.args;
+        if (c.err.empty()) continue;
+        EXPECT_EQ(a.err, c.err + "\n" + (c.status == 2 ? Try : "")) << c.args;
+    }
+}
+
+TEST(CommandLineFaultsTest, AWriteThatFailsIsAFailure) {
+    for (const char* args : {"observances 5785", "yahrzeit 12-25-1990 --format ics",
+                             "--version", "--help"}) {
+        const Answer full = shell(std::string("tavorin ") + args + " >/dev/full");
+        EXPECT_EQ(full.status, 1) << args;
+        EXPECT_EQ(full.err, "tavorin: write error: No space left on device\n") << args;
+        const Answer closed = shell(std::string("tavorin ") + args + " >&-");
+        EXPECT_EQ(closed.status, 1) << args;
+        EXPECT_EQ(closed.err, "tavorin: write error: Bad file descriptor\n") << args;
+    }
+    // Many lines, larger than any buffer.
+    const Answer many = shell("seq 1 20000 | sed 's/.*/12-25-1990/' | tavorin convert - >/dev/full");
+    EXPECT_EQ(many.status, 1);
+    EXPECT_EQ(many.err, "tavorin: write error: No space left on device\n");
+}
+
+TEST(CommandLineFaultsTest, APlainLocaleGivesTheSameAnswers) {
+    for (const char* args : {"observances 5785", "calendar 2 2024", "yahrzeit 12-25-1990",
+                             "months 5784", "convert 12-25-1990"}) {
+        const Answer utf8 = shell(std::string("LC_ALL=C.UTF-8 tavorin ") + args);
+        const Answer plain = shell(std::string("LC_ALL=C tavorin ") + args);
+        EXPECT_EQ(plain.status, 0) << args;
+        EXPECT_EQ(plain.out, utf8.out) << args;
+        for (unsigned char c : plain.out) EXPECT_LT(c, 128) << args;
+    }
+}
+
+TEST(CommandLineTest, HelpAndVersion) {
+    const Answer version = tavorin("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tavorin 1.08\n");
+    const Answer help = tavorin("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* command : {"convert", "hebrew", "calendar", "yahrzeit", "observances", "months"}) {
+        EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+        const Answer own = tavorin(std::string(command) + " --help");
+        EXPECT_EQ(own.status, 0);
+        EXPECT_NE(own.out.find(std::string("Usage: tavorin ") + command), std::string::npos);
+    }
+    EXPECT_NE(tavorin("yahrzeit --help").out.find("--after-sunset"), std::string::npos);
+}
+
+TEST(CommandLineTest, AfterSunsetTakesTheNextDaysHebrewDate) {
+    loadCalendarTables();
+    const Answer a = tavorin("yahrzeit 12-25-1990 --after-sunset --years 3 --start 1991 --format csv");
+    ASSERT_EQ(a.status, 0) << a.err;
+    const Answer b = tavorin("yahrzeit 12-26-1990 --years 3 --start 1991 --format csv");
+    EXPECT_EQ(a.out, b.out);
+    const Answer text = tavorin("yahrzeit 12-25-1990 --after-sunset --years 1");
+    EXPECT_EQ(text.lines().at(0), "December 25, 1990 ==> Tevet 9, 5751");
+}
+
+TEST(CommandLineTest, DefaultsAreTodayAndTheScreensStartYear) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char today[16];
+    std::snprintf(today, sizeof today, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                  local.tm_year + 1900);
+    EXPECT_EQ(tavorin("convert").out, tavorin(std::string("convert ") + today).out);
+    EXPECT_EQ(tavorin("yahrzeit 05-05-2160").out, tavorin("yahrzeit 05-05-2160 --start 2150").out);
+    EXPECT_EQ(tavorin("yahrzeit 05-05-1960").out, tavorin("yahrzeit 05-05-1960 --start 1960 --years 30").out);
+}
+
+}  // namespace
+}  // namespace tavorin::testing

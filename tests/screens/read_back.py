@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Reads the command line's CSV, JSON or iCalendar answer from standard input
+with Python's own parsers and prints one record a line, fields joined by |:
+
+  csv, json: date|weekday|hebrew_year|hebrew_month|hebrew_month_name|hebrew_day[|name|mark]
+  ics:       date|end|summary|description|uid|dtstamp (then a last line: prodid|version)
+"""
+import csv
+import io
+import json
+import sys
+
+
+def from_csv(text):
+    rows = list(csv.reader(io.StringIO(text, newline="")))
+    header = rows[0]
+    return [dict(zip(header, row, strict=True)) for row in rows[1:]]
+
+
+def from_json(text):
+    return json.loads(text)
+
+
+def from_ics(text):
+    import icalendar
+    calendar = icalendar.Calendar.from_ical(text)
+    lines = []
+    for event in calendar.walk("VEVENT"):
+        lines.append("|".join([
+            event.decoded("DTSTART").isoformat(),
+            event.decoded("DTEND").isoformat(),
+            str(event["SUMMARY"]),
+            str(event["DESCRIPTION"]),
+            str(event["UID"]),
+            event.decoded("DTSTAMP").strftime("%Y%m%dT%H%M%SZ"),
+        ]))
+    lines.append("|".join([str(calendar["PRODID"]), str(calendar["VERSION"])]))
+    return lines
+
+
+FIELDS = ["date", "weekday", "hebrew_year", "hebrew_month", "hebrew_month_name", "hebrew_day"]
+
+
+def main():
+    kind = sys.argv[1]
+    text = sys.stdin.buffer.read().decode("utf-8")
+    if kind == "ics":
+        print("\n".join(from_ics(text)))
+        return
+    records = from_csv(text) if kind == "csv" else from_json(text)
+    for record in records:
+        names = FIELDS + (["name", "mark"] if "name" in record else [])
+        print("|".join(str(record[n]) for n in names))
+
+
+main()
