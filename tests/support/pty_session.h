@@ -31,6 +31,7 @@ struct PtyOptions {
     int runAsUser = -1;         // a user id to run the program as (from root)
     int rows = 25;
     int columns = 80;
+    std::vector<std::string> arguments;   // after the program's name
 };
 
 struct PtyExit {
@@ -38,6 +39,7 @@ struct PtyExit {
     int status = -1;       // exit status, or 128 + signal
     double seconds = 0;    // from the call until the program was gone
     double cpuSeconds = 0; // user and system time of the whole run
+    long peakKb = 0;       // peak resident memory
 };
 
 class PtySession {
@@ -63,7 +65,10 @@ public:
                 (setgid(static_cast<gid_t>(options.runAsUser)) != 0 ||
                  setuid(static_cast<uid_t>(options.runAsUser)) != 0))
                 _exit(126);
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const std::string& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
             _exit(127);
         }
     }
@@ -137,6 +142,7 @@ public:
                 result.exited = true;
                 result.seconds = secondsSince(start);
                 result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                result.peakKb = usage.ru_maxrss;
                 result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
                 readSome(0);
