@@ -24,6 +24,12 @@ std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
 }  // namespace
 
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
+    // A date already in the normal form reads as itself.
+    if (text.size() == 10 && isValidCommonDate(text)) {
+        const std::int16_t year = yearOf(text);
+        if (year < FirstCommonYear || year > LastCommonYear) return std::nullopt;
+        return CommonDateText(text);
+    }
     splitFields(text, DateSeparators, fields);
     const NumberReading month = readSlot(fields[1], SlotWidth);
     const NumberReading day = readSlot(fields[2], SlotWidth);
