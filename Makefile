@@ -49,18 +49,19 @@ soak: check-test
 	@cmake --build $(BUILD) --target key_soak tavorin-replay -j $(JOBS)
 	@$(BUILD)/tests/faults/key_soak $(BUILD)/tools/tavorin-replay --keys $(SOAK_KEYS) --seed $(SOAK_SEED)
 
-# tavorin, tavorin-replay and the manual page under PREFIX (bin/, share/man/).
+# tavorin and tavorin-replay, stripped, with their manual pages, the README,
+# copyright and changelog and the bash completion under PREFIX (bin/, share/).
 PREFIX ?= /usr/local
 install: check-run
 	@cmake -S . -B $(BUILD)-install -DCMAKE_BUILD_TYPE=Release -DTAVORIN_TESTS=OFF \
 	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
-	@cmake --build $(BUILD)-install --target tavorin tavorin-replay -j $(JOBS)
-	@cmake --install $(BUILD)-install --prefix $(PREFIX)
+	@cmake --build $(BUILD)-install --target tavorin tavorin-replay tavorin_docs -j $(JOBS)
+	@cmake --install $(BUILD)-install --prefix $(PREFIX) --strip
 
 # A Debian package of the same (needs dpkg-dev for its dependencies).
 package: check-run
 	@cmake -S . -B $(BUILD)-install -DCMAKE_BUILD_TYPE=Release -DTAVORIN_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD)-install --target tavorin tavorin-replay -j $(JOBS)
+	@cmake --build $(BUILD)-install --target tavorin tavorin-replay tavorin_docs -j $(JOBS)
 	@cd $(BUILD)-install && cpack -G DEB
 
 check-run:

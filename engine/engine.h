@@ -2,6 +2,7 @@
 // The calendar engine: pure date computation, no devices.
 
 #include "engine/calendar_tables.h"
+#include "engine/carried_date.h"
 #include "engine/common_date.h"
 #include "engine/conversion.h"
 #include "engine/number_text.h"

@@ -70,8 +70,8 @@ void runCommonToHebrew(RunState& state) {
         // The date only fills the field: Enter still has to accept it.
         const CommonDateText& date = state.currentCommonDate;
         if (next.step != 0) {
-            state.currentCommonDate = makeDateText(
-                monthOf(date), dayOf(date), static_cast<std::int16_t>(yearOf(date) + next.step));
+            state.currentCommonDate =
+                commonDateInYear(date, static_cast<std::int16_t>(yearOf(date) + next.step));
         }
         drawMainFrame(console, state.status);
     }

@@ -99,13 +99,11 @@ void runHebrewToCommon(RunState& state) {
         removeCalendarPanels(console);
         if (next.leave) return;
 
-        // The month number and day are kept, not the month: in a year of the
-        // other kind the number may name another month, and the day may not
-        // exist there. Both prompts run again.
+        // The month goes by name into the other year, and the day stays one
+        // that the month has there. Both prompts run again.
         if (next.step != 0) {
-            state.currentHebrewDate =
-                makeDateText(hebrew.month, static_cast<std::int16_t>(hebrew.day),
-                             static_cast<std::int16_t>(hebrew.year + next.step));
+            state.currentHebrewDate = hebrewDateText(
+                hebrewDateInYear(hebrew, static_cast<std::int16_t>(hebrew.year + next.step)));
         }
         drawMainFrame(console, state.status);
     }

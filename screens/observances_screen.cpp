@@ -87,7 +87,6 @@ void runObservancesScreen(RunState& state) {
     for (;;) {
         writeCentred(state.console, ObservancesTitle, TitleRow, FrameColours, ' ');
         const GivenYear year = promptGivenYear(state, source);
-        state.currentHebrewRecord.year = year.hebrewYear;
         putGivenYear(state, year);
 
         writeObservanceList(state, year.hebrewYear, ScreenTarget);

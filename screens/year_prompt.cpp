@@ -25,20 +25,21 @@ GivenYear promptGivenYear(RunState& state, std::string_view source) {
 }
 
 void putGivenYear(RunState& state, const GivenYear& year) {
-    state.currentCommonDate = fitted(state.currentCommonDate, 6) + std::to_string(year.commonYear);
-    state.currentHebrewDate = fitted(state.currentHebrewDate, 6) + std::to_string(year.hebrewYear);
+    state.currentCommonDate = commonDateInYear(state.currentCommonDate, year.commonYear);
+    const HebrewDateText& text = state.currentHebrewDate;
+    const HebrewDate kept{monthOf(text), yearOf(text), dayOf(text)};
+    state.currentHebrewDate = hebrewDateText(hebrewDateInYear(kept, year.hebrewYear));
+    state.currentHebrewRecord = hebrewDateInYear(state.currentHebrewRecord, year.hebrewYear);
 }
 
 std::string steppedSource(RunState& state, const GivenYear& year, int d) {
     if (year.mode == YearMode::Common) {
         const std::string& c = state.currentCommonDate;
-        state.currentCommonDate =
-            makeDateText(monthOf(c), dayOf(c), static_cast<std::int16_t>(yearOf(c) + d));
+        state.currentCommonDate = commonDateInYear(c, static_cast<std::int16_t>(yearOf(c) + d));
         return state.currentCommonDate;
     }
-    const HebrewDate& r = state.currentHebrewRecord;
-    state.currentHebrewDate = makeDateText(r.month, static_cast<std::int16_t>(r.day),
-                                           static_cast<std::int16_t>(year.hebrewYear + d));
+    state.currentHebrewDate = hebrewDateText(hebrewDateInYear(
+        state.currentHebrewRecord, static_cast<std::int16_t>(year.hebrewYear + d)));
     return state.currentHebrewDate;
 }
 

@@ -17,12 +17,12 @@ namespace tavorin {
 // gets InvalidYearError and the entry back for correction.
 GivenYear promptGivenYear(RunState& state, std::string_view source);
 
-// The accepted years go into the current date texts; months and days stay.
+// The accepted years go into the current dates (both texts and the Hebrew
+// record), each carried to its year as carried_date.h says.
 void putGivenYear(RunState& state, const GivenYear& year);
 
 // The source of the next run, d years on in the same calendar: the current
-// common date, or the current Hebrew record's month and day in the Hebrew
-// year + d.
+// common date, or the current Hebrew record, carried to the year + d.
 std::string steppedSource(RunState& state, const GivenYear& year, int d);
 
 }  // namespace tavorin

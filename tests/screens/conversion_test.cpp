@@ -179,8 +179,9 @@ TEST(CommonToHebrewTest, NextAndLastYearOnlyFillTheField) {
     const Case cases[] = {
         {"07-04-2000", "n", "07-04-2001", true},
         {"07-04-2000", "l", "07-04-1999", true},
-        {"02-29-2000", "n", "02-29-2001", false},   // no such day
-        {"02-29-2000", "l", "02-29-1999", false},
+        {"02-29-2000", "n", "02-28-2001", true},   // the last day of February
+        {"02-29-2000", "l", "02-28-1999", true},
+        {"02-28-2001", "l", "02-28-2000", true},
         {"12-31-2200", "n", "12-31-2201", false},   // out of range
         {"01-01-1900", "l", "01-01-1899", false},
     };
@@ -371,29 +372,36 @@ TEST(HebrewToCommonTest, MonthsAndDaysByTheYear) {
     }
 }
 
-TEST(HebrewToCommonTest, NextAndLastYearKeepTheMonthNumber) {
+// Results checked with hebcal.
+TEST(HebrewToCommonTest, NextAndLastYearKeepTheMonthByName) {
     struct Case {
         const char* year;
+        const char* date;
         const char* key;
         const char* nextYear;
+        const char* nextDate;
         const char* result;   // after Enter on both prompts; empty: the year is rejected
     };
-    // 7 is Adar II in 5752 and Nisan in 5753 and 5751.
+    // 5752 and 5787 have 13 months, 5751, 5753, 5785, 5786 and 5788 twelve.
     const Case cases[] = {
-        {"5752", "n", "5753", "Nisan 14, 5753 ==> April 5, 1993"},
-        {"5752", "l", "5751", "Nisan 14, 5751 ==> March 29, 1991"},
-        {"5960", "n", "5961", ""},
-        {"5660", "l", "5659", ""},
+        {"5752", "7 14", "n", "5753", "06-14", "Adar 14, 5753 ==> March 7, 1993"},
+        {"5752", "7 14", "l", "5751", "06-14", "Adar 14, 5751 ==> February 28, 1991"},
+        {"5753", "6 14", "l", "5752", "07-14", "Adar II 14, 5752 ==> March 19, 1992"},
+        {"5787", "8 15", "n", "5788", "07-15", "Nisan 15, 5788 ==> April 11, 2028"},
+        {"5787", "13 29", "n", "5788", "12-29", "Elul 29, 5788 ==> September 20, 2028"},
+        {"5785", "2 30", "n", "5786", "02-29", "Heshvan 29, 5786 ==> November 20, 2025"},
+        {"5960", "7 14", "n", "5961", "", ""},
+        {"5660", "7 14", "l", "5659", "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.year) + " " + c.key);
-        const auto r = runReplay(ToHebrewScreen + hebrewYear(c.year) + hebrewDate("7 14") + "x" +
+        SCOPED_TRACE(std::string(c.year) + " " + c.date + " " + c.key);
+        const auto r = runReplay(ToHebrewScreen + hebrewYear(c.year) + hebrewDate(c.date) + "x" +
                                  c.key + "{Snap}{Enter}{Snap}{Enter}{Snap}");
         ASSERT_GE(r.dumps.size(), 3u);
         EXPECT_EQ(r.dumps[0].text(5, 53, 4), c.nextYear);
         EXPECT_EQ(inside(r.dumps[0], 7), "");
         if (*c.result != '\0') {
-            EXPECT_EQ(r.dumps[1].text(9, 49, 5), "07-14");
+            EXPECT_EQ(r.dumps[1].text(9, 49, 5), c.nextDate);
             EXPECT_EQ(inside(r.dumps[2], 10), c.result);
         } else {
             EXPECT_TRUE(showsHebrewYearBox(r.dumps[1]));

@@ -170,6 +170,45 @@ TEST(MainMenuTest, SystemDateOutsideTheRange) {
     }
 }
 
+// A date that one screen carries to another year and hands on is a day of
+// that year, its Hebrew month kept by name, so Enter on what the next screen
+// offers is accepted. Results checked with hebcal.
+TEST(MainMenuTest, DatesHandedOnAreDaysOfTheirYear) {
+    struct Case {
+        const char* what;
+        const char* script;   // ends in the main menu
+        const char* next;     // opens the screen that starts from the date
+        const char* offered;
+        const char* result;   // after Enter on every prompt
+    };
+    const Case cases[] = {
+        {"02-29 to the next year by the observances menu",
+         "c{Ctrl+Y}02 29 2000{Enter}xmo{Enter} n{Enter} m", "c",
+         "Common date (mm dd yyyy)? 02-28-2001", "February 28, 2001 ==> Adar 5, 5761"},
+        {"02-29 to a typed common year",
+         "c{Ctrl+Y}02 29 2000{Enter}xmo{Ctrl+Y}2001{Enter} m", "c",
+         "Common date (mm dd yyyy)? 02-28-2001", "February 28, 2001 ==> Adar 5, 5761"},
+        {"Nisan to a typed Hebrew year of 12 months",
+         "h{Ctrl+Y}5787{Enter}{Ctrl+Y}8 15{Enter}xmo{Ctrl+Y}5788{Enter} m", "h",
+         "Hebrew date (mm dd)? 07-15", "Nisan 15, 5788 ==> April 11, 2028"},
+        {"Adar to a typed leap year",
+         "h{Ctrl+Y}5753{Enter}{Ctrl+Y}6 14{Enter}xmm{Ctrl+Y}5752{Enter} m", "h",
+         "Hebrew date (mm dd)? 07-14", "Adar II 14, 5752 ==> March 19, 1992"},
+        {"Nisan of a leap year to the next year by the relationships menu",
+         "m{Ctrl+Y}5787{Enter} s{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter} n{Enter} m", "h",
+         "Hebrew date (mm dd)? 07-01", "Nisan 1, 5788 ==> March 28, 2028"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string enter = std::string(c.next) == "h" ? "{Enter}{Snap}{Enter}" : "{Snap}{Enter}";
+        const auto r = runReplay(std::string(PastTitle) + c.script + c.next + enter + "{Snap}");
+        EXPECT_EQ(r.status, 0);
+        ASSERT_GE(r.dumps.size(), 2u);
+        EXPECT_NE(r.dumps[0].find(c.offered), 0);
+        EXPECT_NE(r.dumps[1].find(c.result), 0);
+    }
+}
+
 // The highlighted item is white on black; the rest black on cyan.
 int highlightedRow(const ScreenDump& s) {
     for (int row = 8; row <= 14; ++row) {

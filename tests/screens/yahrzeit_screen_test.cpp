@@ -125,12 +125,25 @@ TEST(YahrzeitScreenTest, StartYearRange) {
     }
 }
 
-TEST(YahrzeitScreenTest, DeathAfter2150OffersTheLastStartYear) {
-    const auto r = runReplay(std::string(PastTitle) + "Y" + typed("05-05-2160") + "{Snap}{Enter}{Snap}");
-    ASSERT_GE(r.dumps.size(), 2u);
-    EXPECT_EQ(r.dumps[0].text(5, 56, 4), "2150");
-    EXPECT_EQ(r.dumps[1].find("Invalid Year!"), 0);
-    EXPECT_NE(r.dumps[1].find("May 5, 2160 ==>"), 0);
+// The start year offered is the year of death up to 2150, and Enter takes it.
+TEST(YahrzeitScreenTest, OfferedStartYearIsAlwaysAccepted) {
+    struct Case { const char* death; const char* offered; const char* result; };
+    const Case cases[] = {
+        {"01-01-1900", "1900", "January 1, 1900 ==>"},
+        {"11-19-1998", "1998", "November 19, 1998 ==>"},
+        {"12-31-2150", "2150", "December 31, 2150 ==>"},
+        {"01-01-2151", "2150", "January 1, 2151 ==>"},
+        {"05-05-2160", "2150", "May 5, 2160 ==>"},
+        {"12-31-2200", "2150", "December 31, 2200 ==>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.death);
+        const auto r = runReplay(std::string(PastTitle) + "Y" + typed(c.death) + "{Snap}{Enter}{Snap}");
+        ASSERT_GE(r.dumps.size(), 2u);
+        EXPECT_EQ(r.dumps[0].text(5, 56, 4), c.offered);
+        EXPECT_EQ(r.dumps[1].find("Invalid Year!"), 0);
+        EXPECT_NE(r.dumps[1].find(c.result), 0);
+    }
 }
 
 TEST(YahrzeitScreenTest, MenuOpensOnMainMenuEveryTime) {

@@ -1,0 +1,56 @@
+#include "engine/carried_date.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/year_structure.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr std::array<std::int16_t, 12> CommonMonthDays{31, 28, 31, 30, 31, 30,
+                                                       31, 31, 30, 31, 30, 31};
+constexpr std::int16_t February = 2;
+
+constexpr bool isCommonLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// Months by number: in a common year 6 is Adar and 7 Nisan; in a leap year
+// 6 is Adar I, 7 Adar II and 8 Nisan.
+constexpr std::int16_t Adar = 6;
+constexpr std::int16_t AdarII = 7;
+constexpr std::int16_t MaxHebrewDay = 30;
+
+std::int16_t monthInKind(std::int16_t month, bool fromLeap, bool toLeap) {
+    if (fromLeap == toLeap || month < Adar) return month;
+    if (toLeap) return month == Adar ? AdarII : static_cast<std::int16_t>(month + 1);
+    return month <= AdarII ? Adar : static_cast<std::int16_t>(month - 1);
+}
+
+}  // namespace
+
+CommonDateText commonDateInYear(std::string_view date, std::int16_t year) {
+    const std::int16_t month = std::clamp<std::int16_t>(monthOf(date), 1, 12);
+    std::int16_t last = CommonMonthDays[static_cast<std::size_t>(month - 1)];
+    if (month == February && isCommonLeapYear(year)) ++last;
+    const std::int16_t day = std::clamp<std::int16_t>(dayOf(date), 1, last);
+    return makeDateText(month, day, year);
+}
+
+HebrewDate hebrewDateInYear(const HebrewDate& date, std::int16_t year) {
+    const bool toLeap = isLeapYear(year) == 1;
+    const auto months = static_cast<std::int16_t>(12 + (toLeap ? 1 : 0));
+    const std::int16_t month = std::clamp<std::int16_t>(
+        monthInKind(date.month, isLeapYear(date.year) == 1, toLeap), 1, months);
+    std::int32_t last = MaxHebrewDay;
+    if (year >= FirstHebrewYear && year <= LastHebrewYear) {
+        // Heshvan and Kislev take their lengths from the year.
+        setYearMonths(year);
+        last = calendarTables().monthTable[toLeap ? 1 : 0][static_cast<std::size_t>(month)].days;
+    }
+    return HebrewDate{month, year, std::clamp<std::int32_t>(date.day, 1, last)};
+}
+
+}  // namespace tavorin

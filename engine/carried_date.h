@@ -1,0 +1,24 @@
+#pragma once
+// A date carried to another year, as the screens offer it when they step a
+// year or take a typed one: always a day that the year has.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/calendar_tables.h"
+#include "engine/common_date.h"
+
+namespace tavorin {
+
+// The month and day of the date in the year; 02-29 becomes 02-28 in a
+// common year.
+CommonDateText commonDateInYear(std::string_view date, std::int16_t year);
+
+// The Hebrew date in the year with its month kept by name: Adar I and
+// Adar II become Adar in a common year, Adar becomes Adar II (the month of
+// Purim) in a leap year, and the months after them move by one. A day that
+// the month lacks in that year becomes its last day. For a year outside
+// 5660-5960 only the month is carried and the day kept to 1-30.
+HebrewDate hebrewDateInYear(const HebrewDate& date, std::int16_t year);
+
+}  // namespace tavorin
