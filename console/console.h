@@ -51,6 +51,10 @@ struct MouseMotion {
     int dy = 0;   // positive = down
 };
 
+// The mouse driver's motion counts for one text cell.
+inline constexpr int CountsPerColumn = 8;
+inline constexpr int CountsPerRow = 18;
+
 inline constexpr int LeftButton = 1;
 inline constexpr int RightButton = 2;
 
@@ -74,9 +78,13 @@ public:
     TextScreen& screen() { return screen_; }
     const TextScreen& screen() const { return screen_; }
 
-    // Keyboard. pollKey returns at once with pending input; with none it may
-    // wait up to one clock tick (1/18.2 s) and then returns Key::None.
-    virtual KeyCode pollKey() = 0;
+    // Keyboard. pollKey returns at once with pending input; with none it
+    // waits until something happens (a key, the mouse, a resize, a signal)
+    // and returns Key::None when that was not a key. pollKeyWithin waits at
+    // most that many seconds; 0 only looks.
+    KeyCode pollKey() { return pollKeyWithin(NoTimeLimit); }
+    virtual KeyCode pollKeyWithin(double seconds) = 0;
+    static constexpr double NoTimeLimit = 1e300;
     // Waits for a key and drops it.
     void waitKey();
 
@@ -84,6 +92,9 @@ public:
     virtual int mouseReset() = 0;
     // LeftButton / RightButton bits; a left press is reported at least once.
     virtual int mouseButtons() = 0;
+    // A new screen reads the buttons: presses from before it are forgotten,
+    // a button still held down still counts.
+    virtual void mouseForgetClicks() = 0;
     // Motion counts since the previous call.
     virtual MouseMotion mouseMotion() = 0;
 

@@ -80,16 +80,24 @@ inline void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The bytes a UTF-8 sequence takes, from its first byte; 0 for a byte that
+// cannot begin one.
+constexpr std::size_t utf8Length(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+}
+
 // The code point of the UTF-8 sequence at pos and the bytes it takes; a
-// broken sequence is one byte of U+FFFD.
+// broken sequence (cut short, overlong, a surrogate, past U+10FFFF) is one
+// byte of U+FFFD.
 struct Utf8Char {
     char32_t code = 0;
     std::size_t length = 1;
 };
 inline Utf8Char decodeUtf8(std::string_view s, std::size_t pos) {
+    constexpr char32_t Smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
     const auto b = static_cast<unsigned char>(s[pos]);
-    if (b < 0x80) return {b, 1};
-    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    const std::size_t length = utf8Length(b);
+    if (length == 1) return {b, 1};
     if (length == 0 || pos + length > s.size()) return {U'\uFFFD', 1};
     char32_t c = b & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
@@ -97,7 +105,18 @@ inline Utf8Char decodeUtf8(std::string_view s, std::size_t pos) {
         if ((next & 0xC0) != 0x80) return {U'\uFFFD', 1};
         c = (c << 6) | (next & 0x3F);
     }
+    if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return {U'\uFFFD', 1};
     return {c, length};
+}
+
+// True when the bytes from pos begin a UTF-8 sequence that the next bytes
+// may still complete.
+inline bool utf8Unfinished(std::string_view s, std::size_t pos) {
+    const std::size_t length = utf8Length(static_cast<unsigned char>(s[pos]));
+    if (length < 2 || pos + length <= s.size()) return false;
+    for (std::size_t i = pos + 1; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
+    return true;
 }
 
 // Code page 437 text as UTF-8.

@@ -1,5 +1,6 @@
 #include "console/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@ namespace tavorin {
 namespace {
 
 constexpr char32_t Escape = 0x1B;
+constexpr std::size_t MaxSequence = 32;   // longer than any key or report
 
 struct NamedKey {
     char32_t final;
@@ -38,6 +40,14 @@ constexpr std::array<NamedKey, 12> LetterKeys = {{
     {U'Z', Key::Tab},
 }};
 
+// The numeric keypad in application mode, SS3 only: ESC O p is 0.
+constexpr std::array<NamedKey, 17> KeypadKeys = {{
+    {U'p', '0'}, {U'q', '1'}, {U'r', '2'}, {U's', '3'}, {U't', '4'},
+    {U'u', '5'}, {U'v', '6'}, {U'w', '7'}, {U'x', '8'}, {U'y', '9'},
+    {U'j', '*'}, {U'k', '+'}, {U'l', ','}, {U'm', '-'}, {U'n', '.'}, {U'o', '/'},
+    {U'X', '='},
+}};
+
 struct NumberedKey {
     int number;
     KeyCode key;
@@ -52,24 +62,14 @@ constexpr std::array<NumberedKey, 20> TildeKeys = {{
     {20, Key::F(9)}, {21, Key::F(10)}, {23, Key::F11}, {24, Key::F12},
 }};
 
-struct TerminfoKey {
-    std::string_view name;   // without the modifier digit
-    KeyCode key;
-};
-
-// Extended keys by terminfo name, as curses reports them.
-constexpr std::array<TerminfoKey, 14> TerminfoKeys = {{
-    {"kUP", Key::Up},    {"kDN", Key::Down},  {"kLFT", Key::Left}, {"kRIT", Key::Right},
-    {"kHOM", Key::Home}, {"kEND", Key::End},  {"kPRV", Key::PgUp}, {"kNXT", Key::PgDn},
-    {"kIC", Key::Ins},   {"kDC", Key::Del},   {"kcuu1", Key::Up},  {"kcud1", Key::Down},
-    {"kcub1", Key::Left}, {"kcuf1", Key::Right},
-}};
-
+// The numbers of a sequence, each held at NumberLimit however many digits
+// it has.
 std::vector<int> parameters(std::u32string_view body) {
     std::vector<int> out{0};
     for (char32_t c : body) {
         if (c >= U'0' && c <= U'9')
-            out.back() = out.back() * 10 + static_cast<int>(c - U'0');
+            out.back() = std::min(out.back() * 10 + static_cast<int>(c - U'0'),
+                                  KeyDecoder::NumberLimit);
         else if (c == U';')
             out.push_back(0);
     }
@@ -131,6 +131,12 @@ KeyCode letterKey(char32_t final) {
     return Key::None;
 }
 
+KeyCode ss3Key(char32_t final) {
+    for (const NamedKey& k : KeypadKeys)
+        if (k.final == final) return k.key;
+    return letterKey(final);
+}
+
 }  // namespace
 
 KeyCode keyOfCharacter(char32_t c) {
@@ -147,21 +153,56 @@ KeyCode keyOfCharacter(char32_t c) {
     return Key::None;
 }
 
-KeyCode keyOfTerminfoName(std::string_view name) {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const TerminfoKey& k : TerminfoKeys)
-            if (k.name == name) return k.key;
-        // The digit of a modified key ("kUP5") names the modifiers.
-        while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.remove_suffix(1);
-    }
-    return Key::None;
-}
-
 void KeyDecoder::emitKey(KeyCode key) {
     if (key != Key::None) out_.push_back(DecodedInput{false, key, {}});
 }
 
-void KeyDecoder::feed(char32_t c) {
+// The three bytes after ESC [ M are raw numbers, not characters.
+bool KeyDecoder::takesRawBytes() const {
+    return sequence_.size() >= 3 && sequence_.size() < 6 && sequence_[1] == U'[' &&
+           sequence_[2] == U'M';
+}
+
+void KeyDecoder::feed(std::string_view bytes, Millis now) {
+    if (bytes.empty()) return;
+    lastByteAt_ = now;
+    std::string joined;
+    if (!unfinished_.empty()) {
+        joined = unfinished_;
+        joined += bytes;
+        bytes = joined;
+        unfinished_.clear();
+    }
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (takesRawBytes()) {
+            feedCharacter(b);
+            ++i;
+        } else if (encoding_ == ByteEncoding::Cp437) {
+            feedCharacter(b < 0x80 ? char32_t{b} : Cp437ToUnicode[b]);
+            ++i;
+        } else if (utf8Unfinished(bytes, i)) {
+            unfinished_ = bytes.substr(i);
+            break;
+        } else {
+            const Utf8Char c = decodeUtf8(bytes, i);
+            i += c.length;
+            // A byte that is no UTF-8 (Latin-1, an 8-bit Alt key) means nothing.
+            if (c.code == U'\uFFFD' && c.length == 1) continue;
+            feedCharacter(c.code);
+        }
+    }
+}
+
+void KeyDecoder::feedCharacter(char32_t c) {
+    if (discarding_) {
+        // The rest of a sequence too long to be anything, up to its end.
+        if (c != Escape) {
+            if (c >= 0x40 && c <= 0x7E) discarding_ = false;
+            return;
+        }
+        discarding_ = false;
+    }
     if (sequence_.empty()) {
         if (c == Escape)
             sequence_.push_back(c);
@@ -173,49 +214,37 @@ void KeyDecoder::feed(char32_t c) {
         // Esc followed by anything else: the Esc key, then that character.
         sequence_.clear();
         emitKey(Key::Esc);
-        feed(c);
+        feedCharacter(c);
         return;
     }
     sequence_.push_back(c);
     if (sequenceComplete(sequence_)) finishSequence();
-    else if (sequence_.size() > 32) sequence_.clear();   // no sequence is this long
+    else if (sequence_.size() > MaxSequence) {
+        sequence_.clear();
+        discarding_ = true;
+    }
 }
 
-void KeyDecoder::feedBytes(std::string_view bytes) {
-    for (char ch : bytes) {
-        const auto b = static_cast<std::uint8_t>(ch);
-        if (utf8Left_ > 0 && (b & 0xC0) == 0x80) {
-            utf8_ = (utf8_ << 6) | (b & 0x3F);
-            if (--utf8Left_ == 0) feed(utf8_);
-            continue;
-        }
-        utf8Left_ = 0;
-        if (b < 0x80) {
-            feed(b);
-        } else if ((b & 0xE0) == 0xC0) {
-            utf8_ = b & 0x1F;
-            utf8Left_ = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            utf8_ = b & 0x0F;
-            utf8Left_ = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            utf8_ = b & 0x07;
-            utf8Left_ = 3;
-        }
-        // A stray continuation byte is dropped.
-    }
+KeyDecoder::Millis KeyDecoder::deadline() const {
+    return inSequence() ? lastByteAt_ + escDelay_ : -1;
+}
+
+void KeyDecoder::expire(Millis now) {
+    if (inSequence() && now >= deadline()) flush();
 }
 
 void KeyDecoder::flush() {
     if (sequence_.size() == 1) emitKey(Key::Esc);
     sequence_.clear();
+    unfinished_.clear();
+    discarding_ = false;
 }
 
 void KeyDecoder::finishSequence() {
     const std::u32string s = std::move(sequence_);
     sequence_.clear();
     if (s[1] == U'O') {   // SS3: ESC O letter
-        emitKey(letterKey(s[2]));
+        emitKey(ss3Key(s[2]));
         return;
     }
     if (s.size() == 4 && s[2] == U'[') {   // Linux console F1-F5: ESC [ [ A..E

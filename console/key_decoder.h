@@ -1,6 +1,7 @@
 #pragma once
-// Turns what a terminal sends into KeyCodes and mouse reports, without any
-// I/O: characters and escape sequences go in, decoded input comes out.
+// Turns the bytes a terminal sends into KeyCodes and mouse reports, without
+// any I/O: bytes go in with the time they were read, decoded input comes out.
+// The terminal console runs exactly this on what it reads.
 
 #include <cstdint>
 #include <deque>
@@ -26,38 +27,56 @@ struct DecodedInput {
     MouseReport mouse{};
 };
 
+// How the terminal's bytes stand for characters: UTF-8, or one byte a
+// character in code page 437 where the locale is not UTF-8.
+enum class ByteEncoding { Utf8, Cp437 };
+
 // The KeyCode of one typed character: Enter for CR and LF, Backspace for
 // BS and DEL, controls as themselves, other characters by code page 437.
 // Key::None when code page 437 lacks it.
 KeyCode keyOfCharacter(char32_t c);
 
-// The KeyCode of an extended key by its terminfo name, modifiers dropped
-// ("kUP5" is Ctrl+Up, taken as Up). Key::None for names it does not know.
-KeyCode keyOfTerminfoName(std::string_view name);
-
 class KeyDecoder {
 public:
-    // One character as read from the terminal.
-    void feed(char32_t c);
-    // Raw bytes in UTF-8.
-    void feedBytes(std::string_view bytes);
-    // Nothing more came: a lone Esc is the Esc key, an unfinished sequence
-    // is dropped.
+    using Millis = std::int64_t;
+    static constexpr Millis DefaultEscDelay = 25;
+    // Numbers inside a sequence stop growing here.
+    static constexpr int NumberLimit = 99999;
+
+    explicit KeyDecoder(ByteEncoding encoding = ByteEncoding::Utf8,
+                        Millis escDelay = DefaultEscDelay)
+        : encoding_(encoding), escDelay_(escDelay) {}
+
+    // Bytes as read from the terminal at time `now` (milliseconds on any
+    // steady clock). A byte that is no character is ignored.
+    void feed(std::string_view bytes, Millis now = 0);
+    // When an Esc or a begun sequence is given up if nothing follows it;
+    // -1 when nothing waits.
+    Millis deadline() const;
+    // Gives up what waits once its deadline has come: a lone Esc is the Esc
+    // key, an unfinished sequence is dropped.
+    void expire(Millis now);
+    // The same at once: nothing more is coming.
     void flush();
     // True while an escape sequence has begun and not ended.
-    bool inSequence() const { return !sequence_.empty(); }
+    bool inSequence() const { return !sequence_.empty() || discarding_; }
 
     bool empty() const { return out_.empty(); }
     DecodedInput next();
 
 private:
+    void feedCharacter(char32_t c);
     void finishSequence();
     void emitKey(KeyCode key);
+    bool takesRawBytes() const;
 
+    ByteEncoding encoding_;
+    Millis escDelay_;
+    Millis lastByteAt_ = 0;
     std::u32string sequence_;
+    bool discarding_ = false;   // inside a sequence too long to keep
+    std::string unfinished_;   // the start of a UTF-8 character cut by a read
     std::deque<DecodedInput> out_;
-    std::uint32_t utf8_ = 0;   // code point being gathered
-    int utf8Left_ = 0;          // continuation bytes still expected
 };
 
 }  // namespace tavorin

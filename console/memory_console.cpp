@@ -6,12 +6,19 @@
 #include <iostream>
 
 #include "console/cp437.h"
+#include "console/mouse_tracker.h"
 
 namespace tavorin {
 
 namespace {
 
 constexpr double SecondsPerDay = 86400;
+
+// Motion counts stop growing where the terminal's driver stops them.
+int addCounts(int counts, int more) {
+    return static_cast<int>(std::clamp(long{counts} + more, -long{MouseTracker::MotionLimit},
+                                       long{MouseTracker::MotionLimit}));
+}
 
 }  // namespace
 
@@ -44,7 +51,7 @@ void MemoryConsole::pushAbort() { script_.push_back({EventKind::Abort}); }
 
 void MemoryConsole::advanceClock(double seconds) { clock_ += seconds; }
 
-KeyCode MemoryConsole::pollKey() {
+KeyCode MemoryConsole::pollKeyWithin(double limit) {
     if (onPoll) onPoll(*this);
     for (;;) {
         // A dump, or the end of the script, waits for one poll that sees no
@@ -72,18 +79,20 @@ KeyCode MemoryConsole::pollKey() {
                 ++keysTaken_;
                 return key;
             }
-            case EventKind::Wait:
-                // One tick passes per poll that sees no key.
-                clock_ += TickSeconds;
-                event.seconds -= TickSeconds;
+            case EventKind::Wait: {
+                // The poll waits as long as it may, at once: the clock jumps.
+                const double passed = std::min(event.seconds, std::max(limit, 0.0));
+                clock_ += passed;
+                event.seconds -= passed;
                 if (event.seconds <= 1e-9) script_.pop_front();
                 return Key::None;
+            }
             case EventKind::Motion:
                 // A mouse event takes a poll of its own, so that a menu reads
                 // it before the next key.
                 if (options_.mouse) {
-                    motion_.dx += event.dx;
-                    motion_.dy += event.dy;
+                    motion_.dx = addCounts(motion_.dx, event.dx);
+                    motion_.dy = addCounts(motion_.dy, event.dy);
                 }
                 script_.pop_front();
                 return Key::None;
@@ -107,6 +116,8 @@ int MemoryConsole::mouseReset() {
     leftLatched_ = false;
     return options_.mouse ? -1 : 0;
 }
+
+void MemoryConsole::mouseForgetClicks() { leftLatched_ = false; }
 
 int MemoryConsole::mouseButtons() {
     const int buttons = leftLatched_ ? LeftButton : 0;

@@ -42,8 +42,8 @@ public:
     void pushKey(KeyCode key);
     // Each byte typed as its own key (code page 437).
     void pushText(std::string_view cp437);
-    // The polls see no key while this much virtual time passes, one tick
-    // per poll.
+    // The polls see no key while this much virtual time passes; a poll
+    // that may wait takes all of it, or up to its limit, at once.
     void pushWait(double seconds);
     void pushMotion(int dx, int dy);
     // A left press, latched until mouseButtons has reported it once.
@@ -82,9 +82,10 @@ public:
     const std::string& printed() const { return printed_; }
     void setPrinterReady(bool ready) { options_.printerReady = ready; }
 
-    KeyCode pollKey() override;
+    KeyCode pollKeyWithin(double seconds) override;
     int mouseReset() override;
     int mouseButtons() override;
+    void mouseForgetClicks() override;
     MouseMotion mouseMotion() override;
     std::uint8_t printerStatus() override;
     bool printerBegin() override;

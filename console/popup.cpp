@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/menu_mouse.h"
 #include "console/screen_layout.h"
 
 namespace tavorin {
@@ -76,9 +77,6 @@ int letterPosition(std::string_view letters, KeyCode key) {
     return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-// A mouse moves the highlight by one item per 18 vertical counts.
-constexpr int MotionPerItem = 17;
-
 void runSelection(Console& console, PopupWindow& w, std::span<const std::string_view> items,
                   int width) {
     TextScreen& screen = console.screen();
@@ -90,21 +88,13 @@ void runSelection(Console& console, PopupWindow& w, std::span<const std::string_
     // The choice starts afresh: a typed-ahead Up or Down must not return
     // the value the caller used for the first highlight.
     int result = 0;
-    console.mouseMotion();
-    int accumulated = 0;
+    MenuMouse mouse(console);
     const std::string letters = selectionLetters(items);
 
     while (result == 0) {
-        accumulated += console.mouseMotion().dy;
-        if (accumulated < -MotionPerItem) {
-            accumulated = 0;
-            if (h > 1) --h;
-        } else if (accumulated > MotionPerItem) {
-            accumulated = 0;
-            if (h < n) ++h;
-        }
+        h = mouse.follow(h, n);
 
-        KeyCode k = console.pollKey();
+        KeyCode k = mouse.pollKey();
         if (k >= 'a' && k <= 'z') k = static_cast<KeyCode>(k - 32);
         if (k == Key::Up) {
             if (h > 1) --h;
@@ -121,7 +111,7 @@ void runSelection(Console& console, PopupWindow& w, std::span<const std::string_
             result = 0;
         }
 
-        if (console.mouseButtons() & LeftButton) result = h;
+        if (mouse.leftPressed()) result = h;
 
         if (q != h) {
             paintItemPlain(screen, w, w.top + q, items[static_cast<std::size_t>(q - 1)], width);

@@ -17,30 +17,33 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
-#include <exception>
 
 #include "console/cp437.h"
 #include "console/key_decoder.h"
+#include "console/mouse_tracker.h"
+#include "console/rendition.h"
+#include "console/terminal_signals.h"
 
 namespace tavorin {
 
 namespace {
 
-// PC colour number -> curses colour number.
-//                                          black blue green cyan red magenta brown white
-constexpr std::array<short, 8> CursesColour = {0,    4,   2,    6,   1,  5,      3,    7};
-
-constexpr int TickMilliseconds = 55;   // one clock tick, 1/18.2 s
-constexpr int HorizontalCounts = 8;    // mouse counts per column
-constexpr int VerticalCounts = 18;     // mouse counts per row
+// Type-ahead: what is read waits here for the program, as in a PC's
+// keyboard buffer; past it a key is dropped with a beep. Reads are sized to
+// the room left, so the rest waits in the terminal's own buffer.
+constexpr std::size_t TypeAheadKeys = 64;
+constexpr std::size_t ReadBatchBytes = 256;
 
 // Any-motion and SGR mouse reports; ncurses itself asks only for buttons.
 constexpr const char* MouseOn = "\033[?1003h\033[?1006h";
@@ -76,43 +79,19 @@ constexpr std::array<char, 256> AcsLetter = [] {
     return t;
 }();
 
-struct CursesKey {
-    int code;
-    KeyCode key;
-};
+KeyDecoder::Millis nowMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
-const std::array<CursesKey, 38> CursesKeys = {{
-    // arrows and the block above them
-    {KEY_UP, Key::Up}, {KEY_DOWN, Key::Down}, {KEY_LEFT, Key::Left}, {KEY_RIGHT, Key::Right},
-    {KEY_HOME, Key::Home}, {KEY_END, Key::End}, {KEY_PPAGE, Key::PgUp}, {KEY_NPAGE, Key::PgDn},
-    {KEY_IC, Key::Ins}, {KEY_DC, Key::Del},
-    // the same with Shift
-    {KEY_SR, Key::Up}, {KEY_SF, Key::Down}, {KEY_SLEFT, Key::Left}, {KEY_SRIGHT, Key::Right},
-    {KEY_SHOME, Key::Home}, {KEY_SEND, Key::End}, {KEY_SPREVIOUS, Key::PgUp},
-    {KEY_SNEXT, Key::PgDn}, {KEY_SIC, Key::Ins}, {KEY_SDC, Key::Del},
-    // keypad
-    {KEY_A1, Key::Home}, {KEY_A3, Key::PgUp}, {KEY_C1, Key::End}, {KEY_C3, Key::PgDn},
-    // editing
-    {KEY_BACKSPACE, Key::Backspace}, {KEY_ENTER, Key::Enter}, {KEY_BTAB, Key::Tab},
-    // function keys
-    {KEY_F(1), Key::F1}, {KEY_F(2), Key::F(2)},
-    {KEY_F(3), Key::F(3)},
-    {KEY_F(4), Key::F(4)},
-    {KEY_F(5), Key::F(5)},
-    {KEY_F(6), Key::F(6)},
-    {KEY_F(7), Key::F(7)},
-    {KEY_F(8), Key::F(8)},
-    {KEY_F(9), Key::F(9)},
-    {KEY_F(10), Key::F(10)},
-    {KEY_F(11), Key::F11},
-}};
-
-KeyCode keyOfCursesCode(int code) {
-    if (code == KEY_F(12)) return Key::F12;
-    for (const CursesKey& k : CursesKeys)
-        if (k.code == code) return k.key;
-    const char* name = keyname(code);
-    return name != nullptr ? keyOfTerminfoName(name) : Key::None;
+// The Esc delay: ESCDELAY in milliseconds where it is set and sane.
+KeyDecoder::Millis escDelay() {
+    const char* text = std::getenv("ESCDELAY");
+    if (text == nullptr || *text == '\0') return KeyDecoder::DefaultEscDelay;
+    char* end = nullptr;
+    const long ms = std::strtol(text, &end, 10);
+    if (*end != '\0' || ms < 0 || ms > 10000) return KeyDecoder::DefaultEscDelay;
+    return ms;
 }
 
 // Everything about the terminal lives here, once per process, so that the
@@ -122,11 +101,8 @@ struct Terminal {
     std::FILE* out = nullptr;
     bool active = false;
     bool utf8 = true;
-    bool monochrome = false;
-    bool brightColours = false;   // colours 8-15 for bright foregrounds
-    bool hasBlink = false;
+    DisplayCaps caps;
     bool hasMouse = false;
-    int pairBase = 1;
     const char* cursorStyle = nullptr;     // terminfo Ss
     const char* cursorStyleEnd = nullptr;  // terminfo Se
     termios shellModes{};
@@ -144,39 +120,33 @@ struct Terminal {
 
     KeyDecoder decoder;
     std::deque<KeyCode> keys;
-    MouseMotion motion{};
-    bool leftDown = false;
-    bool rightDown = false;
-    bool leftLatched = false;
-    int pointerX = -1;
-    int pointerY = -1;
+    MouseTracker mouse;
+    bool inputGone = false;
 
-    // Restore sequences written by the fatal-signal handler, made up front.
-    char emergency[256] = {};
-    std::size_t emergencyLength = 0;
+    // What puts the terminal back, made up front for the signal handlers.
+    std::string restoreBytes;
 };
 
 Terminal term;
-
-volatile sig_atomic_t pendingSignal = 0;
-volatile sig_atomic_t suspendRequested = 0;
 
 void putControl(const char* sequence) {
     if (sequence != nullptr && sequence != reinterpret_cast<const char*>(-1)) putp(sequence);
 }
 
-void appendEmergency(const char* s) {
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
-    const std::size_t n = std::strlen(s);
-    if (term.emergencyLength + n >= sizeof term.emergency) return;
-    std::memcpy(term.emergency + term.emergencyLength, s, n);
-    term.emergencyLength += n;
+void appendRestore(const char* s) {
+    if (s != nullptr && s != reinterpret_cast<const char*>(-1)) term.restoreBytes += s;
+}
+
+const char* capability(const char* name) {
+    const char* s = tigetstr(const_cast<char*>(name));
+    return (s != nullptr && s != reinterpret_cast<const char*>(-1)) ? s : nullptr;
 }
 
 // Puts the terminal back the way the shell had it. Safe to call twice.
 void restoreTerminal() {
     if (!term.active) return;
     term.active = false;
+    disarmRestore();
     putControl(MouseOff);
     putControl(term.cursorStyleEnd);
     if (term.hasMouse) mousemask(0, nullptr);
@@ -185,49 +155,13 @@ void restoreTerminal() {
     std::fflush(term.out);
 }
 
-[[noreturn]] void onTerminate() {
-    restoreTerminal();
-    std::abort();
-}
-
-// A crash: only async-signal-safe calls, then the default action.
-void onFatalSignal(int sig) {
-    if (term.active) {
-        term.active = false;
-        if (term.emergencyLength > 0) {
-            const ssize_t ignored = ::write(STDOUT_FILENO, term.emergency, term.emergencyLength);
-            (void)ignored;
-        }
-        if (term.shellModesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &term.shellModes);
-    }
-    signal(sig, SIG_DFL);
-    raise(sig);
-}
-
-void onAbortSignal(int sig) { pendingSignal = sig; }
-void onSuspendSignal(int) { suspendRequested = 1; }
-
-void installHandlers() {
-    struct sigaction action{};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = onAbortSignal;
-    for (int sig : {SIGINT, SIGTERM, SIGQUIT, SIGHUP}) sigaction(sig, &action, nullptr);
-    action.sa_handler = onSuspendSignal;
-    sigaction(SIGTSTP, &action, nullptr);
-    action.sa_handler = onFatalSignal;
-    action.sa_flags = SA_RESETHAND;
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &action, nullptr);
-    signal(SIGPIPE, SIG_IGN);
-    std::set_terminate(onTerminate);
-    std::atexit(restoreTerminal);
-}
-
 // Program modes on top of curses' cbreak: flow control and the literal-next
-// key off, so Ctrl+S, Ctrl+Q and Ctrl+V reach the program; signals stay.
+// key off, so Ctrl+S, Ctrl+Q and Ctrl+V reach the program; signals stay;
+// 8-bit bytes come through whole.
 void setInputModes() {
     termios t{};
     if (tcgetattr(STDIN_FILENO, &t) == 0) {
-        t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+        t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ISTRIP);
         t.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
         t.c_lflag |= ISIG;
         tcsetattr(STDIN_FILENO, TCSANOW, &t);
@@ -235,26 +169,19 @@ void setInputModes() {
     def_prog_mode();
 }
 
-// The colour pair of a foreground and background. With fewer than 65 pairs
-// white on black is pair 0, the terminal's own, and the rest fill 1-63.
-short pairOf(int fg, int bg) {
-    if (term.brightColours) return static_cast<short>(bg * 16 + fg + 1);
-    if (term.pairBase == 0) return static_cast<short>(bg * 8 + (7 - (fg & 7)));
-    return static_cast<short>(bg * 8 + (fg & 7) + 1);
-}
-
 void setUpColours() {
-    if (term.monochrome) return;
+    if (term.caps.monochrome) return;
     start_color();
-    term.brightColours = COLORS >= 16 && COLOR_PAIRS >= 129;
-    const int fgCount = term.brightColours ? 16 : 8;
-    term.pairBase = COLOR_PAIRS > 8 * fgCount ? 1 : 0;
+    const bool monochrome = term.caps.monochrome;
+    term.caps = colourCaps(COLORS, COLOR_PAIRS, term.caps.hasBlink);
+    term.caps.monochrome = monochrome;
+    const int fgCount = term.caps.brightColours ? 16 : 8;
     for (int bg = 0; bg < 8; ++bg) {
         for (int fg = 0; fg < fgCount; ++fg) {
-            const short pair = pairOf(fg, bg);
+            const short pair = pairOf(fg, bg, term.caps);
             if (pair == 0) continue;   // pair 0 stays the terminal's own
-            const short cursesFg = static_cast<short>(CursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
-            init_pair(pair, cursesFg, CursesColour[bg]);
+            const auto colours = coloursOfPair(fg, bg, term.caps);
+            init_pair(pair, colours[0], colours[1]);
         }
     }
 }
@@ -275,26 +202,12 @@ void layOut() {
 
 // The curses rendition of a PC attribute: colour pair and video attributes.
 void renditionOf(std::uint8_t attr, attr_t& attrs, short& pair) {
-    const int fg = attr & 0x0F;
-    const int bg = (attr >> 4) & 0x07;
-    const bool blink = (attr & 0x80) != 0;
+    const Rendition r = tavorin::renditionOf(attr, term.caps);
+    pair = r.pair;
     attrs = A_NORMAL;
-    pair = 0;
-    bool reverse = false;
-    if (term.monochrome) {
-        if (fg >= 8) attrs |= A_BOLD;
-        reverse = bg != 0;
-    } else {
-        pair = pairOf(fg, bg);
-        if (!term.brightColours && fg >= 8) attrs |= A_BOLD;
-    }
-    if (blink) {
-        if (term.hasBlink)
-            attrs |= A_BLINK;
-        else
-            reverse = !reverse;   // the blinking day still stands out
-    }
-    if (reverse) attrs |= A_REVERSE;
+    if (r.bold) attrs |= A_BOLD;
+    if (r.blink) attrs |= A_BLINK;
+    if (r.reverse) attrs |= A_REVERSE;
 }
 
 void drawCell(int row, int column, Cell cell) {
@@ -328,6 +241,7 @@ void render(const TextScreen& screen) {
     if (term.tooSmall) {
         if (term.repaintAll) {
             erase();
+            clearok(curscr, TRUE);
             curs_set(0);
             term.cursorVisibility = 0;
             mvaddnstr(0, 0, TooSmallNotice, COLS);
@@ -368,110 +282,65 @@ void render(const TextScreen& screen) {
     term.cursorShape = screen.cursorShape();
 }
 
-void takeMouse(const MouseReport& r) {
-    if (term.pointerX >= 0 && r.x > 0) {
-        term.motion.dx += (r.x - term.pointerX) * HorizontalCounts;
-        term.motion.dy += (r.y - term.pointerY) * VerticalCounts;
-    }
-    if (r.x > 0) {
-        term.pointerX = r.x;
-        term.pointerY = r.y;
-    }
-    switch (r.action) {
-        case MouseReport::Action::Move: break;
-        case MouseReport::Action::Press:
-            if (r.button == 1) term.leftDown = term.leftLatched = true;
-            if (r.button == 3) term.rightDown = true;
-            break;
-        case MouseReport::Action::Release:
-            if (r.button == 1 || r.button == 0) term.leftDown = false;
-            if (r.button == 3 || r.button == 0) term.rightDown = false;
-            break;
-        case MouseReport::Action::WheelUp: term.motion.dy -= VerticalCounts; break;
-        case MouseReport::Action::WheelDown: term.motion.dy += VerticalCounts; break;
-    }
-}
-
-void takeCursesMouse() {
-    MEVENT event{};
-    while (getmouse(&event) == OK) {
-        MouseReport r{MouseReport::Action::Move, 0, event.x + 1, event.y + 1};
-        const mmask_t b = event.bstate;
-        if (b & BUTTON1_PRESSED) r = {MouseReport::Action::Press, 1, r.x, r.y};
-        else if (b & BUTTON1_RELEASED) r = {MouseReport::Action::Release, 1, r.x, r.y};
-        else if (b & BUTTON3_PRESSED) r = {MouseReport::Action::Press, 3, r.x, r.y};
-        else if (b & BUTTON3_RELEASED) r = {MouseReport::Action::Release, 3, r.x, r.y};
-        else if (b & BUTTON4_PRESSED) r.action = MouseReport::Action::WheelUp;
-#ifdef BUTTON5_PRESSED
-        else if (b & BUTTON5_PRESSED) r.action = MouseReport::Action::WheelDown;
-#endif
-        takeMouse(r);
-    }
-}
-
-void drainDecoder() {
+void takeDecoded() {
+    bool dropped = false;
     while (!term.decoder.empty()) {
         const DecodedInput input = term.decoder.next();
-        if (input.isMouse)
-            takeMouse(input.mouse);
-        else
+        if (input.isMouse) {
+            term.mouse.take(input.mouse);
+        } else if (term.keys.size() < TypeAheadKeys) {
             term.keys.push_back(input.key);
-    }
-}
-
-enum class ReadResult { Something, Nothing, Gone };
-
-// Reads one thing curses has, waiting at most `wait` ms.
-ReadResult readOne(int wait) {
-    timeout(wait);
-    wint_t ch = 0;
-    const int rc = get_wch(&ch);
-    if (rc == ERR) return ReadResult::Nothing;
-    if (rc == KEY_CODE_YES) {
-        if (ch == KEY_RESIZE) {
-            layOut();
-        } else if (ch == KEY_MOUSE) {
-            takeCursesMouse();
         } else {
-            term.decoder.flush();
-            const KeyCode key = keyOfCursesCode(static_cast<int>(ch));
-            if (key != Key::None) term.keys.push_back(key);
+            dropped = true;
         }
-    } else {
-        term.decoder.feed(static_cast<char32_t>(ch));
     }
-    return ReadResult::Something;
+    if (dropped) beep();
 }
 
-// Waits at most one tick for input, then takes all that is there.
-ReadResult gatherInput(bool mayWait) {
-    bool any = false;
-    // What curses already holds comes first; the descriptor may be quiet.
-    while (readOne(0) == ReadResult::Something) any = true;
-    if (!any && mayWait) {
-        pollfd p{STDIN_FILENO, POLLIN, 0};
-        const int n = poll(&p, 1, TickMilliseconds);
-        if (n > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) return ReadResult::Gone;
-        if (n > 0) {
-            while (readOne(0) == ReadResult::Something) any = true;
-            if (!any) {
-                // Readable and nothing to read: end of input.
-                int waiting = 0;
-                if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 &&
-                    !term.decoder.inSequence())
-                    return ReadResult::Gone;
-            }
-        }
+// Reads one batch of what the terminal sent, never waiting; false when the
+// terminal has nothing now. The descriptor stays blocking, as the shell
+// shares it: a read comes only after poll has said there is something.
+bool readBatch() {
+    const std::size_t room = TypeAheadKeys - std::min(term.keys.size(), TypeAheadKeys);
+    if (room == 0) return false;
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0) return false;
+    if ((p.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+        term.inputGone = true;
+        return false;
     }
-    // An escape sequence that began is finished from what follows at once.
-    while (term.decoder.inSequence() && readOne(any ? 5 : 0) == ReadResult::Something) any = true;
-    if (term.decoder.inSequence()) term.decoder.flush();
-    drainDecoder();
-    return any ? ReadResult::Something : ReadResult::Nothing;
+    char buffer[ReadBatchBytes];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, std::min(room, sizeof buffer));
+    if (n > 0) {
+        term.decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)), nowMillis());
+        takeDecoded();
+        return true;
+    }
+    // End of input, or a terminal that hung up (EIO).
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        term.inputGone = true;
+    return false;
+}
+
+void resizeToTerminal() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
+    layOut();
+}
+
+// Modes, mouse reports and the whole screen again, as the terminal may have
+// been used by another program meanwhile.
+void resumeTerminal() {
+    reset_prog_mode();
+    setInputModes();
+    if (term.hasMouse) putControl(MouseOn);
+    term.cursorShape = {-1, -1};
+    term.cursorVisibility = -1;
+    resizeToTerminal();
 }
 
 void suspendNow() {
-    suspendRequested = 0;
     putControl(MouseOff);
     putControl(term.cursorStyleEnd);
     std::fflush(term.out);
@@ -479,16 +348,8 @@ void suspendNow() {
     signal(SIGTSTP, SIG_DFL);
     raise(SIGTSTP);
     // Back after fg.
-    struct sigaction action{};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = onSuspendSignal;
-    sigaction(SIGTSTP, &action, nullptr);
-    reset_prog_mode();
-    refresh();
-    if (term.hasMouse) putControl(MouseOn);
-    term.cursorShape = {-1, -1};
-    term.cursorVisibility = -1;
-    layOut();
+    rearmSuspend();
+    resumeTerminal();
 }
 
 }  // namespace
@@ -496,7 +357,7 @@ void suspendNow() {
 TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {
     // A spooler or device that keeps the program waiting gives way to the
     // abort key and to a signal at once; the abort runs after the wait.
-    printer_.setStopCheck([] { return pendingSignal != 0; });
+    printer_.setStopCheck([] { return abortSignalWaiting(); });
 }
 
 TerminalStart TerminalConsole::start() {
@@ -506,6 +367,9 @@ TerminalStart TerminalConsole::start() {
     term.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (tcgetattr(STDIN_FILENO, &term.shellModes) == 0) term.shellModesSaved = true;
 
+    // The size the terminal reports counts, not LINES and COLUMNS.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     term.out = stdout;
     term.screen = newterm(nullptr, term.out, stdin);
     if (term.screen == nullptr) {
@@ -515,8 +379,7 @@ TerminalStart TerminalConsole::start() {
     }
     term.active = true;
     // A page can only be drawn where the cursor can be placed.
-    char* address = tigetstr(const_cast<char*>("cup"));
-    if (address == nullptr || address == reinterpret_cast<char*>(-1)) {
+    if (capability("cup") == nullptr) {
         restoreTerminal();
         const char* type = std::getenv("TERM");
         return {nullptr, std::string("The terminal cannot place the cursor (TERM=") +
@@ -527,64 +390,108 @@ TerminalStart TerminalConsole::start() {
         return {nullptr, "The terminal is smaller than 80 x 25 (it has " + std::to_string(COLS) +
                              " x " + std::to_string(LINES) + ")."};
     }
-    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+    // The keys are read here, not by curses: the keypad stays in the mode
+    // the terminal has, and the decoder knows both.
     cbreak();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
     setInputModes();
+    term.decoder = KeyDecoder(term.utf8 ? ByteEncoding::Utf8 : ByteEncoding::Cp437, escDelay());
 
     const char* noColour = std::getenv("NO_COLOR");
-    term.monochrome = !has_colors() || (noColour != nullptr && *noColour != '\0');
+    term.caps.monochrome = !has_colors() || (noColour != nullptr && *noColour != '\0');
+    term.caps.hasBlink = capability("blink") != nullptr;
     setUpColours();
-    term.hasBlink = tigetstr(const_cast<char*>("blink")) != nullptr &&
-                    tigetstr(const_cast<char*>("blink")) != reinterpret_cast<char*>(-1);
-    char* ss = tigetstr(const_cast<char*>("Ss"));
-    char* se = tigetstr(const_cast<char*>("Se"));
-    term.cursorStyle = (ss != nullptr && ss != reinterpret_cast<char*>(-1)) ? ss : nullptr;
-    term.cursorStyleEnd = (se != nullptr && se != reinterpret_cast<char*>(-1)) ? se : nullptr;
+    term.cursorStyle = capability("Ss");
+    term.cursorStyleEnd = capability("Se");
     enableMouse();
 
-    appendEmergency(MouseOff);
-    appendEmergency(term.cursorStyleEnd);
-    appendEmergency(tigetstr(const_cast<char*>("sgr0")));
-    appendEmergency(tigetstr(const_cast<char*>("cnorm")));
-    appendEmergency(tigetstr(const_cast<char*>("rmcup")));
-    installHandlers();
+    appendRestore(MouseOff);
+    appendRestore(term.cursorStyleEnd);
+    appendRestore(capability("rmkx"));
+    appendRestore(capability("sgr0"));
+    appendRestore(capability("cnorm"));
+    appendRestore(capability("rmcup"));
+    installSignalHandlers(STDOUT_FILENO, STDIN_FILENO, term.restoreBytes, term.shellModes,
+                          term.shellModesSaved);
+    std::atexit(restoreTerminal);
     layOut();
 
-    auto console = std::unique_ptr<TerminalConsole>(new TerminalConsole(term.monochrome));
+    auto console = std::unique_ptr<TerminalConsole>(new TerminalConsole(term.caps.monochrome));
     return {std::move(console), {}};
 }
 
 TerminalConsole::~TerminalConsole() { restoreTerminal(); }
 
 void TerminalConsole::checkPending() {
-    if (suspendRequested != 0 && term.active) suspendNow();
-    const int sig = pendingSignal;
-    if (sig != 0) {
-        pendingSignal = 0;
-        runAbort(sig == SIGINT ? AbortCause::UserAbort
-                 : sig == SIGHUP ? AbortCause::HangUp
-                                 : AbortCause::Terminate);
+    drainSignalWake();
+    const SignalEvents e = takeSignalEvents();
+    if (term.active) {
+        if (e.suspend) suspendNow();
+        else if (e.resumed) resumeTerminal();
+        if (e.resized) resizeToTerminal();
     }
+    if (e.abortSignal != 0) {
+        runAbort(e.abortSignal == SIGINT ? AbortCause::UserAbort
+                 : e.abortSignal == SIGHUP ? AbortCause::HangUp
+                                           : AbortCause::Terminate);
+    }
+    if (term.inputGone) runAbort(AbortCause::HangUp);
 }
 
 void TerminalConsole::present() { render(screen()); }
 
-KeyCode TerminalConsole::pollKey() {
+// Waits for the terminal, a signal, the Esc delay or the caller's limit;
+// reads what came. True when something came that the program may see.
+bool TerminalConsole::waitForInput(std::int64_t until) {
+    const KeyDecoder::Millis now = nowMillis();
+    KeyDecoder::Millis wakeAt = until;
+    const KeyDecoder::Millis escAt = term.decoder.deadline();
+    if (escAt >= 0 && (wakeAt < 0 || escAt < wakeAt)) wakeAt = escAt;
+    int timeout = -1;
+    if (wakeAt >= 0) timeout = static_cast<int>(std::clamp<KeyDecoder::Millis>(wakeAt - now, 0, 1 << 30));
+
+    pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {signalWakeDescriptor(), POLLIN, 0}};
+    const int n = poll(p, 2, timeout);
     checkPending();
-    render(screen());
-    if (term.keys.empty()) {
-        const ReadResult r = gatherInput(true);
+    bool came = false;
+    if (n > 0 && p[0].revents != 0) {
+        came = readBatch();
         checkPending();
-        if (r == ReadResult::Gone) runAbort(AbortCause::HangUp);
+    }
+    term.decoder.expire(nowMillis());
+    takeDecoded();
+    return came || n > 0;
+}
+
+KeyCode TerminalConsole::pollKeyWithin(double seconds) {
+    checkPending();
+    // A batch at a time, even while keys wait: a signal or a resize acts
+    // between them.
+    if (term.keys.empty()) readBatch();
+    term.decoder.expire(nowMillis());
+    takeDecoded();
+    render(screen());
+    const bool limited = seconds < NoTimeLimit;
+    const KeyDecoder::Millis until =
+        limited ? nowMillis() + static_cast<KeyDecoder::Millis>(std::ceil(std::max(seconds, 0.0) * 1000))
+                : -1;
+    for (;;) {
+        checkPending();
+        if (term.tooSmall) {
+            // Nothing typed reaches the hidden screen while the notice shows.
+            term.keys.clear();
+            term.mouse.reset();
+        }
+        if (!term.keys.empty()) break;
+        if (limited && nowMillis() >= until) break;
+        const bool came = waitForInput(until);
         // A resize or a resumed terminal shows the page again at once.
         render(screen());
+        if (came && !term.tooSmall) break;
     }
-    if (term.keys.empty()) return Key::None;
+    if (term.keys.empty() || term.tooSmall) return Key::None;
     const KeyCode key = term.keys.front();
     term.keys.pop_front();
     // Ctrl+C that arrives as a byte is the abort key all the same.
@@ -594,24 +501,20 @@ KeyCode TerminalConsole::pollKey() {
 
 int TerminalConsole::mouseReset() {
     checkPending();
-    term.motion = {};
-    term.leftLatched = false;
+    term.mouse.reset();
     return term.hasMouse ? -1 : 0;
 }
 
 int TerminalConsole::mouseButtons() {
     checkPending();
-    int buttons = (term.leftDown || term.leftLatched) ? LeftButton : 0;
-    if (term.rightDown) buttons |= RightButton;
-    term.leftLatched = false;
-    return buttons;
+    return term.mouse.takeButtons();
 }
+
+void TerminalConsole::mouseForgetClicks() { term.mouse.forgetClicks(); }
 
 MouseMotion TerminalConsole::mouseMotion() {
     checkPending();
-    const MouseMotion m = term.motion;
-    term.motion = {};
-    return m;
+    return term.mouse.takeMotion();
 }
 
 std::uint8_t TerminalConsole::printerStatus() {

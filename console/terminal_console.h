@@ -27,9 +27,10 @@ public:
     static TerminalStart start();
     ~TerminalConsole() override;
 
-    KeyCode pollKey() override;
+    KeyCode pollKeyWithin(double seconds) override;
     int mouseReset() override;
     int mouseButtons() override;
+    void mouseForgetClicks() override;
     MouseMotion mouseMotion() override;
     std::uint8_t printerStatus() override;
     bool printerBegin() override;
@@ -48,6 +49,7 @@ public:
 private:
     explicit TerminalConsole(bool monochrome);
     void checkPending();
+    bool waitForInput(std::int64_t untilMillis);
 
     Printer printer_;
 };

@@ -89,10 +89,11 @@ void titlePause(Console& console) {
     screen.placeCursor(22, 40);
     screen.showCursor(true);
     for (;;) {
-        if (console.pollKey() != Key::None) break;
         double elapsed = console.readClockSeconds() - start;
         if (elapsed < -1) elapsed += SecondsPerDay;
-        if (elapsed > TitlePauseSeconds) break;
+        if (elapsed >= TitlePauseSeconds) break;
+        // The one wait with a deadline: it sleeps until then, or a key.
+        if (console.pollKeyWithin(TitlePauseSeconds - elapsed) != Key::None) break;
     }
     screen.showCursor(false);
 }

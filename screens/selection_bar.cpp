@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "console/menu_mouse.h"
+
 namespace tavorin {
 
 namespace {
-
-// 18 vertical counts move the bar one row.
-constexpr int MotionPerRow = 17;
 
 void paintAt(TextScreen& screen, int row, int column, int fg, int bg, std::string_view text) {
     screen.placeCursor(row, column);
@@ -33,20 +32,12 @@ void runSelectionBar(Console& console, SelectionBarSettings& s, std::string_view
     // The choice starts afresh: an arrow typed ahead must not return the row
     // the bar was started on.
     s.choice = 0;
-    console.mouseMotion();
-    int accumulated = 0;
+    MenuMouse mouse(console);
 
     while (s.choice == 0) {
-        accumulated += console.mouseMotion().dy;
-        if (accumulated < -MotionPerRow) {
-            accumulated = 0;
-            if (c > 1) --c;
-        } else if (accumulated > MotionPerRow) {
-            accumulated = 0;
-            if (c < s.count) ++c;
-        }
+        c = mouse.follow(c, s.count);
 
-        const KeyCode k = console.pollKey();
+        const KeyCode k = mouse.pollKey();
         if (k == Key::Up) {
             if (c > 1) --c;
         } else if (k == Key::Down) {
@@ -57,7 +48,7 @@ void runSelectionBar(Console& console, SelectionBarSettings& s, std::string_view
             s.choice = k == Key::Esc ? -1 : 0;
         }
 
-        if (console.mouseButtons() & LeftButton) s.choice = static_cast<std::int16_t>(c);
+        if (mouse.leftPressed()) s.choice = static_cast<std::int16_t>(c);
 
         if (p != c) {
             paintAt(screen, s.firstRow + p - 1, s.column, s.normalFg, s.normalBg, "  ");

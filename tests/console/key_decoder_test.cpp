@@ -10,16 +10,21 @@
 namespace tavorin {
 namespace {
 
-std::vector<KeyCode> decode(std::string_view bytes) {
-    KeyDecoder decoder;
-    decoder.feedBytes(bytes);
-    decoder.flush();
+std::vector<KeyCode> keysOf(KeyDecoder& decoder) {
     std::vector<KeyCode> keys;
     while (!decoder.empty()) {
         const DecodedInput input = decoder.next();
         if (!input.isMouse) keys.push_back(input.key);
     }
     return keys;
+}
+
+std::vector<KeyCode> decode(std::string_view bytes,
+                            ByteEncoding encoding = ByteEncoding::Utf8) {
+    KeyDecoder decoder(encoding);
+    decoder.feed(bytes);
+    decoder.flush();
+    return keysOf(decoder);
 }
 
 constexpr KeyCode F(int n) { return static_cast<KeyCode>(Key::F1 + (n - 1) * 256); }
@@ -74,13 +79,84 @@ TEST(KeyDecoder, TerminalInputToKeyCodes) {
         {"\xe4\xb8\xad!", {'!'}},
         // an unknown sequence is dropped whole
         {"\x1b[99~z", {'z'}},
+        // bytes that are no UTF-8 are ignored, whatever comes round them
+        {"\xe9", {}},
+        {"a\xe9" "b", {'a', 'b'}},
+        {"\x80\xbf\xfe\xff", {}},
+        {"\xc3", {}},
+        {"\xc3x", {'x'}},
+        {"\xe2\x95", {}},
+        {"\xc0\xaf\xe0\x80\xaf/", {'/'}},     // overlong forms of '/'
+        {"\xed\xa0\x80.", {'.'}},               // a surrogate
+        {"\xf4\x90\x80\x80.", {'.'}},          // past U+10FFFF
+        {"\x1b\xe9[A", {Key::Up}},
+        {"\x1b[\xe9" "A", {Key::Up}},
+        // numbers saturate: a long number is just a large one
+        {"\x1b[99999999999~x", {'x'}},
+        {"\x1b[0000000000000000003~", {Key::Del}},
+        {"\x1b[1;99999999999999A", {Key::Up}},
+        // the keypad in application mode types its characters
+        {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt", {'0', '1', '2', '3', '4'}},
+        {"\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy", {'5', '6', '7', '8', '9'}},
+        {"\x1bOn\x1bOm\x1bOk\x1bOj\x1bOo\x1bOl", {'.', '-', '+', '*', '/', ','}},
+        {"\x1bOM", {Key::Enter}},
+        // a sequence that never ends is given up, and what follows counts
+        {"\x1b[" + std::string(100, '1') + "\x1b[B", {Key::Down}},
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.input), c.keys) << testing::PrintToString(c.input);
 }
 
+// Where the locale is not UTF-8 each byte is the code page 437 character
+// it stands for.
+TEST(KeyDecoder, EightBitBytesAreCodePage437WithoutUtf8) {
+    struct Case {
+        std::string input;
+        std::vector<KeyCode> keys;
+    };
+    const Case cases[] = {
+        {"\xe9", {0xE9}},
+        {"a\x82\xff", {'a', 0x82, 0xFF}},
+        {"\xc3\xa9", {0xC3, 0xA9}},
+        {"\x1b[A\x9b", {Key::Up, 0x9B}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decode(c.input, ByteEncoding::Cp437), c.keys) << testing::PrintToString(c.input);
+}
+
+// Reads split sequences and characters anywhere; only the Esc delay tells
+// a lone Esc from the start of a sequence.
+TEST(KeyDecoder, ReadsSplitAnywhereAndTheEscDelay) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, KeyDecoder::Millis>> reads;   // bytes at a time
+        KeyDecoder::Millis expireAt;
+        std::vector<KeyCode> keys;
+    };
+    const Case cases[] = {
+        {"sequence split inside the delay", {{"\x1b", 0}, {"[", 10}, {"A", 20}}, 30, {Key::Up}},
+        {"Esc alone, delay passed", {{"\x1b", 0}}, 25, {Key::Esc}},
+        {"Esc alone, delay not yet", {{"\x1b", 0}}, 24, {}},
+        {"delay counted from the last byte", {{"\x1b", 0}, {"[", 20}}, 40, {}},
+        {"unfinished sequence given up", {{"\x1b[1;", 0}}, 25, {}},
+        {"UTF-8 split over reads", {{"\xe2", 0}, {"\x95", 1}, {"\x94", 2}}, 100, {201}},
+        {"UTF-8 split then broken", {{"\xe2\x95", 0}, {"x", 1}}, 100, {'x'}},
+        {"broken mouse report then a key", {{"\x1b[<1;2<3", 0}}, 25, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyDecoder decoder;
+        for (const auto& [bytes, at] : c.reads) decoder.feed(bytes, at);
+        decoder.expire(c.expireAt);
+        EXPECT_EQ(keysOf(decoder), c.keys);
+        if (c.keys.empty() && decoder.inSequence()) {
+            EXPECT_GT(decoder.deadline(), c.expireAt);
+        }
+    }
+}
+
 TEST(KeyDecoder, MouseReports) {
     KeyDecoder decoder;
-    decoder.feedBytes("\x1b[<0;10;5M\x1b[<35;12;7M\x1b[<0;12;7m\x1b[<65;1;1M\x1b[M`!!");
+    decoder.feed("\x1b[<0;10;5M\x1b[<35;12;7M\x1b[<0;12;7m\x1b[<65;1;1M\x1b[M`!!");
     std::vector<MouseReport> reports;
     while (!decoder.empty()) {
         const DecodedInput input = decoder.next();
@@ -99,13 +175,6 @@ TEST(KeyDecoder, MouseReports) {
     EXPECT_EQ(reports[3].action, A::WheelDown);
     EXPECT_EQ(reports[4].action, A::WheelUp);   // X10 form
     EXPECT_EQ(reports[4].x, 1);
-}
-
-TEST(KeyDecoder, ModifiedKeysByTerminfoName) {
-    EXPECT_EQ(keyOfTerminfoName("kUP5"), Key::Up);
-    EXPECT_EQ(keyOfTerminfoName("kDC3"), Key::Del);
-    EXPECT_EQ(keyOfTerminfoName("kNXT"), Key::PgDn);
-    EXPECT_EQ(keyOfTerminfoName("kxyz"), Key::None);
 }
 
 TEST(Cp437, EveryCodeIsAPrintableGlyph) {

@@ -95,12 +95,16 @@ TEST(MemoryConsole, ScriptIsTakenAsTheProgramPolls) {
     console.onScriptEnd = [](MemoryConsole& c) { c.pushKey(Key::Esc); };
 
     EXPECT_EQ(console.pollKey(), Key::Up);
+    // A poll waits up to its limit at once; one that only looks waits not.
+    EXPECT_EQ(console.pollKeyWithin(0), Key::None);
+    EXPECT_EQ(console.readClockSeconds(), 100);
     int emptyPolls = 0;
     while (console.readClockSeconds() < 101 - 1e-6) {
-        ASSERT_EQ(console.pollKey(), Key::None);
+        ASSERT_EQ(console.pollKeyWithin(0.4), Key::None);
         ++emptyPolls;
     }
-    EXPECT_EQ(emptyPolls, 19);   // one tick of 1/18.2 s per poll
+    EXPECT_EQ(emptyPolls, 3);
+    EXPECT_NEAR(console.readClockSeconds(), 101, 1e-9);
 
     // Each mouse event takes a poll of its own before the next key.
     EXPECT_EQ(console.pollKey(), Key::None);

@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,6 +109,14 @@ public:
         while (readSome(quietMs)) {
         }
         searchFrom_ = output_.size();
+    }
+
+    // The terminal's new size; the kernel tells the program with SIGWINCH.
+    void resize(int rows, int columns) {
+        winsize size{};
+        size.ws_row = static_cast<unsigned short>(rows);
+        size.ws_col = static_cast<unsigned short>(columns);
+        ioctl(master_, TIOCSWINSZ, &size);
     }
 
     void closeMaster() {

@@ -1,0 +1,39 @@
+#pragma once
+// How a PC colour attribute is shown on a terminal: a colour pair and video
+// attributes, from what the terminal can do. No terminal library here; the
+// terminal console turns a Rendition into its library's terms.
+
+#include <array>
+#include <cstdint>
+
+namespace tavorin {
+
+// What the terminal offers for showing attributes.
+struct DisplayCaps {
+    bool monochrome = false;
+    bool brightColours = false;   // colours 8-15 for bright foregrounds
+    bool hasBlink = false;
+    bool pairZeroIsWhiteOnBlack = false;   // too few pairs: pair 0 stands in
+};
+
+struct Rendition {
+    short pair = 0;   // 0: the terminal's own colours
+    bool bold = false;
+    bool blink = false;
+    bool reverse = false;
+    friend bool operator==(const Rendition&, const Rendition&) = default;
+};
+
+// PC colour number -> curses colour number.
+//                                                  black blue green cyan red magenta brown white
+inline constexpr std::array<short, 8> TerminalColourOf = {0,    4,   2,    6,   1,  5,      3,    7};
+
+// Whether the terminal's pairs cover every foreground on every background.
+DisplayCaps colourCaps(int colours, int pairs, bool hasBlink);
+// The colour pair of a PC foreground (0-15) and background (0-7).
+short pairOf(int fg, int bg, const DisplayCaps& caps);
+// The terminal colours of a pair: {foreground, background}.
+std::array<short, 2> coloursOfPair(int fg, int bg, const DisplayCaps& caps);
+Rendition renditionOf(std::uint8_t attr, const DisplayCaps& caps);
+
+}  // namespace tavorin
