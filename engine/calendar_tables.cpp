@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/tables_store.h"
+
 namespace tavorin {
 
 namespace {
@@ -72,7 +74,8 @@ std::string_view MonthEntry::trimmedName() const {
     return last == std::string_view::npos ? std::string_view{} : view.substr(0, last + 1);
 }
 
-CalendarTables& calendarTables() { return programTables; }
+const CalendarTables& calendarTables() { return programTables; }
+CalendarTables& writableCalendarTables() { return programTables; }
 
 void loadCalendarTables() {
     CalendarTables& t = programTables;

@@ -68,9 +68,10 @@ struct CalendarTables {
     MoladTime baseMolad{};
 };
 
-// The program-wide tables. Empty until loadCalendarTables has run; after it
-// only the Heshvan and Kislev lengths change (setYearMonths).
-CalendarTables& calendarTables();
+// The program-wide tables, to read. Empty until loadCalendarTables has run;
+// after it only the Heshvan and Kislev lengths change (setYearMonths), so a
+// reader outside the engine takes a year's months from monthEntry.
+const CalendarTables& calendarTables();
 
 // Reads the built-in table text into calendarTables(). Runs first, once.
 void loadCalendarTables();

@@ -1,5 +1,8 @@
 #include "engine/year_structure.h"
 
+#include "engine/months.h"
+#include "engine/tables_store.h"
+
 namespace tavorin {
 
 namespace {
@@ -111,16 +114,9 @@ HebrewYearInfo hebrewYearInfo(std::int16_t year) {
 void setYearMonths(std::int16_t year) { setYearMonths(hebrewYearInfo(year)); }
 
 void setYearMonths(const HebrewYearInfo& info) {
-    auto& row = calendarTables().monthTable[info.months - 12];
-    std::int16_t heshvan = 29;
-    std::int16_t kislev = 30;                          // a regular year
-    if (info.length == 353 || info.length == 383) {    // deficient
-        kislev = 29;
-    } else if (info.length == 355 || info.length == 385) {   // complete
-        heshvan = 30;
-    }
-    row[2].days = heshvan;
-    row[3].days = kislev;
+    auto& row = writableCalendarTables().monthTable[info.months - 12];
+    row[HeshvanNumber].days = heshvanLength(info.length);
+    row[KislevNumber].days = kislevLength(info.length);
 }
 
 }  // namespace tavorin

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/months.h"
 #include "engine/year_structure.h"
 
 namespace tavorin {
@@ -80,6 +81,23 @@ TEST_F(YearStructureTest, SetYearMonthsWritesOnlyItsKind) {
     setYearMonths(5662);   // 383 days: deficient
     EXPECT_EQ(table[1][2].days, 29);
     EXPECT_EQ(table[1][3].days, 29);
+}
+
+// monthEntry works out the year it is asked for, whatever year the shared
+// table was last set to: a year's months add up to its length.
+TEST_F(YearStructureTest, MonthsOfEveryYearAddUpToItsLengthWhateverRanBefore) {
+    setYearMonths(5662);   // a deficient leap year in the shared table
+    for (int y = 5660; y <= 5960; ++y) {
+        const auto year = static_cast<std::int16_t>(y);
+        int sum = 0;
+        for (std::int16_t m = 1; m <= 13; ++m) sum += monthLength(year, m);
+        EXPECT_EQ(sum, hebrewYearInfo(year).length) << y;
+    }
+    EXPECT_EQ(monthLength(5750, HeshvanNumber), 30);   // complete, common
+    EXPECT_EQ(monthLength(5662, KislevNumber), 29);    // deficient, leap
+    EXPECT_EQ(monthName(5752, 7), "Adar II");
+    EXPECT_EQ(monthName(5750, 6), "Adar   ");
+    EXPECT_EQ(monthEntry(5750, 13).days, 0);
 }
 
 // The decade table is the sum of the computed year lengths, and the lengths
