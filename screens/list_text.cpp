@@ -84,13 +84,13 @@ std::string yahrzeitLine(const YahrzeitEntry& entry) {
 
 std::string observanceLine(const ObservanceEntry& entry) {
     const std::string hebrewDay = twoDigits(entry.date.day);
-    const std::string commonDay = twoDigits(dayOf(entry.commonDate));
+    const std::string commonDay = twoDigits(entry.common.day);
     return formatTemplate(
         ObservanceLineTemplate,
         {entry.name, monthName(entry.date.year, entry.date.month),
          std::string_view(hebrewDay), long{entry.date.year}, entry.mark, entry.weekday,
-         commonMonthName(entry.commonDate), std::string_view(commonDay),
-         long{yearOf(entry.commonDate)}});
+         commonMonthName(entry.common.month), std::string_view(commonDay),
+         long{entry.common.year}});
 }
 
 std::string observancesHeading(std::int16_t hebrewYear) {
@@ -179,16 +179,13 @@ MonthGrid hebrewMonthGrid(const HebrewDate& date) {
 }
 
 MonthGrid commonMonthGrid(std::string_view date) {
-    const std::int16_t year = yearOf(date);
-    MonthGrid grid = titledGrid(commonMonthName(date), year);
+    const CommonDate fields = commonDateOf(date);
+    MonthGrid grid = titledGrid(commonMonthName(date), fields.year);
     // DayNumber mod 7 counts from Monday.
-    const DayNumber first = dayNumber(makeDateText(monthOf(date), 1, year));
+    const DayNumber first = dayNumber(CommonDate{fields.month, 1, fields.year});
     grid.firstWeekday = (first % 7 + 1) % 7;
-    // The month runs until the next one begins.
-    DayNumber n = first + 27;
-    while (dayOf(dateFromDayNumber(n + 1)) != 1) ++n;
-    grid.days = n - first + 1;
-    grid.marked = dayOf(date);
+    grid.days = commonMonthLength(fields.month, fields.year);
+    grid.marked = fields.day;
     return grid;
 }
 

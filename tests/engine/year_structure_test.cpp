@@ -60,6 +60,20 @@ TEST_F(YearStructureTest, RulesTwoAndThreeNeedTheirWholeTest) {
     EXPECT_EQ(roshHashanahWeekday({5751, 2, 15, 589}), 2);
 }
 
+// Any 16-bit year gives a year of one of the six lengths on an allowed
+// weekday, read from inside the tables (the sanitizer run checks the reads).
+TEST_F(YearStructureTest, AnyYearStaysInsideTheTables) {
+    for (const int y : {-32768, -1, 0, 1, 5000, 5643, 5644, 5961, 5962, 5963, 5972, 32767}) {
+        SCOPED_TRACE(y);
+        const HebrewYearInfo info = hebrewYearInfo(static_cast<std::int16_t>(y));
+        const int base = info.months == 13 ? 383 : 353;
+        EXPECT_GE(info.length, base);
+        EXPECT_LE(info.length, base + 2);
+        EXPECT_TRUE(info.weekday == 2 || info.weekday == 3 || info.weekday == 5 ||
+                    info.weekday == 7);
+    }
+}
+
 TEST(NormalizeWeekdayTest, MultiplesOfSevenAreShabbat) {
     EXPECT_EQ(normalizeWeekday(0), 7);
     EXPECT_EQ(normalizeWeekday(7), 7);
