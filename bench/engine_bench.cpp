@@ -1,8 +1,10 @@
 // Conversions of every day 01-01-1900 .. 12-31-2200, both directions, by the
-// engine and by ICU's Hebrew calendar in the same run; prints ns per
-// conversion and the ratio.
+// engine, by libhdate, by a flat lookup table and by ICU's Hebrew calendar in
+// the same run, fields in and fields out; prints ns per conversion and how
+// many times faster the engine is than each peer.
 
 #include <benchmark/benchmark.h>
+#include <hdate.h>
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
@@ -11,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -24,8 +27,26 @@ constexpr double MillisPerDay = 86400000.0;
 
 struct Range {
     std::vector<std::string> texts;
+    std::vector<CommonDate> common;
     std::vector<HebrewDate> hebrew;
-    std::vector<int> icuMonths;   // ICU's month numbering
+    std::vector<int> icuMonths;       // ICU's month numbering
+    std::vector<int> libhdateMonths;  // libhdate's: 13 Adar I, 14 Adar II
+};
+
+// The peer that does no work: every answer looked up by its fields.
+struct FlatTables {
+    static constexpr int Years = LastCommonYear - FirstCommonYear + 1;
+    static constexpr int HebrewYears = LastHebrewYear - FirstHebrewYear + 2;
+    std::vector<HebrewDate> hebrewOf = std::vector<HebrewDate>(Years * 12 * 31);
+    std::vector<CommonDate> commonOf = std::vector<CommonDate>(HebrewYears * 13 * 30);
+    static std::size_t commonIndex(const CommonDate& c) {
+        return static_cast<std::size_t>(((c.year - FirstCommonYear) * 12 + c.month - 1) * 31 +
+                                        c.day - 1);
+    }
+    static std::size_t hebrewIndex(const HebrewDate& h) {
+        return static_cast<std::size_t>(((h.year - FirstHebrewYear) * 13 + h.month - 1) * 30 +
+                                        h.day - 1);
+    }
 };
 
 const Range& range() {
@@ -34,14 +55,33 @@ const Range& range() {
         Range out;
         for (DayNumber j = dayNumber("01-01-1900"); j <= dayNumber("12-31-2200"); ++j) {
             out.texts.push_back(dateFromDayNumber(j));
+            out.common.push_back(commonDateOf(j));
             const HebrewDate h = commonToHebrew(out.texts.back());
             out.hebrew.push_back(h);
             out.icuMonths.push_back(isLeapYear(h.year) == 1 || h.month <= 5 ? h.month - 1
                                                                             : h.month);
+            const bool leap = isLeapYear(h.year) == 1;
+            out.libhdateMonths.push_back(!leap || h.month < 6 ? h.month
+                                         : h.month == 6       ? 13
+                                         : h.month == 7       ? 14
+                                                              : h.month - 1);
         }
         return out;
     }();
     return r;
+}
+
+const FlatTables& flat() {
+    static const FlatTables t = [] {
+        const Range& r = range();
+        FlatTables out;
+        for (std::size_t i = 0; i < r.common.size(); ++i) {
+            out.hebrewOf[FlatTables::commonIndex(r.common[i])] = r.hebrew[i];
+            out.commonOf[FlatTables::hebrewIndex(r.hebrew[i])] = r.common[i];
+        }
+        return out;
+    }();
+    return t;
 }
 
 std::unique_ptr<icu::Calendar> icuHebrew() {
@@ -53,9 +93,43 @@ std::unique_ptr<icu::Calendar> icuHebrew() {
 void EngineCommonToHebrew(benchmark::State& state) {
     const Range& r = range();
     for (auto _ : state) {
+        for (const auto& c : r.common) benchmark::DoNotOptimize(commonToHebrew(c));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(r.common.size()));
+}
+
+// The text interface, date text in, as the screens call it.
+void EngineTextToHebrew(benchmark::State& state) {
+    const Range& r = range();
+    for (auto _ : state) {
         for (const auto& text : r.texts) benchmark::DoNotOptimize(commonToHebrew(text));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(r.texts.size()));
+}
+
+void LibhdateCommonToHebrew(benchmark::State& state) {
+    const Range& r = range();
+    hdate_struct h{};
+    for (auto _ : state) {
+        for (const auto& c : r.common) {
+            hdate_set_gdate(&h, c.day, c.month, c.year);
+            benchmark::DoNotOptimize(h.hd_day);
+            benchmark::DoNotOptimize(h.hd_mon);
+            benchmark::DoNotOptimize(h.hd_year);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(r.common.size()));
+}
+
+void FlatCommonToHebrew(benchmark::State& state) {
+    const Range& r = range();
+    const FlatTables& t = flat();
+    for (auto _ : state) {
+        for (const auto& c : r.common) {
+            benchmark::DoNotOptimize(t.hebrewOf[FlatTables::commonIndex(c)]);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(r.common.size()));
 }
 
 void IcuCommonToHebrew(benchmark::State& state) {
@@ -79,7 +153,41 @@ void IcuCommonToHebrew(benchmark::State& state) {
 void EngineHebrewToCommon(benchmark::State& state) {
     const Range& r = range();
     for (auto _ : state) {
+        for (const auto& h : r.hebrew) benchmark::DoNotOptimize(hebrewToCommonDate(h));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(r.hebrew.size()));
+}
+
+// The text interface, date text out.
+void EngineHebrewToText(benchmark::State& state) {
+    const Range& r = range();
+    for (auto _ : state) {
         for (const auto& h : r.hebrew) benchmark::DoNotOptimize(hebrewToCommon(h));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(r.hebrew.size()));
+}
+
+void LibhdateHebrewToCommon(benchmark::State& state) {
+    const Range& r = range();
+    hdate_struct h{};
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < r.hebrew.size(); ++i) {
+            hdate_set_hdate(&h, r.hebrew[i].day, r.libhdateMonths[i], r.hebrew[i].year);
+            benchmark::DoNotOptimize(h.gd_day);
+            benchmark::DoNotOptimize(h.gd_mon);
+            benchmark::DoNotOptimize(h.gd_year);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(r.hebrew.size()));
+}
+
+void FlatHebrewToCommon(benchmark::State& state) {
+    const Range& r = range();
+    const FlatTables& t = flat();
+    for (auto _ : state) {
+        for (const auto& h : r.hebrew) {
+            benchmark::DoNotOptimize(t.commonOf[FlatTables::hebrewIndex(h)]);
+        }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(r.hebrew.size()));
 }
@@ -115,12 +223,35 @@ void EngineYahrzeitList(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(yahrzeitList(basis, 1999, 50));
 }
 
-BENCHMARK(EngineCommonToHebrew)->Unit(benchmark::kMillisecond);
-BENCHMARK(IcuCommonToHebrew)->Unit(benchmark::kMillisecond);
-BENCHMARK(EngineHebrewToCommon)->Unit(benchmark::kMillisecond);
-BENCHMARK(IcuHebrewToCommon)->Unit(benchmark::kMillisecond);
-BENCHMARK(EngineObservancesOfYear)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineYahrzeitList)->Unit(benchmark::kMicrosecond);
+// The floor of the same list in libhdate: the 50 Hebrew dates converted.
+void LibhdateFiftyConversions(benchmark::State& state) {
+    hdate_struct h{};
+    for (auto _ : state) {
+        for (int year = 5760; year < 5810; ++year) {
+            hdate_set_hdate(&h, 30, 2, year);
+            benchmark::DoNotOptimize(h.gd_day);
+            benchmark::DoNotOptimize(h.gd_mon);
+            benchmark::DoNotOptimize(h.gd_year);
+        }
+    }
+}
+
+// The machine is shared: each figure is the median of a few runs.
+constexpr int Repetitions = 5;
+
+BENCHMARK(EngineCommonToHebrew)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(LibhdateCommonToHebrew)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(FlatCommonToHebrew)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(IcuCommonToHebrew)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(EngineTextToHebrew)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(EngineHebrewToCommon)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(LibhdateHebrewToCommon)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(FlatHebrewToCommon)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(IcuHebrewToCommon)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(EngineHebrewToText)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(EngineObservancesOfYear)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(EngineYahrzeitList)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(LibhdateFiftyConversions)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 // Keeps ns per conversion of each run for the summary table.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -128,11 +259,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            const std::string name = run.run_name.function_name;
             const double items = run.counters.count("items_per_second")
                                      ? static_cast<double>(run.counters.at("items_per_second"))
                                      : 0.0;
-            if (items > 0) nsPerItem[run.benchmark_name()] = 1e9 / items;
-            nsPerIteration[run.benchmark_name()] =
+            if (items > 0) nsPerItem[name] = 1e9 / items;
+            nsPerIteration[name] =
                 run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
@@ -148,13 +281,30 @@ int main(int argc, char** argv) {
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& ns = reporter.nsPerItem;
-    std::printf("\n%-22s %12s %12s %8s\n", "conversion", "engine ns", "ICU ns", "ratio");
-    for (const auto& [label, engine, icu] :
-         {std::tuple{"common -> Hebrew", "EngineCommonToHebrew", "IcuCommonToHebrew"},
-          std::tuple{"Hebrew -> common", "EngineHebrewToCommon", "IcuHebrewToCommon"}}) {
-        if (!ns.count(engine) || !ns.count(icu)) continue;
-        std::printf("%-22s %12.1f %12.1f %7.1fx\n", label, ns.at(engine), ns.at(icu),
-                    ns.at(icu) / ns.at(engine));
+    // How many times faster the engine is than the peer ("0.5x": half as fast).
+    std::printf("\n%-18s %9s   %-9s %9s %7s\n", "conversion", "engine", "peer", "peer", "ratio");
+    for (const auto& [label, engine, peers] :
+         {std::tuple{"common -> Hebrew", "EngineCommonToHebrew", "CommonToHebrew"},
+          std::tuple{"Hebrew -> common", "EngineHebrewToCommon", "HebrewToCommon"}}) {
+        if (!ns.count(engine)) continue;
+        for (const auto& [peer, prefix] :
+             {std::pair{"libhdate", "Libhdate"}, std::pair{"table", "Flat"},
+              std::pair{"ICU", "Icu"}}) {
+            const std::string name = std::string(prefix) + peers;
+            if (!ns.count(name)) continue;
+            std::printf("%-18s %6.1f ns   %-9s %6.1f ns %6.1fx", label, ns.at(engine), peer,
+                        ns.at(name), ns.at(name) / ns.at(engine));
+            // Against the table the goal is a bound on how much slower.
+            if (std::string_view(peer) == "table") {
+                std::printf("   (%.1f times its time)", ns.at(engine) / ns.at(name));
+            }
+            std::printf("\n");
+        }
+    }
+    for (const auto& [label, name] :
+         {std::pair{"date text -> Hebrew", "EngineTextToHebrew"},
+          std::pair{"Hebrew -> date text", "EngineHebrewToText"}}) {
+        if (ns.count(name)) std::printf("%-18s %6.1f ns\n", label, ns.at(name));
     }
     std::printf("(%zu days, 01-01-1900 to 12-31-2200)\n", range().texts.size());
     const auto& perRun = reporter.nsPerIteration;
@@ -162,7 +312,15 @@ int main(int argc, char** argv) {
         std::printf("one year's observances   %10.0f ns\n", perRun.at("EngineObservancesOfYear"));
     }
     if (perRun.count("EngineYahrzeitList")) {
-        std::printf("one 50-year yahrzeit list %9.0f ns\n", perRun.at("EngineYahrzeitList"));
+        const double list = perRun.at("EngineYahrzeitList");
+        std::printf("one 50-year yahrzeit list %9.0f ns", list);
+        if (perRun.count("LibhdateFiftyConversions")) {
+            const double peer = perRun.at("LibhdateFiftyConversions");
+            std::printf("   50 libhdate conversions %6.0f ns %5.1fx", peer, peer / list);
+        }
+        // The list before it carried fields, on this machine (December 2026).
+        constexpr double TextListNs = 11235;
+        std::printf("   text-based list %6.0f ns %5.1fx\n", TextListNs, TextListNs / list);
     }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/tables_store.h"
+
 namespace tavorin {
 
 namespace {
@@ -32,10 +34,6 @@ constexpr std::string_view DecadeText =
     "76722, 80383, 84016, 87677, 91338, 94971, 98632, 102295, 105928, 109589, "
     "113250";
 
-constexpr std::int16_t BaseYear = 5644;
-// Molad of Tishri 5644: Tuesday, 0 hours, 879 parts.
-constexpr MoladTime BaseMolad{BaseYear, 3, 0, 879};
-
 // Reads items off a table text in order: quoted names and integers.
 class TableReader {
 public:
@@ -64,6 +62,30 @@ private:
 
 CalendarTables programTables;
 
+// Heshvan and Kislev of a year of each length class.
+constexpr std::array<std::array<std::int16_t, 2>, LengthClasses> VariableMonths{{
+    {29, 29}, {29, 30}, {30, 30}}};
+
+void fillMonthShapes(CalendarTables& t) {
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int c = 0; c < LengthClasses; ++c) {
+            auto& starts = t.monthStarts[kind][c];
+            auto& places = t.dayPlaces[kind][c];
+            const int count = 12 + kind;
+            starts[1] = 0;
+            for (int m = 1; m <= 13; ++m) {
+                std::int16_t days = m <= count ? t.monthTable[kind][m].days : 0;
+                if (m == 2 || m == 3) days = VariableMonths[c][m - 2];
+                starts[m + 1] = static_cast<std::int16_t>(starts[m] + days);
+                for (int d = starts[m]; d < starts[m + 1] && d < LongestYear; ++d) {
+                    places[d] = {static_cast<std::uint8_t>(m),
+                                 static_cast<std::uint8_t>(d - starts[m] + 1)};
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string_view MonthEntry::trimmedName() const {
@@ -72,7 +94,8 @@ std::string_view MonthEntry::trimmedName() const {
     return last == std::string_view::npos ? std::string_view{} : view.substr(0, last + 1);
 }
 
-CalendarTables& calendarTables() { return programTables; }
+const CalendarTables& calendarTables() { return programTables; }
+CalendarTables& writableCalendarTables() { return programTables; }
 
 void loadCalendarTables() {
     CalendarTables& t = programTables;
@@ -100,6 +123,7 @@ void loadCalendarTables() {
 
     t.baseYear = BaseYear;
     t.baseMolad = BaseMolad;
+    fillMonthShapes(t);
 }
 
 }  // namespace tavorin

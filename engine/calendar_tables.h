@@ -57,20 +57,42 @@ inline constexpr std::int16_t FirstCommonYear = 1900;
 inline constexpr std::int16_t LastCommonYear = 2200;
 inline constexpr std::int16_t HebrewYearOffset = 3760;
 
+// The molad computation starts from Tishri of the base year: Tuesday, 0
+// hours, 879 parts.
+inline constexpr std::int16_t BaseYear = 5644;
+inline constexpr MoladTime BaseMolad{BaseYear, 3, 0, 879};
+
 // Tuesday 1899-09-05, 1 Tishri 5660.
 inline constexpr DayNumber EpochDayNumber = 2414903;
 
+// The months of the six shapes of year, kind (0 common, 1 leap) by length
+// class (0 deficient, 1 regular, 2 complete): days before month m of the
+// year (m = 1 to 14, month 14 the year's end), and the month and day of
+// each day of the year counted from 0. Worked out from the month table when
+// it is loaded.
+inline constexpr int LengthClasses = 3;
+inline constexpr int LongestYear = 385;
+struct MonthDay {
+    std::uint8_t month = 0;
+    std::uint8_t day = 0;
+};
+using MonthStarts = std::array<std::array<std::array<std::int16_t, 15>, LengthClasses>, 2>;
+using DayPlaces = std::array<std::array<std::array<MonthDay, LongestYear>, LengthClasses>, 2>;
+
 struct CalendarTables {
     MonthTable monthTable{};
+    MonthStarts monthStarts{};
+    DayPlaces dayPlaces{};
     CycleMonths cycleMonths{};
     DecadeDays decadeDays{};
     std::int16_t baseYear = 0;
     MoladTime baseMolad{};
 };
 
-// The program-wide tables. Empty until loadCalendarTables has run; after it
-// only the Heshvan and Kislev lengths change (setYearMonths).
-CalendarTables& calendarTables();
+// The program-wide tables, to read. Empty until loadCalendarTables has run;
+// after it only the Heshvan and Kislev lengths change (setYearMonths), so a
+// reader outside the engine takes a year's months from monthEntry.
+const CalendarTables& calendarTables();
 
 // Reads the built-in table text into calendarTables(). Runs first, once.
 void loadCalendarTables();

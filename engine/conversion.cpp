@@ -1,5 +1,7 @@
 #include "engine/conversion.h"
 
+#include <algorithm>
+
 #include "engine/year_structure.h"
 
 namespace tavorin {
@@ -10,75 +12,95 @@ const MonthEntry& monthEntry(std::int16_t year, std::int16_t month) {
     return calendarTables().monthTable[isLeapYear(year)][month];
 }
 
-struct NewYear {
-    EpochDays epochDays = 0;   // of 1 Tishri
-    HebrewYearInfo info;
-};
+// The last day a conversion reaches: the end of LastConvertibleYear.
+EpochDays lastConvertibleDay() { return yearRecords().back().newYear - 1; }
 
-// 1 Tishri of the year from the decade table and the lengths of the years
-// since the decade mark, or up to the next mark when that is nearer (the
-// table stops at 5960). Walking the years works out each new year's weekday
-// once, and the year's own structure comes out of the same walk.
-NewYear newYearOf(std::int16_t year) {
-    const int k = (year - FirstHebrewYear) / 10;   // [0, 30]
-    const auto decadeStart = static_cast<std::int16_t>(FirstHebrewYear + 10 * k);
-    const DecadeDays& decades = calendarTables().decadeDays;
-    const bool fromNextMark = year - decadeStart > 5 && k + 1 < static_cast<int>(decades.size());
-    const std::int16_t from = fromNextMark ? year : decadeStart;
-    const auto to = static_cast<std::int16_t>(fromNextMark ? decadeStart + 10 : year + 1);
-
-    NewYear result;
-    std::int32_t days = 0;      // from 1 Tishri of `from`
-    std::int32_t toYear = 0;    // the same, up to 1 Tishri of `year`
-    NewYearMolad molad = newYearMolad(from);
-    std::int16_t weekday = newYearWeekday(molad);
-    for (std::int16_t y = from; y < to; ++y) {
-        molad = followingMolad(molad);
-        const std::int16_t next = newYearWeekday(molad);
-        const auto months = static_cast<std::int16_t>(12 + isLeapYear(y));
-        const std::int16_t length = yearLength(months, weekday, next);
-        if (y == year) result.info = HebrewYearInfo{length, months, weekday};
-        days += length;
-        if (y + 1 == year) toYear = days;
-        weekday = next;
-    }
-    result.epochDays = fromNextMark ? decades[k + 1] - days : decades[k] + toYear;
-    return result;
+// `guess` is the year itself or the one before: a common year's days lie in
+// the Hebrew year that ends in its autumn or the next. Days outside the
+// range give its nearer end.
+inline HebrewDate hebrewDateOfEpochDays(EpochDays days, int guess) {
+    const YearRecords& years = yearRecords();
+    days = std::clamp(days, EpochDays{0}, lastConvertibleDay());
+    // Indexes 0 to YearRecordCount - 2: the last record only ends the one before.
+    std::size_t i = static_cast<std::size_t>(
+        std::clamp(guess - FirstHebrewYear, 0, static_cast<int>(YearRecordCount) - 2));
+    while (i > 0 && years[i].newYear > days) --i;
+    while (years[i + 1].newYear <= days) ++i;
+    const YearRecord& year = years[i];
+    const CalendarTables& t = calendarTables();
+    const auto n = static_cast<std::size_t>(days - year.newYear);   // [0, 384]
+    const MonthDay place = t.dayPlaces[year.kind][year.lengthClass][n];
+    return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i), place.day};
 }
 
 }  // namespace
 
+EpochDays epochDaysOfDate(const HebrewDate& date) {
+    const auto i = static_cast<std::size_t>(
+        std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
+        FirstHebrewYear);
+    const YearRecord& year = yearRecords()[i];
+    const int month = std::clamp(static_cast<int>(date.month), 1, 12 + year.kind);
+    const std::int32_t day = std::clamp(date.day, std::int32_t{1}, std::int32_t{30});
+    return year.newYear + calendarTables().monthStarts[year.kind][year.lengthClass][month] +
+           day - 1;
+}
+
 EpochDays epochDaysOf(const HebrewDate& date) {
-    const NewYear newYear = newYearOf(date.year);
-    EpochDays total = newYear.epochDays + date.day;
-    setYearMonths(newYear.info);
-    for (std::int16_t m = 1; m < date.month; ++m) total += monthEntry(date.year, m).days;
-    return total - 1;
+    setYearMonths(date.year);
+    return epochDaysOfDate(date);
+}
+
+[[gnu::flatten]] CommonDate hebrewToCommonDate(const HebrewDate& date) {
+    // A Hebrew year begins in the autumn of the common year 3761 lower.
+    const auto yearBefore = static_cast<std::int16_t>(
+        std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
+        HebrewYearOffset - 1);
+    return commonDateOf(epochDaysOfDate(date) + EpochDayNumber, yearBefore);
 }
 
 CommonDateText hebrewToCommon(const HebrewDate& date) {
     return dateFromDayNumber(epochDaysOf(date) + EpochDayNumber);
 }
 
+HebrewDate hebrewDateOf(DayNumber j) {
+    // Clamped before the subtraction, which could overflow.
+    const EpochDays days =
+        std::clamp(j, EpochDayNumber, EpochDayNumber + lastConvertibleDay()) - EpochDayNumber;
+    // About 365.25 days a year; the search steps over the rest.
+    const int guess = FirstHebrewYear + days / 366;
+    return hebrewDateOfEpochDays(days, guess);
+}
+
+// Flattened: the day number of the fields is part of the hot path.
+[[gnu::flatten]] HebrewDate commonToHebrew(const CommonDate& date) {
+    const EpochDays days = dayNumber(date) - EpochDayNumber;
+    const int i = date.year - FirstCommonYear;
+    // A date of 1900 to 2200 whose month and day a month could have lies in
+    // the Hebrew year that ends in the autumn of its year or the next: one
+    // comparison picks it.
+    if (i >= 0 && i <= LastCommonYear - FirstCommonYear && date.month >= 1 && date.month <= 12 &&
+        date.day >= 1 && date.day <= 31) {
+        const YearRecords& years = yearRecords();
+        const auto k = static_cast<std::size_t>(i);
+        const YearRecord ending = years[k];
+        const YearRecord next = years[k + 1];
+        const bool inNext = next.newYear <= days;
+        // Field by field, so that the choice is a conditional move.
+        const EpochDays start = inNext ? next.newYear : ending.newYear;
+        const std::size_t kind = inNext ? next.kind : ending.kind;
+        const std::size_t lengthClass = inNext ? next.lengthClass : ending.lengthClass;
+        const MonthDay place = calendarTables().dayPlaces[kind][lengthClass]
+                                                        [static_cast<std::size_t>(days - start)];
+        return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i + inNext),
+                          place.day};
+    }
+    return hebrewDateOfEpochDays(days, date.year + HebrewYearOffset);
+}
+
 void commonToHebrew(std::string_view text, HebrewDate& date) {
-    // The Hebrew year that ends in the autumn of the common year, or the next.
-    std::int16_t year = toHebrewYear(yearOf(text));
-    const EpochDays days = dayNumber(text) - EpochDayNumber;
-    const NewYear newYear = newYearOf(year);
-    std::int32_t n = days - newYear.epochDays + 1;   // day of the year, from 1
-    HebrewYearInfo info = newYear.info;
-    if (n > info.length) {
-        n -= info.length;
-        ++year;
-        info = hebrewYearInfo(year);
-    }
-    setYearMonths(info);
-    std::int16_t month = 1;
-    while (month < 13 && monthEntry(year, month).days < n) {
-        n -= monthEntry(year, month).days;
-        ++month;
-    }
-    date = HebrewDate{month, year, n};
+    date = commonToHebrew(commonDateOf(text));
+    setYearMonths(date.year);
 }
 
 HebrewDate commonToHebrew(std::string_view text) {
@@ -88,7 +110,8 @@ HebrewDate commonToHebrew(std::string_view text) {
 }
 
 std::string longHebrewDate(const HebrewDate& date) {
-    return std::string(monthEntry(date.year, date.month).trimmedName()) + " " +
+    const auto month = std::clamp(date.month, std::int16_t{0}, std::int16_t{13});
+    return std::string(monthEntry(date.year, month).trimmedName()) + " " +
            std::to_string(date.day) + ", " + std::to_string(date.year);
 }
 

@@ -9,13 +9,24 @@
 
 namespace tavorin {
 
-// Correct for 01-01-1900 to 12-31-2200 (1 Shevat 5660 to 24 Tevet 5961).
+// The range of the conversions: 1 Tishri 5660 (09-05-1899) to the end of
+// Hebrew year 5962 (LastConvertibleYear), which holds 01-01-1900 to
+// 12-31-2200. Any input gives an answer inside it: a day outside converts as
+// the nearer end of the range, a Hebrew year outside as the nearer of 5660
+// and 5962, a month as the nearer
+// of 1 and the year's last, a day as the nearer of 1 and 30.
+
+// The text forms set the month table for the year they give or take.
 void commonToHebrew(std::string_view text, HebrewDate& date);
 HebrewDate commonToHebrew(std::string_view text);
-
-// For Hebrew years 5660 to 5961. Both set the month table for the year.
 EpochDays epochDaysOf(const HebrewDate& date);
 CommonDateText hebrewToCommon(const HebrewDate& date);
+
+// The same on fields, leaving the month table alone.
+HebrewDate commonToHebrew(const CommonDate& date);
+HebrewDate hebrewDateOf(DayNumber j);
+EpochDays epochDaysOfDate(const HebrewDate& date);
+CommonDate hebrewToCommonDate(const HebrewDate& date);
 
 // "Tishri 1, 5750", "Adar II 14, 5752".
 std::string longHebrewDate(const HebrewDate& date);

@@ -5,6 +5,7 @@
 #include "engine/carried_date.h"
 #include "engine/common_date.h"
 #include "engine/conversion.h"
+#include "engine/months.h"
 #include "engine/number_text.h"
 #include "engine/observances.h"
 #include "engine/year_structure.h"

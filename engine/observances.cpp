@@ -64,9 +64,12 @@ std::int16_t ruleMonthOf(std::int16_t year, std::int16_t t) {
     return t >= 1 && t < 6 ? t : 0;
 }
 
-bool isShabbat(const HebrewDate& date) {
-    return weekdayName(hebrewToCommon(date)) == "Shabbat";
-}
+DayNumber dayNumberOf(const HebrewDate& date) { return epochDaysOfDate(date) + EpochDayNumber; }
+
+// DayNumber mod 7 counts from Monday.
+constexpr DayNumber ShabbatRemainder = 5;
+
+bool isShabbat(const HebrewDate& date) { return dayNumberOf(date) % 7 == ShabbatRemainder; }
 
 // An observance whose day is Shabbat and that has a move goes to the move's
 // day and carries its mark; every other one keeps its day and a blank mark.
@@ -92,8 +95,10 @@ std::vector<ObservanceEntry> observancesOfMonth(std::int16_t year, std::int16_t 
             static_cast<std::int16_t>(rule.ruleMonth + (rule.leapShift ? leap : 0)), year,
             rule.day};
         moveOffShabbat(entry, rule.onShabbat);
-        entry.commonDate = hebrewToCommon(entry.date);
-        entry.weekday = weekdayName(entry.commonDate);
+        const DayNumber j = dayNumberOf(entry.date);
+        entry.common = commonDateOf(j);
+        entry.commonDate = makeDateText(entry.common);
+        entry.weekday = weekdayName(j);
         entries.push_back(std::move(entry));
     }
     return entries;

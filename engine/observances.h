@@ -24,8 +24,9 @@ struct ObservanceEntry {
     std::string_view name;
     HebrewDate date;               // after any move, month in the year's numbering
     PostponementMark mark = NoMark;
-    CommonDateText commonDate;
-    std::string_view weekday;      // of commonDate
+    CommonDate common;             // the day it falls on
+    CommonDateText commonDate;     // the same as text
+    std::string_view weekday;      // of that day
 };
 
 // The entries of month t (1 to 13, in the year's own numbering) of a Hebrew

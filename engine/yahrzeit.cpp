@@ -1,25 +1,21 @@
 #include "engine/yahrzeit.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
 #include "engine/conversion.h"
+#include "engine/months.h"
 #include "engine/year_structure.h"
 
 namespace tavorin {
 
 namespace {
 
-constexpr std::int16_t Heshvan = 2;
-constexpr std::int16_t Kislev = 3;
+constexpr std::int16_t Heshvan = HeshvanNumber;
+constexpr std::int16_t Kislev = KislevNumber;
 constexpr std::int16_t Tevet = 4;
 constexpr std::int16_t Adar = 6;   // Adar I in a leap year
-
-// Heshvan and Kislev are the only months whose length changes with the year.
-std::int16_t monthLength(std::int16_t year, std::int16_t month) {
-    setYearMonths(year);
-    return calendarTables().monthTable[isLeapYear(year)][month].days;
-}
 
 }  // namespace
 
@@ -28,6 +24,7 @@ YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death) {
     const auto yearAfter = static_cast<std::int16_t>(death.year + 1);
     const bool onThirtieth = death.day == 30;
     YahrzeitBasis basis;
+    basis.deathYear = death.year;
     basis.deathDay = static_cast<std::int16_t>(death.day);
     basis.diedInAdarI = death.month == Adar && leap;
     // Both flags look at the year after the death, whatever kind of year it is.
@@ -82,16 +79,22 @@ HebrewDate observedDate(const YahrzeitBasis& basis, std::int16_t year) {
 std::vector<YahrzeitEntry> yahrzeitList(const YahrzeitBasis& basis,
                                         std::int16_t startCommonYear, std::int16_t count) {
     std::vector<YahrzeitEntry> list;
-    list.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
-    const std::int16_t firstYear = toHebrewYear(startCommonYear);
-    for (std::int16_t i = 1; i <= count; ++i) {
+    // The Hebrew year that begins in the autumn of the start year, or the
+    // first one after the death.
+    const int first = std::max(toHebrewYear(startCommonYear) + 1, basis.deathYear + 1);
+    const int last = std::min(first + count - 1, int{LastHebrewYear});
+    if (last < first) return list;
+    list.reserve(static_cast<std::size_t>(last - first + 1));
+    for (int year = first; year <= last; ++year) {
         YahrzeitEntry entry;
-        entry.date = observedDate(basis, static_cast<std::int16_t>(firstYear + i));
-        entry.commonDate = hebrewToCommon(entry.date);
-        entry.commonYear = yearOf(entry.commonDate);
-        entry.weekday = weekdayName(entry.commonDate);
-        entry.monthName = commonMonthName(entry.commonDate);
-        entry.dayOfMonth = dayOf(entry.commonDate);
+        entry.date = observedDate(basis, static_cast<std::int16_t>(year));
+        const DayNumber j = epochDaysOfDate(entry.date) + EpochDayNumber;
+        entry.common = commonDateOf(j);
+        entry.commonDate = makeDateText(entry.common);
+        entry.commonYear = entry.common.year;
+        entry.weekday = weekdayName(j);
+        entry.monthName = commonMonthName(entry.common.month);
+        entry.dayOfMonth = entry.common.day;
         list.push_back(std::move(entry));
     }
     return list;

@@ -18,13 +18,15 @@ struct YahrzeitBasis {
     bool diedInAdarI = false;         // month 6 of a leap year
     bool heshvanLongAfter = false;    // 30 Heshvan, and Heshvan had 30 days the year after
     bool kislevLongAfter = false;     // 30 Kislev, and Kislev had 30 days the year after
+    std::int16_t deathYear = 0;       // the lists start in the year after it
     friend bool operator==(const YahrzeitBasis&, const YahrzeitBasis&) = default;
 };
 
 struct YahrzeitEntry {
     HebrewDate date;                  // observed, month in its year's numbering
-    CommonDateText commonDate;
-    std::int16_t commonYear = 0;      // the fields of commonDate, for display
+    CommonDate common;                // the day it is kept on
+    CommonDateText commonDate;        // the same as text
+    std::int16_t commonYear = 0;      // the fields of common, for display
     std::string_view weekday;
     std::string_view monthName;
     std::int16_t dayOfMonth = 0;
@@ -36,7 +38,9 @@ YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death);
 HebrewDate observedDate(const YahrzeitBasis& basis, std::int16_t year);
 
 // `count` years from the Hebrew year that begins in the autumn of
-// startCommonYear, in order, whether or not they come after the death.
+// startCommonYear, in order; the years up to the death's are left out (the
+// list then starts at the first anniversary), and none past LastHebrewYear
+// is listed, so a list can be shorter.
 std::vector<YahrzeitEntry> yahrzeitList(const YahrzeitBasis& basis,
                                         std::int16_t startCommonYear, std::int16_t count);
 

@@ -3,6 +3,8 @@
 // rules that fix the weekday of 1 Tishri, and from two of those its length
 // and the lengths of Heshvan and Kislev.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/calendar_tables.h"
@@ -39,6 +41,26 @@ std::int32_t normalizeWeekday(std::int32_t day);
 std::int16_t roshHashanahWeekday(const MoladTime& molad);
 
 HebrewYearInfo hebrewYearInfo(std::int16_t year);
+
+// The last year a conversion reaches, and the years whose 1 Tishri is kept
+// in a table: 5660 to the year after it.
+inline constexpr std::int16_t LastConvertibleYear = LastHebrewYear + 2;
+inline constexpr std::int16_t LastTableYear = LastConvertibleYear + 1;
+// EpochDays of 1 Tishri of the year, for 5660 to LastTableYear; a year
+// outside gives the nearer end.
+EpochDays newYearDay(std::int16_t year);
+
+// What the conversions need of a year, for 5660 to LastTableYear at index
+// year - 5660: its 1 Tishri, its kind (1 leap) and its length class (0
+// deficient, 1 regular, 2 complete; of LastTableYear, 0).
+struct YearRecord {
+    EpochDays newYear = 0;
+    std::uint8_t kind = 0;
+    std::uint8_t lengthClass = 0;
+};
+inline constexpr std::size_t YearRecordCount = LastTableYear - FirstHebrewYear + 1;
+using YearRecords = std::array<YearRecord, YearRecordCount>;
+const YearRecords& yearRecords();
 // The steps of hebrewYearInfo, for callers that walk over many years: the
 // Tishri molad of a year kept within one week of parts, the molad of the
 // year after (one year's months later), the weekday of 1 Tishri from it, and

@@ -15,15 +15,15 @@ namespace {
 // Month, day and year slots keep four characters: "19995" reads as 1999.
 constexpr std::size_t SlotWidth = 4;
 
-std::string_view hebrewMonthName(std::int16_t month, std::int16_t year) {
-    return calendarTables()
-        .monthTable[static_cast<std::size_t>(isLeapYear(year))][static_cast<std::size_t>(month)]
-        .paddedName();
-}
-
 }  // namespace
 
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
+    // A date already in the normal form reads as itself.
+    if (text.size() == 10 && isValidCommonDate(text)) {
+        const std::int16_t year = yearOf(text);
+        if (year < FirstCommonYear || year > LastCommonYear) return std::nullopt;
+        return CommonDateText(text);
+    }
     splitFields(text, DateSeparators, fields);
     const NumberReading month = readSlot(fields[1], SlotWidth);
     const NumberReading day = readSlot(fields[2], SlotWidth);
@@ -65,10 +65,8 @@ std::string errorText(PopupId box) {
 }
 
 std::string_view hebrewMonthName(const HebrewDate& date) {
-    return calendarTables()
-        .monthTable[static_cast<std::size_t>(isLeapYear(date.year))]
-                   [static_cast<std::size_t>(date.month)]
-        .trimmedName();
+    const std::string_view padded = monthName(date.year, date.month);
+    return padded.substr(0, padded.find_last_not_of(' ') + 1);
 }
 
 std::string commonResultLine(std::string_view commonDate, const HebrewDate& hebrew) {
@@ -86,13 +84,13 @@ std::string yahrzeitLine(const YahrzeitEntry& entry) {
 
 std::string observanceLine(const ObservanceEntry& entry) {
     const std::string hebrewDay = twoDigits(entry.date.day);
-    const std::string commonDay = twoDigits(dayOf(entry.commonDate));
+    const std::string commonDay = twoDigits(entry.common.day);
     return formatTemplate(
         ObservanceLineTemplate,
-        {entry.name, hebrewMonthName(entry.date.month, entry.date.year),
+        {entry.name, monthName(entry.date.year, entry.date.month),
          std::string_view(hebrewDay), long{entry.date.year}, entry.mark, entry.weekday,
-         commonMonthName(entry.commonDate), std::string_view(commonDay),
-         long{yearOf(entry.commonDate)}});
+         commonMonthName(entry.common.month), std::string_view(commonDay),
+         long{entry.common.year}});
 }
 
 std::string observancesHeading(std::int16_t hebrewYear) {
@@ -105,7 +103,7 @@ std::string commonMonthLine(std::string_view firstDay, const HebrewDate& firstDa
     const std::string day = twoDigits(firstDayHebrew.day);
     return formatTemplate(CommonMonthLineTemplate,
                           {commonMonthName(firstDay), long{yearOf(firstDay)},
-                           hebrewMonthName(firstDayHebrew.month, firstDayHebrew.year),
+                           monthName(firstDayHebrew.year, firstDayHebrew.month),
                            std::string_view(day), long{firstDayHebrew.year}});
 }
 
@@ -113,7 +111,7 @@ std::string hebrewMonthLine(const HebrewDate& firstDay, std::string_view firstDa
     const std::string day = twoDigits(dayOf(firstDayCommon));
     const std::string commonYear = lastFour(firstDayCommon);
     return formatTemplate(HebrewMonthLineTemplate,
-                          {hebrewMonthName(firstDay.month, firstDay.year), long{firstDay.year},
+                          {monthName(firstDay.year, firstDay.month), long{firstDay.year},
                            commonMonthName(firstDayCommon), std::string_view(day),
                            std::string_view(commonYear)});
 }
@@ -157,8 +155,8 @@ std::vector<MonthRow> monthRows(const GivenYear& year) {
 
 namespace {
 
-MonthGrid titledGrid(std::string_view monthName, int year) {
-    const std::string name = " " + std::string(monthName);
+MonthGrid titledGrid(std::string_view month, int year) {
+    const std::string name = " " + std::string(month);
     MonthGrid grid;
     grid.titleOffset = GridTitleCentre - static_cast<int>(name.size()) / 2;
     grid.title = name + plainNumber(year) + " ";
@@ -168,14 +166,10 @@ MonthGrid titledGrid(std::string_view monthName, int year) {
 }  // namespace
 
 MonthGrid hebrewMonthGrid(const HebrewDate& date) {
-    const HebrewYearInfo info = hebrewYearInfo(date.year);
-    setYearMonths(info);
-    const auto& months =
-        calendarTables().monthTable[static_cast<std::size_t>(isLeapYear(date.year))];
     // Weekday (1 Sunday .. 7 Shabbat) of day 1 of the month.
-    std::int32_t weekday = info.weekday;
-    for (int m = 1; m < date.month; ++m) weekday += months[static_cast<std::size_t>(m)].days;
-    const MonthEntry& entry = months[static_cast<std::size_t>(date.month)];
+    std::int32_t weekday = hebrewYearInfo(date.year).weekday;
+    for (std::int16_t m = 1; m < date.month; ++m) weekday += monthLength(date.year, m);
+    const MonthEntry entry = monthEntry(date.year, date.month);
 
     MonthGrid grid = titledGrid(entry.trimmedName(), date.year);
     grid.firstWeekday = normalizeWeekday(weekday) - 1;
@@ -185,16 +179,13 @@ MonthGrid hebrewMonthGrid(const HebrewDate& date) {
 }
 
 MonthGrid commonMonthGrid(std::string_view date) {
-    const std::int16_t year = yearOf(date);
-    MonthGrid grid = titledGrid(commonMonthName(date), year);
+    const CommonDate fields = commonDateOf(date);
+    MonthGrid grid = titledGrid(commonMonthName(date), fields.year);
     // DayNumber mod 7 counts from Monday.
-    const DayNumber first = dayNumber(makeDateText(monthOf(date), 1, year));
+    const DayNumber first = dayNumber(CommonDate{fields.month, 1, fields.year});
     grid.firstWeekday = (first % 7 + 1) % 7;
-    // The month runs until the next one begins.
-    DayNumber n = first + 27;
-    while (dayOf(dateFromDayNumber(n + 1)) != 1) ++n;
-    grid.days = n - first + 1;
-    grid.marked = dayOf(date);
+    grid.days = commonMonthLength(fields.month, fields.year);
+    grid.marked = fields.day;
     return grid;
 }
 

@@ -5,6 +5,7 @@
 
 #include "console/report.h"
 #include "engine/common_date.h"
+#include "engine/months.h"
 #include "engine/year_structure.h"
 #include "screens/list_text.h"
 

@@ -2,7 +2,8 @@
 # The layers, calls going one way: engine/ includes only itself; console/
 # only itself; screens/ the engine, the console and itself; tools/ and the
 # command-line front ends anything below them. And the terminal library is
-# included by one file alone. Any other include fails the check.
+# included by one file alone, the engine's writable tables by the engine
+# alone. Any other include fails the check.
 set -u
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$root" || exit 1
@@ -27,6 +28,12 @@ found=$( { check engine engine; check console console;
 curses=$(grep -rlE '#[[:space:]]*include[[:space:]]*<n?curses' engine console screens tools | sort)
 if [ "$curses" != "console/terminal_console.cpp" ]; then
   echo "curses must be included by console/terminal_console.cpp alone, found in:" $curses
+  bad=1
+fi
+# The writable tables are the engine's own.
+store=$(grep -rlE '#[[:space:]]*include[[:space:]]*"engine/tables_store.h"' console screens tools | sort)
+if [ -n "$store" ]; then
+  echo "engine/tables_store.h is the engine's own, included by:" $store
   bad=1
 fi
 [ $bad -eq 0 ] && echo "PASS: layers one way"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/conversion.h"
 #include "engine/year_structure.h"
 
@@ -61,6 +63,61 @@ TEST_F(ConversionTest, ValidHebrewDates) {
     for (const auto& c : cases) {
         EXPECT_EQ(isValidHebrewDate(c.date), c.valid)
             << c.date.month << "/" << c.date.day << "/" << c.date.year;
+    }
+}
+
+// Any input stays inside the tables: outside the range the nearer end of it.
+TEST_F(ConversionTest, InputsOutsideTheRangeGiveItsNearerEnd) {
+    const HebrewDate firstDay{1, 5660, 1};
+    const HebrewDate lastDay{12, LastConvertibleYear, 29};   // 5962 is a common year
+    struct Case { const char* text; HebrewDate date; };
+    const Case cases[] = {
+        {"09-05-1899", firstDay},          // the first day of the range
+        {"09-04-1899", firstDay},
+        {"01-01-1890", firstDay},
+        {"01-01-0001", firstDay},
+        {"01-01-2210", lastDay},
+        {"12-31-9999", lastDay},
+        {"99-99-9999", lastDay},
+        {"00-00-0000", firstDay},
+        {"", firstDay},
+    };
+    for (const auto& c : cases) EXPECT_EQ(commonToHebrew(c.text), c.date) << c.text;
+    EXPECT_EQ(hebrewDateOf(std::numeric_limits<DayNumber>::min()), firstDay);
+    EXPECT_EQ(hebrewDateOf(std::numeric_limits<DayNumber>::max()), lastDay);
+    EXPECT_EQ(commonToHebrew(CommonDate{12, 31, 32767}), lastDay);
+    EXPECT_EQ(commonToHebrew(CommonDate{-32768, -32768, -32768}), firstDay);
+
+    struct Fields { HebrewDate date; HebrewDate as; };
+    const Fields fields[] = {
+        {{1, 5000, 1}, firstDay},
+        {{1, 32767, 1}, {1, LastConvertibleYear, 1}},
+        {{14, 5750, 1}, {12, 5750, 1}},     // a common year has 12 months
+        {{0, 5752, 1}, {1, 5752, 1}},
+        {{7, 5752, 0}, {7, 5752, 1}},
+        {{7, 5752, std::numeric_limits<std::int32_t>::max()}, {7, 5752, 30}},
+        {{7, 5752, std::numeric_limits<std::int32_t>::min()}, {7, 5752, 1}},
+    };
+    for (const auto& f : fields) {
+        EXPECT_EQ(epochDaysOf(f.date), epochDaysOf(f.as)) << f.date.year << " " << f.date.month;
+        EXPECT_EQ(hebrewToCommon(f.date), hebrewToCommon(f.as)) << f.date.year;
+    }
+}
+
+// The year starts kept in a table agree with the decade table loaded from
+// its text and with the molad of every year.
+TEST_F(ConversionTest, NewYearTableAgreesWithTheDecadeTableAndTheMolad) {
+    const auto& decades = calendarTables().decadeDays;
+    for (std::size_t k = 0; k < decades.size(); ++k) {
+        EXPECT_EQ(newYearDay(static_cast<std::int16_t>(FirstHebrewYear + 10 * k)), decades[k]) << k;
+    }
+    for (std::int16_t y = FirstHebrewYear; y < LastTableYear; ++y) {
+        const auto next = static_cast<std::int16_t>(y + 1);
+        const std::int16_t w0 = newYearWeekday(newYearMolad(y));
+        const std::int16_t w1 = newYearWeekday(newYearMolad(next));
+        const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(y));
+        ASSERT_EQ(newYearDay(next) - newYearDay(y), yearLength(months, w0, w1)) << y;
+        ASSERT_EQ(hebrewYearInfo(y), (HebrewYearInfo{yearLength(months, w0, w1), months, w0})) << y;
     }
 }
 

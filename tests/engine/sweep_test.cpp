@@ -139,6 +139,10 @@ TEST_F(SweepTest, EveryDayAgreesWithIndependentCalendars) {
         const std::string text = dateFromDayNumber(j);
         const HebrewDate h = commonToHebrew(text);
         ASSERT_EQ(hebrewToCommon(h), text) << show(h);
+        // The field forms give the same, both ways.
+        ASSERT_EQ(hebrewDateOf(j), h) << text;
+        ASSERT_EQ(commonToHebrew(commonDateOf(j)), h) << text;
+        ASSERT_EQ(dayNumber(hebrewToCommonDate(h)), j) << text;
         const HebrewDate icu = icu_->dateOf(j);
         if (icu == h) continue;
         ++icuWrong;

@@ -39,7 +39,9 @@ TEST_F(YahrzeitTest, BasisOfDeath) {
     for (const auto& c : cases) {
         const HebrewDate date = commonToHebrew(c.death);
         ASSERT_EQ(date, c.date) << c.death;
-        EXPECT_EQ(makeYahrzeitBasis(date), c.basis) << c.death;
+        YahrzeitBasis expected = c.basis;
+        expected.deathYear = c.date.year;
+        EXPECT_EQ(makeYahrzeitBasis(date), expected) << c.death;
     }
 }
 
@@ -95,6 +97,32 @@ TEST_F(YahrzeitTest, ListFromStartYear) {
     EXPECT_TRUE(yahrzeitList(basis, 1999, 0).empty());
 }
 
+// Nothing on or before the death: the years up to it are left out, and no
+// list goes past the last Hebrew year.
+TEST_F(YahrzeitTest, ListStartsAtTheFirstAnniversary) {
+    struct Case {
+        const char* death; std::int16_t start; std::int16_t count;
+        std::int16_t first; std::size_t size;
+    };
+    const Case cases[] = {
+        {"03-08-1990", 1990, 30, 5751, 30},   // spring death, start year offered
+        {"03-08-1990", 1900, 50, 5751, 50},   // start year before the death
+        {"10-01-1990", 1990, 30, 5752, 30},   // autumn death: 5751 holds the death
+        {"10-01-1990", 2000, 30, 5761, 30},   // start year after the death
+        {"10-01-2195", 2150, 50, 5956, 5},    // late death: up to 5960 only
+        {"12-31-2200", 2150, 50, 0, 0},       // the last year holds the death
+    };
+    for (const auto& c : cases) {
+        const HebrewDate death = commonToHebrew(c.death);
+        const auto list = yahrzeitList(makeYahrzeitBasis(death), c.start, c.count);
+        ASSERT_EQ(list.size(), c.size) << c.death << " from " << c.start;
+        if (list.empty()) continue;
+        EXPECT_EQ(list.front().date.year, c.first) << c.death;
+        EXPECT_EQ(list.back().date.year, c.first + static_cast<int>(c.size) - 1) << c.death;
+        EXPECT_GT(dayNumber(list.front().commonDate), dayNumber(c.death)) << c.death;
+    }
+}
+
 // The deaths that stress the rules: every 30 Heshvan and 30 Kislev of the
 // range and every day of Adar I and Adar II, plus a few plain dates; each
 // distinct basis once.
@@ -115,7 +143,10 @@ std::vector<YahrzeitBasis> awkwardDeaths() {
     std::set<std::tuple<int, int, bool, bool, bool>> seen;
     std::vector<YahrzeitBasis> bases;
     for (const HebrewDate& death : deaths) {
-        const YahrzeitBasis b = makeYahrzeitBasis(death);
+        // The rules alone: lists from any start year (the cut at the death
+        // is tested on its own).
+        YahrzeitBasis b = makeYahrzeitBasis(death);
+        b.deathYear = 0;
         if (seen.emplace(b.deathDay, b.baseMonth, b.diedInAdarI, b.heshvanLongAfter,
                          b.kislevLongAfter).second) {
             bases.push_back(b);

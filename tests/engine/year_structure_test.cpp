@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/months.h"
 #include "engine/year_structure.h"
 
 namespace tavorin {
@@ -59,6 +60,20 @@ TEST_F(YearStructureTest, RulesTwoAndThreeNeedTheirWholeTest) {
     EXPECT_EQ(roshHashanahWeekday({5751, 2, 15, 589}), 2);
 }
 
+// Any 16-bit year gives a year of one of the six lengths on an allowed
+// weekday, read from inside the tables (the sanitizer run checks the reads).
+TEST_F(YearStructureTest, AnyYearStaysInsideTheTables) {
+    for (const int y : {-32768, -1, 0, 1, 5000, 5643, 5644, 5961, 5962, 5963, 5972, 32767}) {
+        SCOPED_TRACE(y);
+        const HebrewYearInfo info = hebrewYearInfo(static_cast<std::int16_t>(y));
+        const int base = info.months == 13 ? 383 : 353;
+        EXPECT_GE(info.length, base);
+        EXPECT_LE(info.length, base + 2);
+        EXPECT_TRUE(info.weekday == 2 || info.weekday == 3 || info.weekday == 5 ||
+                    info.weekday == 7);
+    }
+}
+
 TEST(NormalizeWeekdayTest, MultiplesOfSevenAreShabbat) {
     EXPECT_EQ(normalizeWeekday(0), 7);
     EXPECT_EQ(normalizeWeekday(7), 7);
@@ -80,6 +95,23 @@ TEST_F(YearStructureTest, SetYearMonthsWritesOnlyItsKind) {
     setYearMonths(5662);   // 383 days: deficient
     EXPECT_EQ(table[1][2].days, 29);
     EXPECT_EQ(table[1][3].days, 29);
+}
+
+// monthEntry works out the year it is asked for, whatever year the shared
+// table was last set to: a year's months add up to its length.
+TEST_F(YearStructureTest, MonthsOfEveryYearAddUpToItsLengthWhateverRanBefore) {
+    setYearMonths(5662);   // a deficient leap year in the shared table
+    for (int y = 5660; y <= 5960; ++y) {
+        const auto year = static_cast<std::int16_t>(y);
+        int sum = 0;
+        for (std::int16_t m = 1; m <= 13; ++m) sum += monthLength(year, m);
+        EXPECT_EQ(sum, hebrewYearInfo(year).length) << y;
+    }
+    EXPECT_EQ(monthLength(5750, HeshvanNumber), 30);   // complete, common
+    EXPECT_EQ(monthLength(5662, KislevNumber), 29);    // deficient, leap
+    EXPECT_EQ(monthName(5752, 7), "Adar II");
+    EXPECT_EQ(monthName(5750, 6), "Adar   ");
+    EXPECT_EQ(monthEntry(5750, 13).days, 0);
 }
 
 // The decade table is the sum of the computed year lengths, and the lengths

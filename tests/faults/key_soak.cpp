@@ -149,8 +149,9 @@ public:
     RunSetup setup(long keys) {
         RunSetup s;
         char today[16];
-        std::snprintf(today, sizeof today, "%02d-%02d-%04d", 1 + below(12), 1 + below(28),
-                      1900 + below(301));
+        // Now and then a clock set outside the years the program converts.
+        const int year = chance(0.1) ? 1 + below(9999) : 1900 + below(301);
+        std::snprintf(today, sizeof today, "%02d-%02d-%04d", 1 + below(12), 1 + below(28), year);
         s.options = {"--today", today, "--clock", std::to_string(below(86400))};
         if (chance(0.25)) s.options.push_back("--mono");
         if (chance(0.6)) s.options.push_back("--mouse");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -119,10 +121,19 @@ TEST_F(ListSweepTest, YahrzeitListsOfSampledDeaths) {
         const std::string result = longCommonDate(d.date) + " ==> " + longHebrewDate(death);
         ASSERT_NE(s.row(6).find(result), std::string::npos) << d.date;
         const auto entries = yahrzeitList(makeYahrzeitBasis(death), d.startYear, 30);
-        ASSERT_EQ(entries.size(), 30u);
+        // From the first anniversary at the earliest, and up to 5960.
+        const int first = std::max(d.startYear + HebrewYearOffset + 1, death.year + 1);
+        const int lines = std::clamp(LastHebrewYear - first + 1, 0, 30);
+        ASSERT_EQ(entries.size(), static_cast<std::size_t>(lines)) << d.date;
+        if (lines > 0) {
+            ASSERT_EQ(entries.front().date.year, first) << d.date;
+        }
         for (int k = 0; k < 30; ++k) {
             const int row = 7 + k % 15, column = k < 15 ? 2 : 41;
-            ASSERT_EQ(s.text(row, column, 39), yahrzeitLine(entries[static_cast<std::size_t>(k)]))
+            const std::string expected = k < lines
+                                             ? yahrzeitLine(entries[static_cast<std::size_t>(k)])
+                                             : std::string(39, ' ');
+            ASSERT_EQ(s.text(row, column, 39), expected)
                 << d.date << " from " << d.startYear << " entry " << k + 1;
         }
     }

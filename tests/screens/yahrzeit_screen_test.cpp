@@ -75,10 +75,25 @@ TEST(YahrzeitScreenTest, ListBeginsWithTheHebrewYearThatStartsInTheAutumnOfTheSt
     ASSERT_GE(r.dumps.size(), 1u);
     EXPECT_EQ(r.dumps[0].text(6, 2, 78).find("March 8, 1990 ==> Adar 11, 5750"), 23u);
     EXPECT_EQ(r.dumps[0].text(7, 7, 4), "1991");
-    // A start year before the death lists dates before it.
-    const auto e = runReplay(yahrzeitOf("03-08-1990", "1900") + "{Snap}");
-    ASSERT_GE(e.dumps.size(), 1u);
-    EXPECT_EQ(e.dumps[0].text(7, 7, 4), "1901");
+    // Nothing on or before the death: a start year before it, or an autumn
+    // death (12 Tishri 5751) with the year offered, lists from the first
+    // anniversary; a late death lists only up to 5960.
+    struct Case { const char* death; const char* start; const char* first; int rows; };
+    const Case cases[] = {
+        {"03-08-1990", "1900", "1991", 30},
+        {"10-01-1990", "1990", "1991", 30},
+        {"10-01-2195", "2150", "2196", 5},
+    };
+    for (const Case& c : cases) {
+        const auto e = runReplay(yahrzeitOf(c.death, c.start) + "{Snap}");
+        ASSERT_GE(e.dumps.size(), 1u);
+        const ScreenDump& s = e.dumps[0];
+        EXPECT_EQ(s.text(7, 7, 4), c.first) << c.death;
+        for (int k = 0; k < 30; ++k) {
+            const int row = 7 + k % 15, column = k < 15 ? 7 : 46;
+            EXPECT_EQ(s.text(row, column, 4) != "    ", k < c.rows) << c.death << " line " << k + 1;
+        }
+    }
 }
 
 TEST(YahrzeitScreenTest, PromptsStartFromTheCurrentDateAndTheYearOfDeath) {

@@ -143,6 +143,7 @@ public:
                   "AccessLog " + r + "/log/access_log\n"
                   "ErrorLog " + r + "/log/error_log\n"
                   "PageLog " + r + "/log/page_log\n");
+        removeStaleBackendConfigs();
         backendConfig_ = fs::path(CupsConfigDir) / ("cups-pdf-" + queue_ + ".conf");
         writeFile(backendConfig_,
                   "Out " + r + "/pdf\n"
@@ -204,6 +205,19 @@ public:
     std::string log() const { return readFile(root_ / "log/error_log"); }
 
 private:
+    // What a run that was killed outright left in /etc/cups: the settings of
+    // queues whose test process is gone.
+    static void removeStaleBackendConfigs() {
+        const std::string prefix = "cups-pdf-tavorin";
+        for (const auto& entry : fs::directory_iterator(CupsConfigDir)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with(prefix) || !name.ends_with(".conf")) continue;
+            const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - 5);
+            if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+            if (!fs::exists("/proc/" + pid)) fs::remove(entry.path());
+        }
+    }
+
     fs::path root_;
     std::string socket_;
     std::string queue_;

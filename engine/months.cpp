@@ -1,0 +1,35 @@
+#include "engine/months.h"
+
+#include <cstddef>
+
+#include "engine/year_structure.h"
+
+namespace tavorin {
+
+namespace {
+
+const MonthEntry& tableEntry(std::int16_t year, std::int16_t month) {
+    return calendarTables().monthTable[static_cast<std::size_t>(isLeapYear(year))]
+                                      [static_cast<std::size_t>(month)];
+}
+
+}  // namespace
+
+MonthEntry monthEntry(std::int16_t year, std::int16_t month) {
+    MonthEntry entry = tableEntry(year, month);
+    if (month == HeshvanNumber || month == KislevNumber) {
+        const std::int16_t length = hebrewYearInfo(year).length;
+        entry.days = month == HeshvanNumber ? heshvanLength(length) : kislevLength(length);
+    }
+    return entry;
+}
+
+std::int16_t monthLength(std::int16_t year, std::int16_t month) {
+    return monthEntry(year, month).days;
+}
+
+std::string_view monthName(std::int16_t year, std::int16_t month) {
+    return tableEntry(year, month).paddedName();
+}
+
+}  // namespace tavorin
