@@ -162,11 +162,16 @@ TEST(MainMenuTest, SystemDateOutsideTheRange) {
         EXPECT_NE(r.dumps[2].find(c.result), 0);
         EXPECT_EQ(r.dumps[2].row(24), status);
 
-        // The Hebrew screen starts from the Hebrew date of the same day.
-        const auto hebrew = runReplay(std::string(PastTitle) + "h{Snap}", {"--today", c.today});
-        ASSERT_GE(hebrew.dumps.size(), 1u);
-        const std::string year = std::string(c.result).substr(std::string(c.result).size() - 4);
+        // The Hebrew screen starts from the Hebrew date of the same day, or
+        // from the last day of 5960 past it, and Enter takes what it offers.
+        const auto hebrew = runReplay(std::string(PastTitle) + "h{Snap}{Enter}{Snap}{Enter}{Snap}",
+                                      {"--today", c.today});
+        ASSERT_GE(hebrew.dumps.size(), 3u);
+        std::string year = std::string(c.result).substr(std::string(c.result).size() - 4);
+        if (year == "5961") year = "5960";
         EXPECT_NE(hebrew.dumps[0].find("Hebrew year (5660 to 5960)? " + year), 0);
+        EXPECT_EQ(hebrew.dumps[1].find("ERROR"), 0);
+        EXPECT_NE(hebrew.dumps[2].find("==>"), 0);
     }
 }
 
