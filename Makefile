@@ -73,6 +73,7 @@ check-test:
 # Figures, not pass or fail; CI does not run them.
 bench: check-test
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTAVORIN_BENCH=ON -DTAVORIN_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD)-bench --target engine_bench terminal_bench tavorin -j $(JOBS)
+	@cmake --build $(BUILD)-bench --target engine_bench terminal_bench command_line_bench tavorin -j $(JOBS)
 	@./$(BUILD)-bench/bench/engine_bench
 	@./$(BUILD)-bench/bench/terminal_bench ./$(BUILD)-bench/screens/tavorin
+	@./$(BUILD)-bench/bench/command_line_bench ./$(BUILD)-bench/screens/tavorin

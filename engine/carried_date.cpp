@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/months.h"
 #include "engine/year_structure.h"
 
 namespace tavorin {
@@ -47,8 +48,7 @@ HebrewDate hebrewDateInYear(const HebrewDate& date, std::int16_t year) {
     std::int32_t last = MaxHebrewDay;
     if (year >= FirstHebrewYear && year <= LastHebrewYear) {
         // Heshvan and Kislev take their lengths from the year.
-        setYearMonths(year);
-        last = calendarTables().monthTable[toLeap ? 1 : 0][static_cast<std::size_t>(month)].days;
+        last = monthLength(year, month);
     }
     return HebrewDate{month, year, std::clamp<std::int32_t>(date.day, 1, last)};
 }

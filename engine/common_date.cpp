@@ -1,6 +1,7 @@
 #include "engine/common_date.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdlib>
 
@@ -220,8 +221,33 @@ std::string_view commonMonthName(std::string_view text) {
 }
 
 std::string longCommonDate(std::string_view text) {
-    return std::string(commonMonthName(text)) + " " + std::to_string(dayOf(text)) + ", " +
-           std::to_string(yearOf(text));
+    std::string out;
+    appendLongCommonDate(out, text);
+    return out;
+}
+
+void appendLongCommonDate(std::string& out, std::string_view text) {
+    const CommonDate date = commonDateOf(text);
+    appendLongDate(out, commonMonthName(text), date.day, date.year);
+}
+
+std::string longDate(std::string_view monthName, int day, int year) {
+    std::string out;
+    appendLongDate(out, monthName, day, year);
+    return out;
+}
+
+// Without a formatting pass: lists and the command line write many of them.
+void appendLongDate(std::string& out, std::string_view monthName, int day, int year) {
+    char text[32];
+    char* end = text;
+    *end++ = ' ';
+    end = std::to_chars(end, text + sizeof text, day).ptr;
+    *end++ = ',';
+    *end++ = ' ';
+    end = std::to_chars(end, text + sizeof text, year).ptr;
+    out.append(monthName);
+    out.append(text, end);
 }
 
 bool isValidCommonDate(std::string_view text) {

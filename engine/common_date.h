@@ -53,6 +53,11 @@ std::string_view commonMonthName(std::string_view text);
 std::string_view commonMonthName(std::int16_t month);
 // "September 5, 1899".
 std::string longCommonDate(std::string_view text);
+// The long form of either calendar's date: "<month> <day>, <year>"; and the
+// same put behind the text already in out.
+std::string longDate(std::string_view monthName, int day, int year);
+void appendLongDate(std::string& out, std::string_view monthName, int day, int year);
+void appendLongCommonDate(std::string& out, std::string_view text);
 // The text names a real date written in the normal form.
 bool isValidCommonDate(std::string_view text);
 

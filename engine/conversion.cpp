@@ -110,9 +110,14 @@ HebrewDate commonToHebrew(std::string_view text) {
 }
 
 std::string longHebrewDate(const HebrewDate& date) {
+    std::string out;
+    appendLongHebrewDate(out, date);
+    return out;
+}
+
+void appendLongHebrewDate(std::string& out, const HebrewDate& date) {
     const auto month = std::clamp(date.month, std::int16_t{0}, std::int16_t{13});
-    return std::string(monthEntry(date.year, month).trimmedName()) + " " +
-           std::to_string(date.day) + ", " + std::to_string(date.year);
+    appendLongDate(out, monthEntry(date.year, month).trimmedName(), date.day, date.year);
 }
 
 bool isValidHebrewDate(const HebrewDate& date) {

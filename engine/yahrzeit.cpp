@@ -5,22 +5,17 @@
 #include <utility>
 
 #include "engine/conversion.h"
+#include "engine/months.h"
 #include "engine/year_structure.h"
 
 namespace tavorin {
 
 namespace {
 
-constexpr std::int16_t Heshvan = 2;
-constexpr std::int16_t Kislev = 3;
+constexpr std::int16_t Heshvan = HeshvanNumber;
+constexpr std::int16_t Kislev = KislevNumber;
 constexpr std::int16_t Tevet = 4;
 constexpr std::int16_t Adar = 6;   // Adar I in a leap year
-
-// Heshvan and Kislev are the only months whose length changes with the year.
-std::int16_t monthLength(std::int16_t year, std::int16_t month) {
-    setYearMonths(year);
-    return calendarTables().monthTable[isLeapYear(year)][month].days;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "screens/command_formats.h"
 
+#include <dlfcn.h>
 #include <libical/ical.h>
 
 #include <cstdint>
@@ -78,8 +79,40 @@ std::string contentUid(std::string_view key) {
     return std::string(text) + std::string(UidDomain);
 }
 
-icaltimetype icalDate(std::string_view commonDate) {
-    icaltimetype t = icaltime_null_date();
+// libical, and through it ICU, is loaded only when an iCalendar answer is
+// asked for: every other answer starts without the cost of loading them.
+struct Ical {
+#define TAVORIN_ICAL_FUNCTIONS(X)                                                            \
+    X(icalcomponent_new_vcalendar) X(icalcomponent_new_vevent) X(icalcomponent_add_property) \
+    X(icalcomponent_add_component) X(icalcomponent_as_ical_string_r) X(icalcomponent_free)   \
+    X(icalproperty_new_version) X(icalproperty_new_prodid) X(icalproperty_new_calscale)      \
+    X(icalproperty_new_method) X(icalproperty_new_uid) X(icalproperty_new_dtstamp)           \
+    X(icalproperty_new_dtstart) X(icalproperty_new_dtend) X(icalproperty_new_summary)        \
+    X(icalproperty_new_description) X(icalproperty_new_transp) X(icaltime_null_date)         \
+    X(icaltime_from_timet_with_zone) X(icaltimezone_get_utc_timezone)
+#define TAVORIN_ICAL_POINTER(name) decltype(&::name) name = nullptr;
+    TAVORIN_ICAL_FUNCTIONS(TAVORIN_ICAL_POINTER)
+#undef TAVORIN_ICAL_POINTER
+};
+
+const Ical* loadIcal() {
+    static const Ical* loaded = [] () -> const Ical* {
+        void* library = dlopen(TAVORIN_LIBICAL, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return nullptr;
+        static Ical ical;
+        bool complete = true;
+#define TAVORIN_ICAL_RESOLVE(name)                                         \
+    ical.name = reinterpret_cast<decltype(ical.name)>(dlsym(library, #name)); \
+    complete = complete && ical.name != nullptr;
+        TAVORIN_ICAL_FUNCTIONS(TAVORIN_ICAL_RESOLVE)
+#undef TAVORIN_ICAL_RESOLVE
+        return complete ? &ical : nullptr;
+    }();
+    return loaded;
+}
+
+icaltimetype icalDate(const Ical& ical, std::string_view commonDate) {
+    icaltimetype t = ical.icaltime_null_date();
     t.year = yearOf(commonDate);
     t.month = monthOf(commonDate);
     t.day = dayOf(commonDate);
@@ -87,7 +120,7 @@ icaltimetype icalDate(std::string_view commonDate) {
     return t;
 }
 
-icalcomponent* icalEvent(const Listing& listing, const DateRecord& r, const icaltimetype& stamp) {
+icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRecord& r, const icaltimetype& stamp) {
     std::string summary, description, key;
     const std::string year = std::to_string(r.hebrew.year);
     if (listing.kind == EventKind::Observance) {
@@ -101,33 +134,33 @@ icalcomponent* icalEvent(const Listing& listing, const DateRecord& r, const ical
         key = listing.eventKey + " " + year;
     }
     const DayNumber next = dayNumber(r.commonDate) + 1;
-    icalcomponent* event = icalcomponent_new_vevent();
-    icalcomponent_add_property(event, icalproperty_new_uid(contentUid(key).c_str()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(icalDate(r.commonDate)));
-    icalcomponent_add_property(event, icalproperty_new_dtend(icalDate(dateFromDayNumber(next))));
-    icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
-    icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    icalcomponent* event = ical.icalcomponent_new_vevent();
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_uid(contentUid(key).c_str()));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstamp(stamp));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstart(icalDate(ical, r.commonDate)));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtend(icalDate(ical, dateFromDayNumber(next))));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_summary(summary.c_str()));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_description(description.c_str()));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return event;
 }
 
-void writeIcs(std::FILE* out, const Listing& listing, std::time_t now) {
+void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::time_t now) {
     const std::string prodId = "-//TAVORIN//tavorin " + versionText() + "//EN";
-    icalcomponent* calendar = icalcomponent_new_vcalendar();
-    icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar, icalproperty_new_prodid(prodId.c_str()));
-    icalcomponent_add_property(calendar, icalproperty_new_calscale("GREGORIAN"));
-    icalcomponent_add_property(calendar, icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_prodid(prodId.c_str()));
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_calscale("GREGORIAN"));
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_method(ICAL_METHOD_PUBLISH));
     const icaltimetype stamp =
-        icaltime_from_timet_with_zone(now, 0, icaltimezone_get_utc_timezone());
+        ical.icaltime_from_timet_with_zone(now, 0, ical.icaltimezone_get_utc_timezone());
     for (const DateRecord& r : listing.records) {
-        icalcomponent_add_component(calendar, icalEvent(listing, r, stamp));
+        ical.icalcomponent_add_component(calendar, icalEvent(ical, listing, r, stamp));
     }
-    char* text = icalcomponent_as_ical_string_r(calendar);
+    char* text = ical.icalcomponent_as_ical_string_r(calendar);
     if (text != nullptr) put(out, text);
     std::free(text);
-    icalcomponent_free(calendar);
+    ical.icalcomponent_free(calendar);
 }
 
 }  // namespace
@@ -167,10 +200,12 @@ void writeEnd(std::FILE* out, OutputFormat format) {
     if (format == OutputFormat::Json) put(out, "\n]\n");
 }
 
-void writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now) {
+bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now) {
     if (format == OutputFormat::Ics) {
-        writeIcs(out, listing, now);
-        return;
+        const Ical* ical = loadIcal();
+        if (ical == nullptr) return false;
+        writeIcs(*ical, out, listing, now);
+        return true;
     }
     if (format == OutputFormat::Text) {
         for (const std::string& line : listing.heading) {
@@ -185,6 +220,7 @@ void writeListing(std::FILE* out, const Listing& listing, OutputFormat format, s
         first = false;
     }
     writeEnd(out, format);
+    return true;
 }
 
 }  // namespace tavorin

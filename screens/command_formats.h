@@ -43,8 +43,9 @@ struct Listing {
 std::string isoDate(std::string_view commonDate);
 
 // Writes the listing to out in the format; the result of the writes is left
-// in out's error indicator. now stamps the iCalendar events.
-void writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now);
+// in out's error indicator. now stamps the iCalendar events. False when the
+// iCalendar library cannot be loaded, and nothing is written.
+bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now);
 
 // The pieces for answers that go out one record at a time (a date list read
 // from standard input): what goes before the first record, each record, and

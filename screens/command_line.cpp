@@ -145,6 +145,14 @@ HebrewReading readHebrewDate(std::string_view year, std::string_view month, std:
     return r;
 }
 
+// The listing on standard output in the run's format.
+void answer(Run& run, const Listing& listing) {
+    if (writeListing(run.out, listing, run.format, std::time(nullptr))) return;
+    std::fprintf(run.err, "%.*s: iCalendar output needs %s, which cannot be loaded\n",
+                 static_cast<int>(ProgramName.size()), ProgramName.data(), TAVORIN_LIBICAL);
+    run.failed = true;
+}
+
 DateRecord conversionRecord(const CommonDateText& date) {
     DateRecord r;
     r.commonDate = date;
@@ -204,7 +212,7 @@ void runConvert(Run& run, std::vector<std::string> dates) {
             complain(run, shown(text), InvalidDateError);
         }
     }
-    writeListing(run.out, listing, run.format, std::time(nullptr));
+    answer(run, listing);
 }
 
 // "5787 nisan 15", "5784 adar ii 14": the year first, the day last and the
@@ -243,7 +251,7 @@ void runHebrew(Run& run, const std::vector<std::string>& parts) {
     }
     Listing listing;
     listing.records.push_back(hebrewRecord(r.date));
-    writeListing(run.out, listing, run.format, std::time(nullptr));
+    answer(run, listing);
 }
 
 // The grid's lines as the panel shows them, the marked day behind ">".
@@ -318,7 +326,7 @@ void runCalendar(Run& run, const std::vector<std::string>& parts) {
                 conversionRecord(makeDateText(month, static_cast<std::int16_t>(d), year)));
         }
     }
-    writeListing(run.out, listing, run.format, std::time(nullptr));
+    answer(run, listing);
 }
 
 struct YahrzeitRequest {
@@ -367,7 +375,7 @@ void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
         r.line = trimmed(yahrzeitLine(entry));
         listing.records.push_back(std::move(r));
     }
-    writeListing(run.out, listing, run.format, std::time(nullptr));
+    answer(run, listing);
 }
 
 std::optional<GivenYear> givenYear(Run& run, std::string_view text) {
@@ -394,7 +402,7 @@ void runObservances(Run& run, const std::string& yearText) {
             listing.records.push_back(std::move(r));
         }
     }
-    writeListing(run.out, listing, run.format, std::time(nullptr));
+    answer(run, listing);
 }
 
 void runMonths(Run& run, const std::string& yearText) {
@@ -409,7 +417,7 @@ void runMonths(Run& run, const std::string& yearText) {
         r.line = trimmed(row.line);
         listing.records.push_back(std::move(r));
     }
-    writeListing(run.out, listing, run.format, std::time(nullptr));
+    answer(run, listing);
 }
 
 const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},

@@ -18,6 +18,12 @@ constexpr std::size_t SlotWidth = 4;
 }  // namespace
 
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
+    // A date already in the normal form reads as itself.
+    if (text.size() == 10 && isValidCommonDate(text)) {
+        const std::int16_t year = commonDateOf(text).year;
+        if (year < FirstCommonYear || year > LastCommonYear) return std::nullopt;
+        return CommonDateText(text);
+    }
     splitFields(text, DateSeparators, fields);
     const NumberReading month = readSlot(fields[1], SlotWidth);
     const NumberReading day = readSlot(fields[2], SlotWidth);
@@ -63,12 +69,31 @@ std::string_view hebrewMonthName(const HebrewDate& date) {
     return padded.substr(0, padded.find_last_not_of(' ') + 1);
 }
 
+namespace {
+
+constexpr std::string_view ResultArrow = " ==> ";
+
+// Room for the longest: "September 30, 2200 ==> Heshvan 30, 5961".
+constexpr std::size_t ResultLineRoom = 48;
+
+}  // namespace
+
 std::string commonResultLine(std::string_view commonDate, const HebrewDate& hebrew) {
-    return longCommonDate(commonDate) + " ==> " + longHebrewDate(hebrew);
+    std::string line;
+    line.reserve(ResultLineRoom);
+    appendLongCommonDate(line, commonDate);
+    line.append(ResultArrow);
+    appendLongHebrewDate(line, hebrew);
+    return line;
 }
 
 std::string hebrewResultLine(const HebrewDate& hebrew, std::string_view commonDate) {
-    return longHebrewDate(hebrew) + " ==> " + longCommonDate(commonDate);
+    std::string line;
+    line.reserve(ResultLineRoom);
+    appendLongHebrewDate(line, hebrew);
+    line.append(ResultArrow);
+    appendLongCommonDate(line, commonDate);
+    return line;
 }
 
 std::string yahrzeitLine(const YahrzeitEntry& entry) {

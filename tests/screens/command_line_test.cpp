@@ -522,6 +522,28 @@ TEST(CommandLineTest, HelpAndVersion) {
     EXPECT_NE(tavorin("yahrzeit --help").out.find("--after-sunset"), std::string::npos);
 }
 
+// The completion file offers the commands, each command's options and the
+// formats it has.
+TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
+    struct Case {
+        const char* words;
+        const char* offered;
+    };
+    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit observances months --help --version"},
+                          Case{"tavorin ob", "observances"},
+                          Case{"tavorin yahrzeit 1-1-2000 --", "--format --help --start --years --after-sunset"},
+                          Case{"tavorin yahrzeit x --format ''", "text csv json ics"},
+                          Case{"tavorin months 2024 --format ''", "text csv json"},
+                          Case{"tavorin hebrew 5787 ni", "nisan"}}) {
+        const Answer a = shell(std::string("bash <<'END'\n. ") + COMPLETION_PATH +
+                               "\nCOMP_WORDS=(" + c.words +
+                               ")\nCOMP_CWORD=$((${#COMP_WORDS[@]}-1))\n_tavorin\n"
+                               "echo \"${COMPREPLY[*]}\"\nEND\n");
+        EXPECT_EQ(a.status, 0) << a.err;
+        EXPECT_EQ(a.out, std::string(c.offered) + "\n") << c.words;
+    }
+}
+
 TEST(CommandLineTest, AfterSunsetTakesTheNextDaysHebrewDate) {
     loadCalendarTables();
     const Answer a = tavorin("yahrzeit 12-25-1990 --after-sunset --years 3 --start 1991 --format csv");

@@ -27,11 +27,11 @@ inline double secondsSince(Clock::time_point start) {
 
 struct PtyOptions {
     std::vector<std::pair<std::string, std::string>> env;   // on top of a clean one
+    std::vector<std::string> args;                          // after the program's name
     bool blockHangUp = false;   // SIGHUP blocked in the program from the start
     int runAsUser = -1;         // a user id to run the program as (from root)
     int rows = 25;
     int columns = 80;
-    std::vector<std::string> arguments;   // after the program's name
 };
 
 struct PtyExit {
@@ -66,9 +66,9 @@ public:
                  setuid(static_cast<uid_t>(options.runAsUser)) != 0))
                 _exit(126);
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const std::string& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            for (const std::string& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
+            execvp(program.c_str(), argv.data());
             _exit(127);
         }
     }

@@ -1,0 +1,140 @@
+// The command line against hebcal doing the same work, whole processes in
+// the same run: wall time (median of several runs) and peak memory. Prints
+// figures and the ratios hebcal / tavorin; passes or fails nothing.
+//
+// usage: command_line_bench PATH-TO-TAVORIN [PATH-TO-HEBCAL]
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Figures {
+    double milliseconds = 0;   // median wall time
+    long peakKb = 0;           // largest resident set of any run
+    bool ran = true;
+};
+
+// One run with standard input from a file (or /dev/null) and standard
+// output to /dev/null; its wall time and peak resident set.
+bool runOnce(const std::vector<std::string>& argv, const std::string& input, double& ms,
+             long& peakKb) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
+                                     O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) return false;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+             .count();
+    peakKb = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+Figures measure(const std::vector<std::string>& argv, const std::string& input, int runs) {
+    Figures f;
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        double ms = 0;
+        long kb = 0;
+        if (!runOnce(argv, input, ms, kb)) {
+            f.ran = false;
+            return f;
+        }
+        times.push_back(ms);
+        f.peakKb = std::max(f.peakKb, kb);
+    }
+    std::sort(times.begin(), times.end());
+    f.milliseconds = times[times.size() / 2];
+    return f;
+}
+
+void report(const char* what, const Figures& ours, const Figures& peer) {
+    if (!ours.ran || !peer.ran) {
+        std::printf("%-44s %s\n", what, !ours.ran ? "tavorin failed" : "hebcal failed");
+        return;
+    }
+    std::printf("%-44s %8.2f ms %8.2f ms  %5.1fx   %6.1f MB %6.1f MB  %5.1fx\n", what,
+                ours.milliseconds, peer.milliseconds, peer.milliseconds / ours.milliseconds,
+                static_cast<double>(ours.peakKb) / 1024, static_cast<double>(peer.peakKb) / 1024,
+                static_cast<double>(peer.peakKb) / static_cast<double>(ours.peakKb));
+}
+
+// Every common day of the range, one "mm-dd-yyyy" a line.
+std::string writeEveryDay(const std::string& path) {
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (out == nullptr) return {};
+    constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int y = 1900; y <= 2200; ++y) {
+        const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+        for (int m = 1; m <= 12; ++m) {
+            const int days = Lengths[m - 1] + (m == 2 && leap ? 1 : 0);
+            for (int d = 1; d <= days; ++d) std::fprintf(out, "%02d-%02d-%04d\n", m, d, y);
+        }
+    }
+    std::fclose(out);
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: command_line_bench PATH-TO-TAVORIN [PATH-TO-HEBCAL]\n");
+        return 2;
+    }
+    const std::string tavorin = argv[1];
+    const std::string hebcal = argc > 2 ? argv[2] : "hebcal";
+
+    char dir[] = "/tmp/tavorin-bench-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return 1;
+    const std::string days = writeEveryDay(std::string(dir) + "/days");
+    // hebcal reads a death from a file: "mm dd yyyy name".
+    const std::string deaths = std::string(dir) + "/deaths";
+    if (std::FILE* f = std::fopen(deaths.c_str(), "w")) {
+        std::fputs("12 25 1990 Yahrzeit\n", f);
+        std::fclose(f);
+    }
+
+    std::printf("%-44s %11s %11s  %6s   %9s %9s  %6s\n", "whole process", "tavorin", "hebcal",
+                "ratio", "tavorin", "hebcal", "ratio");
+    constexpr int Runs = 21;
+    report("observances 5785  vs  hebcal -H 5785",
+           measure({tavorin, "observances", "5785"}, "", Runs),
+           measure({hebcal, "-H", "5785"}, "", Runs));
+    report("yahrzeit, 30 years  vs  hebcal -Y --years 30",
+           measure({tavorin, "yahrzeit", "12-25-1990", "--start", "1990", "--years", "30"}, "",
+                   Runs),
+           measure({hebcal, "-h", "-x", "-Y", deaths, "--years", "30", "1991"}, "", Runs));
+    report("every day 1900-2200: convert -  vs  -d",
+           measure({tavorin, "convert", "-"}, days, 11),
+           measure({hebcal, "-d", "-h", "-x", "--years", "301", "1900"}, "", 11));
+    std::printf("ratio: hebcal's figure over tavorin's (above 1.0x tavorin is faster or smaller)\n");
+
+    std::remove(days.c_str());
+    std::remove(deaths.c_str());
+    rmdir(dir);
+    return 0;
+}
