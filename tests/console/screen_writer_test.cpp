@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "console/cp437.h"
 #include "console/screen_writer.h"
 
 namespace tavorin {
@@ -180,6 +181,26 @@ TEST(ScreenWriter, EarlyWrapLeavesTheLastCell) {
     ScreenWriter late(modelCodes(true, true), Colour);
     Page shownToo{};
     EXPECT_NE(late.update(page, shownToo, true, 0, 0, 25, 80).find('Z'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavorin
+
+namespace tavorin {
+namespace {
+
+// Under a plain locale every code has a printable ASCII stand-in, and only
+// the question marks themselves become '?'.
+TEST(AsciiStandIns, EveryCodeIsPrintableAndNoneIsAQuestionMark) {
+    for (int c = 0; c < 256; ++c) {
+        const char a = Cp437ToAscii[static_cast<std::size_t>(c)];
+        EXPECT_TRUE(a >= 0x20 && a < 0x7F) << c;
+        if (c != '?' && c != 0xA8) EXPECT_NE(a, '?') << c;   // 0xA8 is the inverted one
+    }
+    struct Case { std::uint8_t code; char ascii; };
+    const Case cases[] = {{0xF0, '='}, {0xCD, '='}, {0xBA, '|'}, {0xC9, '+'}, {0xC4, '-'},
+                          {0x01, '@'}, {0x18, '^'}, {0x1A, '>'}, {0xDB, '#'}, {0x82, 'e'}};
+    for (const auto& c : cases) EXPECT_EQ(Cp437ToAscii[c.code], c.ascii) << int{c.code};
 }
 
 }  // namespace
