@@ -239,15 +239,12 @@ std::string longDate(std::string_view monthName, int day, int year) {
 
 // Without a formatting pass: lists and the command line write many of them.
 void appendLongDate(std::string& out, std::string_view monthName, int day, int year) {
-    char text[32];
-    char* end = text;
-    *end++ = ' ';
-    end = std::to_chars(end, text + sizeof text, day).ptr;
-    *end++ = ',';
-    *end++ = ' ';
-    end = std::to_chars(end, text + sizeof text, year).ptr;
+    char digits[12];
     out.append(monthName);
-    out.append(text, end);
+    out += ' ';
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, day).ptr);
+    out += ", ";
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, year).ptr);
 }
 
 bool isValidCommonDate(std::string_view text) {
