@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -54,11 +55,55 @@ long peakResidentKb(pid_t pid) {
     return -1;
 }
 
-double idleCpu(Session& s, double seconds) {
-    const double before = cpuSeconds(s.pid());
+// Times the process has woken up by itself so far: each wait that ends
+// is a voluntary switch, each preemption an involuntary one.
+long wakeUps(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    long total = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+            line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+            total += std::stol(line.substr(line.find(':') + 1));
+    }
+    return total;
+}
+
+long cpuTicks(pid_t pid) {
+    return std::lround(cpuSeconds(pid) * static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+struct IdleCost {
+    long wakeUps = 0;
+    long ticks = 0;
+};
+
+// Wake-ups and CPU ticks over a stretch in which nothing is typed.
+IdleCost idleCost(Session& s, double seconds) {
+    s.settle(300);
+    const long wakeBefore = wakeUps(s.pid());
+    const long ticksBefore = cpuTicks(s.pid());
     const auto start = Clock::now();
     while (secondsSince(start) < seconds) s.settle(100);
-    return cpuSeconds(s.pid()) - before;
+    return {wakeUps(s.pid()) - wakeBefore, cpuTicks(s.pid()) - ticksBefore};
+}
+
+std::string idleFigure(const IdleCost& c) {
+    return std::to_string(c.wakeUps) + " wake-ups, " + std::to_string(c.ticks) + " ticks";
+}
+
+// The peer: less showing a file, idling the same way.
+IdleCost lessIdle(double seconds) {
+    tavorin::testing::PtyOptions options;
+    options.args = {"/etc/os-release"};
+    Session s("less", options);
+    if (!s.waitFor("NAME", 5)) return {-1, -1};
+    return idleCost(s, seconds);
+}
+
+void idleRow(const char* what, const IdleCost& ours, const IdleCost& less) {
+    std::printf("%-40s %26s   less %s   goal 0 and 0\n", what, idleFigure(ours).c_str(),
+                idleFigure(less).c_str());
 }
 
 const std::string Down = "\x1b[B";
@@ -99,14 +144,17 @@ void idle(const std::string& program) {
     {
         Session s(program);
         s.waitFor("Version 1.08");
-        row("idle CPU, title pause (9.5 s)", fixed(idleCpu(s, 9.5), "s"), "goal < 0.1 s");
+        // The pause sleeps until its deadline at 10 s: nothing before it.
+        const IdleCost pause = idleCost(s, 9);
+        std::printf("%-40s %26s   goal 0 and 0\n", "idle 9 s, title pause", idleFigure(pause).c_str());
     }
+    const IdleCost less = lessIdle(10);
     Session s(program);
     toMainMenu(s);
-    row("idle CPU, main menu (10 s)", fixed(idleCpu(s, 10), "s"), "goal < 0.1 s");
+    idleRow("idle 10 s, main menu", idleCost(s, 10), less);
     s.send("c");
     s.waitFor("Common date");
-    row("idle CPU, date prompt (10 s)", fixed(idleCpu(s, 10), "s"), "goal < 0.1 s");
+    idleRow("idle 10 s, date prompt", idleCost(s, 10), less);
     s.send(Enter);
     s.waitFor("Press any key");
     s.send("x");
@@ -120,9 +168,9 @@ void idle(const std::string& program) {
     s.waitFor("MAKE SELECTION");
     s.send("s");   // show month calendar: the selection bar
     if (s.waitFor("to choose calendar")) {
-        row("idle CPU, selection bar (10 s)", fixed(idleCpu(s, 10), "s"), "goal < 0.1 s");
+        idleRow("idle 10 s, selection bar", idleCost(s, 10), less);
     } else {
-        row("idle CPU, selection bar (10 s)", "n/a", "goal < 0.1 s");
+        row("idle 10 s, selection bar", "n/a", "goal 0 and 0");
     }
 }
 

@@ -1,5 +1,8 @@
 #include "console/memory_console.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +55,10 @@ void MemoryConsole::pushAbort() { script_.push_back({EventKind::Abort}); }
 void MemoryConsole::advanceClock(double seconds) { clock_ += seconds; }
 
 KeyCode MemoryConsole::pollKeyWithin(double limit) {
+    // A poll that only looks is no wait: it sees keys typed ahead, while
+    // time, the mouse, dumps and the script's end stay for the poll that
+    // waits.
+    if (limit <= 0 && (script_.empty() || script_.front().kind != EventKind::Key)) return Key::None;
     if (onPoll) onPoll(*this);
     for (;;) {
         // A dump, or the end of the script, waits for one poll that sees no
@@ -143,7 +150,16 @@ bool MemoryConsole::printerBegin() {
     if (!printerWanted()) return false;
     printerTaken_ = 0;
     if (options_.printerFile.empty()) return true;
-    if (printerFile_ == nullptr) printerFile_ = std::fopen(options_.printerFile.c_str(), "ab");
+    if (printerFile_ == nullptr) {
+        // Never waits: a FIFO nobody reads is a printer that is not ready,
+        // and a write it cannot take at once fails the list.
+        const int fd = ::open(options_.printerFile.c_str(),
+                              O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            printerFile_ = fdopen(fd, "ab");
+            if (printerFile_ == nullptr) ::close(fd);
+        }
+    }
     return printerFile_ != nullptr;
 }
 

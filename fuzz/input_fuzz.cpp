@@ -15,8 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "console/key_decoder.h"
 #include "console/line_input.h"
 #include "console/memory_console.h"
+#include "console/menu_mouse.h"
+#include "console/mouse_tracker.h"
 #include "screens/windows.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
@@ -272,6 +275,101 @@ void checkHebrewRecord(std::string_view data) {
 
 }  // namespace
 
+// Every key the decoder can give: a code page 437 character or control, or
+// one of the extended keys.
+bool isKnownKey(KeyCode k) {
+    static constexpr KeyCode Extended[] = {Key::Up,  Key::Down, Key::Left, Key::Right, Key::Home,
+                                           Key::End, Key::PgUp, Key::PgDn, Key::Ins,   Key::Del,
+                                           Key::F11, Key::F12};
+    if (k >= 1 && k <= 255) return true;
+    for (KeyCode e : Extended)
+        if (k == e) return true;
+    for (int n = 1; n <= 10; ++n)
+        if (k == Key::F(n)) return true;
+    return false;
+}
+
+struct Decoded {
+    std::vector<KeyCode> keys;
+    std::vector<MouseReport> reports;
+};
+
+Decoded drain(KeyDecoder& d) {
+    Decoded out;
+    while (!d.empty()) {
+        const DecodedInput in = d.next();
+        if (in.isMouse) out.reports.push_back(in.mouse);
+        else out.keys.push_back(in.key);
+    }
+    return out;
+}
+
+// The terminal's bytes, as the console reads them: whatever the bytes and
+// however the reads cut them, the keys are known ones, the same as from one
+// read, and the mouse reports drive the tracker within its limits.
+void checkKeyDecoder(std::string_view data) {
+    if (data.empty()) return;
+    const std::size_t cut = static_cast<std::uint8_t>(data[0]) % 7 + 1;
+    const auto encoding = (data[0] & 0x80) ? ByteEncoding::Cp437 : ByteEncoding::Utf8;
+    data.remove_prefix(1);
+
+    KeyDecoder whole(encoding);
+    whole.feed(data, 0);
+    whole.flush();
+    const Decoded a = drain(whole);
+    FUZZ_CHECK(!whole.inSequence() && whole.deadline() == -1);
+
+    KeyDecoder pieces(encoding);
+    for (std::size_t i = 0; i < data.size(); i += cut)
+        pieces.feed(data.substr(i, cut), static_cast<KeyDecoder::Millis>(i));
+    pieces.flush();
+    const Decoded b = drain(pieces);
+    FUZZ_CHECK(a.keys == b.keys);
+    FUZZ_CHECK(a.reports.size() == b.reports.size());
+
+    for (KeyCode k : a.keys) FUZZ_CHECK(isKnownKey(k));
+    MouseTracker tracker;
+    for (const MouseReport& r : a.reports) {
+        tracker.take(r);
+        if (r.x > 0 && r.y > 0) FUZZ_CHECK(r.x <= KeyDecoder::NumberLimit && r.y <= KeyDecoder::NumberLimit);
+        const int buttons = tracker.takeButtons();
+        FUZZ_CHECK((buttons & ~(LeftButton | RightButton)) == 0);
+    }
+    const MouseMotion m = tracker.takeMotion();
+    FUZZ_CHECK(std::abs(m.dx) <= MouseTracker::MotionLimit && std::abs(m.dy) <= MouseTracker::MotionLimit);
+
+    // With the Esc delay: a pause after the bytes gives the keys a final
+    // flush gives, and nothing waits any more.
+    KeyDecoder timed(encoding);
+    timed.feed(data, 0);
+    timed.expire(KeyDecoder::DefaultEscDelay);
+    FUZZ_CHECK(!timed.inSequence());
+    FUZZ_CHECK(drain(timed).keys == a.keys);
+}
+
+// Motion counts of any size, as a menu follows them: the highlight stays on
+// an item, moves at most one a pass, and a pass with no new motion ends up
+// still.
+void checkMenuMotion(std::string_view data) {
+    MemoryConsole console(MemoryConsole::Options{.mouse = true});
+    console.onScriptEnd = [](MemoryConsole&) {};
+    const int n = data.empty() ? 1 : static_cast<std::uint8_t>(data[0]) % 9 + 1;
+    MenuMouse mouse(console);
+    int row = 1;
+    for (std::size_t i = 1; i + 4 <= data.size(); i += 4) {
+        std::int32_t dy = 0;
+        std::memcpy(&dy, data.data() + i, 4);
+        console.pushMotion(0, dy);
+        console.pollKey();
+        for (int pass = 0; pass < 64; ++pass) {
+            const int next = mouse.follow(row, n);
+            FUZZ_CHECK(next >= 1 && next <= n);
+            FUZZ_CHECK(std::abs(next - row) <= 1);
+            row = next;
+        }
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool tables = (loadCalendarTables(), true);
     (void)tables;
@@ -284,5 +382,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkHebrewRecord(bytes);
     checkConversionScreen(bytes, true);
     checkConversionScreen(bytes, false);
+    checkKeyDecoder(bytes);
+    checkMenuMotion(bytes);
     return 0;
 }

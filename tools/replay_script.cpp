@@ -11,6 +11,9 @@ namespace tavorin {
 
 namespace {
 
+// Ten days: more than any wait the program has, and the clock jumps.
+constexpr double MaxWaitSeconds = 10 * 86400;
+
 constexpr std::array<std::pair<std::string_view, KeyCode>, 14> NamedKeys{{
     {"Enter", Key::Enter}, {"Esc", Key::Esc},   {"Tab", Key::Tab},   {"Bksp", Key::Backspace},
     {"Up", Key::Up},       {"Down", Key::Down}, {"Left", Key::Left}, {"Right", Key::Right},
@@ -59,7 +62,9 @@ bool queueToken(std::string_view token, MemoryConsole& console) {
     }
     if (token.starts_with("Wait:")) {
         double seconds = 0;
-        if (!parseNumber(token.substr(5), seconds) || seconds < 0) return false;
+        // Not-a-number fails both tests.
+        if (!parseNumber(token.substr(5), seconds) || !(seconds >= 0 && seconds <= MaxWaitSeconds))
+            return false;
         console.pushWait(seconds);
         return true;
     }

@@ -2,6 +2,7 @@
 // screen dumps out.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 
 namespace {
 
+constexpr int DumpFailed = 1;
 constexpr int UsageError = 2;
 constexpr int PageCheckFailed = 3;
 
@@ -117,13 +119,14 @@ int main(int argc, char** argv) {
             options.today = value();
             if (!tavorin::isValidCommonDate(options.today)) usage("--today wants MM-DD-YYYY");
         } else if (arg == "--clock") {
+            // Plain decimal only: no blanks, no hex, no inf or nan.
             const std::string v = value();
-            char* end = nullptr;
-            options.clockSeconds = std::strtod(v.c_str(), &end);
-            if (end == v.c_str() || *end != '\0' || options.clockSeconds < 0 ||
-                options.clockSeconds >= 86400) {
+            double seconds = -1;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds,
+                                                   std::chars_format::fixed);
+            if (ec != std::errc{} || end != v.data() + v.size() || !(seconds >= 0 && seconds < 86400))
                 usage("--clock wants seconds since midnight");
-            }
+            options.clockSeconds = seconds;
         } else if (arg == "--printer") {
             options.printerFile = value();
         } else if (arg == "--mono") {
@@ -152,7 +155,14 @@ int main(int argc, char** argv) {
     }
 
     tavorin::MemoryConsole console(options);
-    console.onSnap = [](const std::string& dump) { std::cout << dump << std::flush; };
+    // A dump that cannot be written ends the run: a replay that shows
+    // nothing must not pass for one that showed it.
+    console.onSnap = [](const std::string& dump) {
+        if (!(std::cout << dump << std::flush)) {
+            std::cerr << "tavorin-replay: cannot write the screen dump\n";
+            std::_Exit(DumpFailed);
+        }
+    };
     if (checkPageStack) {
         console.onPoll = checkPages;
         std::atexit(reportPageCheck);

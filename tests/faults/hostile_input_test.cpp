@@ -176,7 +176,11 @@ TEST(HostileInput, InputThatNeverPausesStaysBoundedAndSignalsStillAct) {
         ASSERT_TRUE(e.exited) << "still running after the signal";
         EXPECT_EQ(e.status, c.status);
         EXPECT_LT(e.seconds, 1.0) << "the signal waited for the input to stop";
+#ifndef __SANITIZE_ADDRESS__
+        // (The sanitizer's allocator holds freed memory back, so there the
+        // peak says nothing.)
         EXPECT_LT(peakDuring - peakBefore, 2048) << "memory grew with the input";
+#endif
         if (c.ending == Ending::Interrupt) {
             EXPECT_GT(shownHalfway, shownBefore) << "the screen did not keep up";
         }

@@ -2,8 +2,14 @@
 // ways out, through the whole program on the replay console.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "replay_harness.h"
 
@@ -298,11 +304,118 @@ TEST(InformationTest, ConversionTopicEndsOnRow21) {
 }
 
 TEST(ReplayToolTest, BadArgumentsAndTokensAreUsageErrors) {
-    EXPECT_EQ(runReplay("{Nope}").status, 2);
-    EXPECT_EQ(runReplay("", {"--today", "02-30-1990"}).status, 2);
-    EXPECT_EQ(runReplay("", {"--frobnicate"}).status, 2);
-    // Braces typed as themselves.
-    EXPECT_EQ(runReplay("{{}}").status, 0);
+    struct Case {
+        const char* keys;
+        std::vector<std::string> options;
+        int status;
+    };
+    const Case cases[] = {
+        {"{Nope}", {}, 2},
+        {"", {"--today", "02-30-1990"}, 2},
+        {"", {"--frobnicate"}, 2},
+        // braces typed as themselves
+        {"{{}}", {}, 0},
+        // waits: bounded, and a long one costs no time, the clock jumps
+        {"{Wait:inf}", {}, 2},
+        {"{Wait:1e17}", {}, 2},
+        {"{Wait:999999999}", {}, 2},
+        {"{Wait:nan}", {}, 2},
+        {"{Wait:-1}", {}, 2},
+        {"{Wait:864000}{Wait:864000}x{Wait:864000}", {}, 0},
+        // the clock: plain seconds since midnight
+        {"", {"--clock", "nan"}, 2},
+        {"", {"--clock", "inf"}, 2},
+        {"", {"--clock", "0x10"}, 2},
+        {"", {"--clock", " 5"}, 2},
+        {"", {"--clock", "86400"}, 2},
+        {"", {"--clock", "86399.5"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys + (c.options.empty() ? "" : " " + c.options.back()));
+        EXPECT_EQ(runReplay(c.keys, c.options).status, c.status);
+    }
+}
+
+// A printer file that is a FIFO nobody reads: the list fails at once and
+// the menu comes back, instead of the replay waiting for ever.
+TEST(ReplayToolTest, AFifoNobodyReadsDoesNotHoldTheRun) {
+    const std::string fifo = "/tmp/tavorin-replay-fifo-" + std::to_string(getpid());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto r = runReplay("x{Down}{Down}{Down}{Enter}1990{Enter}P{Snap}", {"--printer", fifo});
+    std::remove(fifo.c_str());
+    EXPECT_EQ(r.status, 0);
+    ASSERT_FALSE(r.dumps.empty());
+    EXPECT_NE(r.dumps[0].find("MAKE SELECTION"), 0);
+}
+
+// A dump that cannot be written is a failure, not a quiet success.
+TEST(ReplayToolTest, ADumpThatCannotBeWrittenIsStatusOne) {
+    const std::string replay = TAVORIN_REPLAY_PATH;
+    for (const char* out : {"> /dev/full", ">&-"}) {
+        SCOPED_TRACE(out);
+        const std::string command = "echo x | " + replay + " --keys - " + out + " 2>/dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+    }
+}
+
+// The highlighted item of the main menu in a dump with attributes, 0 for
+// none: its text is white on black.
+int mainMenuHighlight(const ScreenDump& d) {
+    for (int row = 8; row <= 14; ++row)
+        if (d.attr(row, 30) == attr(7, 0)) return row - 7;
+    return 0;
+}
+
+// The highlight follows the pointer row by row, however fast it moved: the
+// motion past one row carries into the next passes, and motion past the
+// first or last item is dropped.
+TEST(MouseTest, TheHighlightEndsOnTheRowThePointerMovedTo) {
+    struct Case {
+        const char* motion;
+        int item;
+    };
+    const Case cases[] = {
+        {"{Mouse:0,17}", 1},
+        {"{Mouse:0,18}", 2},
+        {"{Mouse:0,90}", 6},
+        {"{Mouse:0,50}{Mouse:0,-14}", 3},
+        {"{Mouse:0,900}{Mouse:0,-18}", 6},
+        {"{Mouse:0,90}{Mouse:0,-900}{Mouse:0,36}", 3},
+        {"{Mouse:0,2147483647}{Mouse:0,2147483647}", 7},
+        {"{Mouse:-2147483647,-2147483647}{Mouse:0,-2147483647}", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.motion);
+        const auto r = runReplay(std::string("x") + c.motion + "{Snap}", {"--mouse", "--attrs"});
+        EXPECT_EQ(r.status, 0) << r.errors;
+        ASSERT_FALSE(r.dumps.empty());
+        EXPECT_EQ(mainMenuHighlight(r.dumps[0]), c.item);
+    }
+}
+
+// A click counts on the screen where it was made: one on the title, a
+// prompt or a pause line chooses nothing in the next menu.
+TEST(MouseTest, AnOldClickDoesNotChooseInTheNextMenu) {
+    struct Case {
+        const char* keys;
+        const char* shown;   // on the last dump
+    };
+    const Case cases[] = {
+        {"{Click}x{Snap}", "MAIN MENU SELECTIONS"},
+        {"x{Click}{Snap}", "Common date"},
+        {"xc{Click}{Ctrl+Y}12 25 1990{Enter}x{Snap}", "MAKE SELECTION"},
+        {"xc{Ctrl+Y}12 25 1990{Enter}{Click}x{Snap}", "MAKE SELECTION"},
+        {"xc{Ctrl+Y}12 25 1990{Enter}x{Click}{Snap}", "MAIN MENU SELECTIONS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const auto r = runReplay(c.keys, {"--mouse"});
+        EXPECT_EQ(r.status, 0) << r.errors;
+        ASSERT_FALSE(r.dumps.empty());
+        EXPECT_NE(r.dumps[0].find(c.shown), 0);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ inline double secondsSince(Clock::time_point start) {
 
 struct PtyOptions {
     std::vector<std::pair<std::string, std::string>> env;   // on top of a clean one
+    std::vector<std::string> args;                          // after the program's name
     bool blockHangUp = false;   // SIGHUP blocked in the program from the start
     int runAsUser = -1;         // a user id to run the program as (from root)
     int rows = 25;
@@ -63,7 +64,10 @@ public:
                 (setgid(static_cast<gid_t>(options.runAsUser)) != 0 ||
                  setuid(static_cast<uid_t>(options.runAsUser)) != 0))
                 _exit(126);
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const std::string& a : options.args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execvp(program.c_str(), argv.data());
             _exit(127);
         }
     }

@@ -1,0 +1,228 @@
+// The curses-free pieces of the terminal console: the mouse tracker, the
+// attribute rendition, and what each signal does.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "console/mouse_tracker.h"
+#include "console/rendition.h"
+#include "console/terminal_signals.h"
+
+namespace tavorin {
+namespace {
+
+using A = MouseReport::Action;
+
+// Reports in, then what the driver answers: motion, then buttons twice
+// (the second read shows what a latched press leaves).
+TEST(MouseTracker, ReportsToCountsAndButtons) {
+    struct Case {
+        const char* name;
+        std::vector<MouseReport> reports;
+        MouseMotion motion;
+        int buttons;
+        int buttonsAgain;
+    };
+    const int Max = MouseTracker::MotionLimit;
+    const Case cases[] = {
+        {"first report only places the pointer", {{A::Move, 0, 10, 5}}, {0, 0}, 0, 0},
+        {"a row down, two columns left", {{A::Move, 0, 10, 5}, {A::Move, 0, 8, 6}},
+         {-2 * CountsPerColumn, CountsPerRow}, 0, 0},
+        {"wheel", {{A::WheelDown, 0, 1, 1}, {A::WheelDown, 0, 1, 1}, {A::WheelUp, 0, 1, 1}},
+         {0, CountsPerRow}, 0, 0},
+        {"click: pressed once, then not", {{A::Press, 1, 3, 3}, {A::Release, 1, 3, 3}}, {0, 0},
+         LeftButton, 0},
+        {"held: pressed on every read", {{A::Press, 1, 3, 3}}, {0, 0}, LeftButton, LeftButton},
+        {"right held, X10 release lets both go",
+         {{A::Press, 3, 3, 3}, {A::Press, 1, 3, 3}, {A::Release, 0, 3, 3}}, {0, 0}, LeftButton, 0},
+        {"right held", {{A::Press, 3, 3, 3}}, {0, 0}, RightButton, RightButton},
+        {"middle button means nothing", {{A::Press, 2, 3, 3}}, {0, 0}, 0, 0},
+        {"reports outside the terminal are no positions",
+         {{A::Move, 0, 10, 5}, {A::Move, 0, -200, -5}, {A::Move, 0, 0, 0}, {A::Move, 0, 10, 6}},
+         {0, CountsPerRow}, 0, 0},
+        {"a jump across every cell a report can name saturates",
+         {{A::Move, 0, 1, 1}, {A::Move, 0, 99999, 99999}},
+         {99998 * CountsPerColumn, Max}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MouseTracker t;
+        for (const MouseReport& r : c.reports) t.take(r);
+        const MouseMotion m = t.takeMotion();
+        EXPECT_EQ(m.dx, c.motion.dx);
+        EXPECT_EQ(m.dy, c.motion.dy);
+        EXPECT_EQ(t.takeMotion().dy, 0) << "motion is taken once";
+        EXPECT_EQ(t.takeButtons(), c.buttons);
+        EXPECT_EQ(t.takeButtons(), c.buttonsAgain);
+    }
+}
+
+// A new menu forgets a click made before it, but not a button still held.
+TEST(MouseTracker, ForgettingClicksKeepsAButtonHeld) {
+    struct Case {
+        const char* name;
+        std::vector<MouseReport> before;
+        int buttons;
+    };
+    const Case cases[] = {
+        {"clicked and let go", {{A::Press, 1, 1, 1}, {A::Release, 1, 1, 1}}, 0},
+        {"still held", {{A::Press, 1, 1, 1}}, LeftButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MouseTracker t;
+        for (const MouseReport& r : c.before) t.take(r);
+        t.forgetClicks();
+        EXPECT_EQ(t.takeButtons(), c.buttons);
+    }
+}
+
+TEST(Rendition, AttributeAndCapabilitiesToPairAndVideo) {
+    const DisplayCaps colour16 = colourCaps(256, 256, true);
+    const DisplayCaps colour8 = colourCaps(8, 65, true);
+    const DisplayCaps colour8NoBlink = colourCaps(8, 65, false);
+    const DisplayCaps fewPairs = colourCaps(8, 64, true);
+    DisplayCaps mono;
+    mono.monochrome = true;
+    mono.hasBlink = true;
+    DisplayCaps monoNoBlink;
+    monoNoBlink.monochrome = true;
+    struct Case {
+        const char* name;
+        std::uint8_t attr;
+        DisplayCaps caps;
+        Rendition r;
+    };
+    const Case cases[] = {
+        // 16 colours: bright foregrounds are colours of their own
+        {"white on blue, 16", 0x17, colour16, {1 * 16 + 7 + 1, false, false, false}},
+        {"bright white on blue, 16", 0x1F, colour16, {1 * 16 + 15 + 1, false, false, false}},
+        // 8 colours: bright is bold
+        {"bright white on blue, 8", 0x1F, colour8, {1 * 8 + 7 + 1, true, false, false}},
+        {"yellow on blue blinking, 8", 0x9E, colour8, {1 * 8 + 6 + 1, true, true, false}},
+        {"blinking without blink: reverse", 0x9E, colour8NoBlink, {1 * 8 + 6 + 1, true, false, true}},
+        // too few pairs: white on black is the terminal's own pair 0
+        {"white on black, few pairs", 0x07, fewPairs, {0, false, false, false}},
+        {"black on white, few pairs", 0x70, fewPairs, {7 * 8 + 7, false, false, false}},
+        // monochrome: bright is bold, a background is reverse
+        {"mono white on black", 0x07, mono, {0, false, false, false}},
+        {"mono bright on blue", 0x1F, mono, {0, true, false, true}},
+        {"mono blinking on black, no blink", 0x87, monoNoBlink, {0, false, false, true}},
+        {"mono blinking on blue, no blink", 0x97, monoNoBlink, {0, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(renditionOf(c.attr, c.caps), c.r);
+    }
+}
+
+// Every foreground on every background gets a pair of its own, within the
+// terminal's pairs, with the colours it stands for.
+TEST(Rendition, PairsAreDistinctAndInRange) {
+    struct Case {
+        int colours, pairs;
+    };
+    for (const Case c : {Case{256, 256}, Case{8, 65}, Case{8, 64}}) {
+        SCOPED_TRACE(std::to_string(c.colours) + " colours, " + std::to_string(c.pairs) + " pairs");
+        const DisplayCaps caps = colourCaps(c.colours, c.pairs, true);
+        const int fgCount = caps.brightColours ? 16 : 8;
+        std::vector<bool> used(static_cast<std::size_t>(c.pairs), false);
+        for (int bg = 0; bg < 8; ++bg) {
+            for (int fg = 0; fg < fgCount; ++fg) {
+                const short pair = pairOf(fg, bg, caps);
+                ASSERT_GE(pair, 0);
+                ASSERT_LT(pair, c.pairs);
+                EXPECT_FALSE(used[static_cast<std::size_t>(pair)]) << fg << " on " << bg;
+                used[static_cast<std::size_t>(pair)] = true;
+                if (pair == 0) {
+                    EXPECT_TRUE(fg == 7 && bg == 0);
+                }
+            }
+        }
+        // PC blue is curses blue, PC brown curses yellow.
+        EXPECT_EQ(coloursOfPair(1, 6, caps)[0], 4);
+        EXPECT_EQ(coloursOfPair(1, 6, caps)[1], 3);
+    }
+}
+
+TEST(TerminalSignals, EachSignalHasItsRole) {
+    struct Case {
+        int sig;
+        SignalRole role;
+    };
+    const Case cases[] = {
+        {SIGINT, SignalRole::Abort},      {SIGTERM, SignalRole::Abort},
+        {SIGHUP, SignalRole::Abort},      {SIGQUIT, SignalRole::Abort},
+        {SIGTSTP, SignalRole::Suspend},   {SIGCONT, SignalRole::Continue},
+        {SIGWINCH, SignalRole::Resize},   {SIGPIPE, SignalRole::Ignore},
+        {SIGCHLD, SignalRole::Leave},     {SIGURG, SignalRole::Leave},
+        {SIGSTOP, SignalRole::Leave},     {SIGKILL, SignalRole::Leave},
+        {SIGTTIN, SignalRole::Leave},     {SIGTTOU, SignalRole::Leave},
+        {SIGUSR1, SignalRole::Restore},   {SIGUSR2, SignalRole::Restore},
+        {SIGALRM, SignalRole::Restore},   {SIGXCPU, SignalRole::Restore},
+        {SIGXFSZ, SignalRole::Restore},   {SIGVTALRM, SignalRole::Restore},
+        {SIGPROF, SignalRole::Restore},   {SIGSYS, SignalRole::Restore},
+        {SIGTRAP, SignalRole::Restore},   {SIGIO, SignalRole::Restore},
+        {SIGPWR, SignalRole::Restore},    {SIGSTKFLT, SignalRole::Restore},
+        {SIGSEGV, SignalRole::Restore},   {SIGABRT, SignalRole::Restore},
+        {SIGBUS, SignalRole::Restore},    {SIGFPE, SignalRole::Restore},
+        {SIGILL, SignalRole::Restore},    {SIGRTMIN, SignalRole::Restore},
+        {SIGRTMAX, SignalRole::Restore},  {0, SignalRole::Leave},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roleOf(c.sig), c.role) << "signal " << c.sig;
+}
+
+// In a child: the handlers installed, then a signal. An ending signal
+// writes the restore bytes before the process ends as that signal; an
+// abort signal only wakes the poll and is taken once.
+TEST(TerminalSignals, EndingSignalsRestoreFirstAndAbortSignalsWake) {
+    struct Case {
+        int sig;
+        bool ends;
+    };
+    for (const Case c : {Case{SIGUSR1, true}, Case{SIGSEGV, true}, Case{SIGRTMIN + 2, true},
+                         Case{SIGTERM, false}, Case{SIGINT, false}}) {
+        SCOPED_TRACE("signal " + std::to_string(c.sig));
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(out[0]);
+            termios modes{};
+            installSignalHandlers(out[1], -1, "RESTORE", modes, false);
+            raise(c.sig);
+            // Still here: the signal was to wake a poll and be taken.
+            pollfd p{signalWakeDescriptor(), POLLIN, 0};
+            const bool woke = poll(&p, 1, 0) == 1;
+            const SignalEvents e = takeSignalEvents();
+            const bool once = takeSignalEvents().abortSignal == 0;
+            _exit(woke && e.abortSignal == c.sig && once ? 0 : 1);
+        }
+        close(out[1]);
+        std::string written;
+        char buffer[64];
+        ssize_t n;
+        while ((n = read(out[0], buffer, sizeof buffer)) > 0) written.append(buffer, static_cast<std::size_t>(n));
+        close(out[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        if (c.ends) {
+            EXPECT_EQ(written, "RESTORE");
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), c.sig);
+        } else {
+            EXPECT_EQ(written, "");
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavorin
