@@ -156,10 +156,11 @@ void answer(Run& run, const Listing& listing) {
 }
 
 DateRecord conversionRecord(const CommonDateText& date) {
+    const CommonDate fields = commonDateOf(date);
     DateRecord r;
     r.commonDate = date;
-    r.hebrew = commonToHebrew(date);
-    r.line = commonResultLine(date, r.hebrew);
+    r.hebrew = commonToHebrew(fields);
+    r.line = commonResultLine(fields, r.hebrew);
     return r;
 }
 
