@@ -53,25 +53,43 @@ bool runOnce(const std::vector<std::string>& argv, const std::string& input, dou
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-Figures measure(const std::vector<std::string>& argv, const std::string& input, int runs) {
+// The two sides run in turn, so that a busy moment of the machine falls on
+// both alike.
+struct Pair {
+    Figures ours, peer;
+};
+
+Figures summary(std::vector<double>& times, long peakKb, bool ran) {
     Figures f;
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        double ms = 0;
-        long kb = 0;
-        if (!runOnce(argv, input, ms, kb)) {
-            f.ran = false;
-            return f;
-        }
-        times.push_back(ms);
-        f.peakKb = std::max(f.peakKb, kb);
-    }
+    f.ran = ran;
+    f.peakKb = peakKb;
+    if (!ran || times.empty()) return f;
     std::sort(times.begin(), times.end());
     f.milliseconds = times[times.size() / 2];
     return f;
 }
 
-void report(const char* what, const Figures& ours, const Figures& peer) {
+Pair measure(const std::vector<std::string>& ours, const std::string& oursInput,
+             const std::vector<std::string>& peer, const std::string& peerInput, int runs) {
+    std::vector<double> oursTimes, peerTimes;
+    long oursKb = 0, peerKb = 0;
+    bool oursRan = true, peerRan = true;
+    for (int i = 0; i < runs && oursRan && peerRan; ++i) {
+        double ms = 0;
+        long kb = 0;
+        oursRan = runOnce(ours, oursInput, ms, kb);
+        oursTimes.push_back(ms);
+        oursKb = std::max(oursKb, kb);
+        peerRan = runOnce(peer, peerInput, ms, kb);
+        peerTimes.push_back(ms);
+        peerKb = std::max(peerKb, kb);
+    }
+    return {summary(oursTimes, oursKb, oursRan), summary(peerTimes, peerKb, peerRan)};
+}
+
+void report(const char* what, const Pair& pair) {
+    const Figures& ours = pair.ours;
+    const Figures& peer = pair.peer;
     if (!ours.ran || !peer.ran) {
         std::printf("%-44s %s\n", what, !ours.ran ? "tavorin failed" : "hebcal failed");
         return;
@@ -122,15 +140,13 @@ int main(int argc, char** argv) {
                 "ratio", "tavorin", "hebcal", "ratio");
     constexpr int Runs = 21;
     report("observances 5785  vs  hebcal -H 5785",
-           measure({tavorin, "observances", "5785"}, "", Runs),
-           measure({hebcal, "-H", "5785"}, "", Runs));
+           measure({tavorin, "observances", "5785"}, "", {hebcal, "-H", "5785"}, "", Runs));
     report("yahrzeit, 30 years  vs  hebcal -Y --years 30",
            measure({tavorin, "yahrzeit", "12-25-1990", "--start", "1990", "--years", "30"}, "",
-                   Runs),
-           measure({hebcal, "-h", "-x", "-Y", deaths, "--years", "30", "1991"}, "", Runs));
+                   {hebcal, "-h", "-x", "-Y", deaths, "--years", "30", "1991"}, "", Runs));
     report("every day 1900-2200: convert -  vs  -d",
-           measure({tavorin, "convert", "-"}, days, 11),
-           measure({hebcal, "-d", "-h", "-x", "--years", "301", "1900"}, "", 11));
+           measure({tavorin, "convert", "-"}, days,
+                   {hebcal, "-d", "-h", "-x", "--years", "301", "1900"}, "", 11));
     std::printf("ratio: hebcal's figure over tavorin's (above 1.0x tavorin is faster or smaller)\n");
 
     std::remove(days.c_str());

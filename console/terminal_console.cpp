@@ -561,10 +561,18 @@ TerminalConsole::~TerminalConsole() { restoreTerminal(); }
 
 void TerminalConsole::checkPending() {
     drainSignalWake();
-    const SignalEvents e = takeSignalEvents();
+    SignalEvents e = takeSignalEvents();
     if (term.active) {
-        if (e.suspend) suspendNow();
-        else if (e.resumed) resumeTerminal();
+        if (e.suspend) {
+            suspendNow();
+            // The continue that woke it is done with; what else came stays.
+            drainSignalWake();
+            const SignalEvents later = takeSignalEvents();
+            if (later.abortSignal != 0) e.abortSignal = later.abortSignal;
+            e.resized = e.resized || later.resized;
+        } else if (e.resumed) {
+            resumeTerminal();
+        }
         if (e.resized) resizeToTerminal();
     }
     if (e.abortSignal != 0) {

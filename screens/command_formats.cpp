@@ -185,7 +185,7 @@ void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format, 
     switch (format) {
         case OutputFormat::Text:
             put(out, record.line);
-            put(out, "\n");
+            std::putc('\n', out);
             break;
         case OutputFormat::Csv: put(out, csvRecord(record, named)); break;
         case OutputFormat::Json:

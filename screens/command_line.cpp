@@ -77,23 +77,25 @@ bool allDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// ISO "yyyy-mm-dd" as the date prompt's month, day and year.
-std::string fromIso(std::string_view text) {
-    if (text.size() < 8 || text[4] != '-') return std::string(text);
+// ISO "yyyy-mm-dd" as the date prompt's month, day and year; nothing for
+// any other text.
+std::optional<std::string> fromIso(std::string_view text) {
+    if (text.size() < 8 || text[4] != '-') return std::nullopt;
     const std::size_t second = text.find('-', 5);
-    if (second == std::string_view::npos) return std::string(text);
+    if (second == std::string_view::npos) return std::nullopt;
     const std::string_view year = text.substr(0, 4), month = text.substr(5, second - 5),
                            day = text.substr(second + 1);
     if (!allDigits(year) || !allDigits(month) || !allDigits(day) || month.size() > 2 ||
         day.size() > 2) {
-        return std::string(text);
+        return std::nullopt;
     }
     return std::string(month) + "-" + std::string(day) + "-" + std::string(year);
 }
 
 // A date as the date prompt takes it, or ISO.
 std::optional<CommonDateText> readDate(Run& run, std::string_view text) {
-    return readCommonDate(fromIso(text), run.fields);
+    if (const auto iso = fromIso(text)) return readCommonDate(*iso, run.fields);
+    return readCommonDate(text, run.fields);
 }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -154,10 +156,11 @@ void answer(Run& run, const Listing& listing) {
 }
 
 DateRecord conversionRecord(const CommonDateText& date) {
+    const CommonDate fields = commonDateOf(date);
     DateRecord r;
     r.commonDate = date;
-    r.hebrew = commonToHebrew(date);
-    r.line = commonResultLine(date, r.hebrew);
+    r.hebrew = commonToHebrew(fields);
+    r.line = commonResultLine(fields, r.hebrew);
     return r;
 }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # make install's rules from this build: tavorin, tavorin-replay, their
-# manual pages and the package's documents land under a fresh prefix, the
-# installed programs run, and the manual pages render without a warning.
+# manual pages, the package's documents and the bash completion land under
+# a fresh prefix, the installed programs run, and the manual pages render
+# without a warning.
 set -u
 build="$1"
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/tavorin-install.XXXXXX")
@@ -9,7 +10,8 @@ trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 for f in bin/tavorin bin/tavorin-replay share/man/man1/tavorin.1.gz share/man/man1/tavorin-replay.1.gz \
-         share/doc/tavorin/README.md share/doc/tavorin/copyright share/doc/tavorin/changelog.gz; do
+         share/doc/tavorin/README.md share/doc/tavorin/copyright share/doc/tavorin/changelog.gz \
+         share/bash-completion/completions/tavorin; do
   [ -f "$prefix/$f" ] || fail "$f not installed"
 done
 [ -x "$prefix/bin/tavorin" ] || fail "tavorin is not executable"

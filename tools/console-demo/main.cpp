@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
         const double cpuBefore = cpuSeconds();
         const double start = console.readClockSeconds();
         KeyCode key = Key::None;
-        while (key == Key::None && console.readClockSeconds() - start < seconds) key = console.pollKey();
+        for (double left = seconds; key == Key::None && left > 0;
+             left = seconds - (console.readClockSeconds() - start))
+            key = console.pollKeyWithin(left);
         const double cpu = cpuSeconds() - cpuBefore;
         char line[128];
         std::snprintf(line, sizeof line, "CPU while waiting %.1f s for a key: %.4f s", seconds, cpu);
