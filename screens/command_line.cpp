@@ -191,8 +191,15 @@ void answerLines(Run& run, bool named, Read read) {
             first = false;
         }
     }
+    const bool readFailed = std::ferror(stdin) != 0;
+    const int cause = errno;
     std::free(buffer);
     writeEnd(run.out, run.format);
+    if (readFailed) {
+        std::fprintf(run.err, "%.*s: read error: %s\n", static_cast<int>(ProgramName.size()),
+                     ProgramName.data(), std::strerror(cause));
+        run.failed = true;
+    }
 }
 
 std::string lineName(long number) { return "line " + std::to_string(number); }
