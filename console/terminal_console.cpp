@@ -273,10 +273,18 @@ std::unique_ptr<ScreenWriter> makeWriter() {
     return std::make_unique<ScreenWriter>(std::move(codes), term.caps);
 }
 
+// A whole refresh in one write, after anything still buffered.
 void writeOut(const std::string& bytes) {
     if (bytes.empty()) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), term.out);
     std::fflush(term.out);
+    const int fd = fileno(term.out);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;   // the terminal is gone; the input side notices
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 // Before curses writes again: the terminal in curses' plain colours (white
