@@ -1,5 +1,6 @@
 #include "engine/common_date.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -231,20 +232,32 @@ void appendLongCommonDate(std::string& out, std::string_view text) {
     appendLongDate(out, commonMonthName(text), date.day, date.year);
 }
 
+void appendLongCommonDate(std::string& out, const CommonDate& date) {
+    appendLongDate(out, commonMonthName(date.month), date.day, date.year);
+}
+
 std::string longDate(std::string_view monthName, int day, int year) {
     std::string out;
     appendLongDate(out, monthName, day, year);
     return out;
 }
 
-// Without a formatting pass: lists and the command line write many of them.
+// Without a formatting pass and with one change of size: lists and the
+// command line write many of them.
 void appendLongDate(std::string& out, std::string_view monthName, int day, int year) {
-    char digits[12];
-    out.append(monthName);
-    out += ' ';
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, day).ptr);
-    out += ", ";
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, year).ptr);
+    char dayText[12], yearText[12];
+    char* dayEnd = std::to_chars(dayText, dayText + sizeof dayText, day).ptr;
+    char* yearEnd = std::to_chars(yearText, yearText + sizeof yearText, year).ptr;
+    constexpr std::string_view Comma = ", ";
+    const std::size_t start = out.size();
+    out.resize(start + monthName.size() + 1 + static_cast<std::size_t>(dayEnd - dayText) +
+               Comma.size() + static_cast<std::size_t>(yearEnd - yearText));
+    char* p = out.data() + start;
+    p = std::copy(monthName.begin(), monthName.end(), p);
+    *p++ = ' ';
+    p = std::copy(dayText, dayEnd, p);
+    p = std::copy(Comma.begin(), Comma.end(), p);
+    std::copy(yearText, yearEnd, p);
 }
 
 bool isValidCommonDate(std::string_view text) {

@@ -58,6 +58,7 @@ std::string longCommonDate(std::string_view text);
 std::string longDate(std::string_view monthName, int day, int year);
 void appendLongDate(std::string& out, std::string_view monthName, int day, int year);
 void appendLongCommonDate(std::string& out, std::string_view text);
+void appendLongCommonDate(std::string& out, const CommonDate& date);
 // The text names a real date written in the normal form.
 bool isValidCommonDate(std::string_view text);
 

@@ -156,10 +156,11 @@ void answer(Run& run, const Listing& listing) {
 }
 
 DateRecord conversionRecord(const CommonDateText& date) {
+    const CommonDate fields = commonDateOf(date);
     DateRecord r;
     r.commonDate = date;
-    r.hebrew = commonToHebrew(date);
-    r.line = commonResultLine(date, r.hebrew);
+    r.hebrew = commonToHebrew(fields);
+    r.line = commonResultLine(fields, r.hebrew);
     return r;
 }
 
@@ -190,8 +191,15 @@ void answerLines(Run& run, bool named, Read read) {
             first = false;
         }
     }
+    const bool readFailed = std::ferror(stdin) != 0;
+    const int cause = errno;
     std::free(buffer);
     writeEnd(run.out, run.format);
+    if (readFailed) {
+        std::fprintf(run.err, "%.*s: read error: %s\n", static_cast<int>(ProgramName.size()),
+                     ProgramName.data(), std::strerror(cause));
+        run.failed = true;
+    }
 }
 
 std::string lineName(long number) { return "line " + std::to_string(number); }

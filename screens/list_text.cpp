@@ -18,11 +18,14 @@ constexpr std::size_t SlotWidth = 4;
 }  // namespace
 
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
-    // A date already in the normal form reads as itself.
-    if (text.size() == 10 && isValidCommonDate(text)) {
-        const std::int16_t year = commonDateOf(text).year;
-        if (year < FirstCommonYear || year > LastCommonYear) return std::nullopt;
-        return CommonDateText(text);
+    // A date already in the normal form, in range, reads as itself.
+    if (text.size() == 10) {
+        const CommonDate date = commonDateOf(text);
+        if (date.year >= FirstCommonYear && date.year <= LastCommonYear && date.month >= 1 &&
+            date.month <= 12 && date.day >= 1 && date.day <= commonMonthLength(date.month, date.year)) {
+            CommonDateText normal = makeDateText(date);
+            if (normal == text) return normal;
+        }
     }
     splitFields(text, DateSeparators, fields);
     const NumberReading month = readSlot(fields[1], SlotWidth);
@@ -79,6 +82,10 @@ constexpr std::size_t ResultLineRoom = 48;
 }  // namespace
 
 std::string commonResultLine(std::string_view commonDate, const HebrewDate& hebrew) {
+    return commonResultLine(commonDateOf(commonDate), hebrew);
+}
+
+std::string commonResultLine(const CommonDate& commonDate, const HebrewDate& hebrew) {
     std::string line;
     line.reserve(ResultLineRoom);
     appendLongCommonDate(line, commonDate);

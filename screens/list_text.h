@@ -51,6 +51,7 @@ std::string_view hebrewMonthName(const HebrewDate& date);
 
 // "December 25, 1990 ==> Tevet 8, 5751".
 std::string commonResultLine(std::string_view commonDate, const HebrewDate& hebrew);
+std::string commonResultLine(const CommonDate& commonDate, const HebrewDate& hebrew);
 // "Nisan 15, 5787 ==> April 22, 2027".
 std::string hebrewResultLine(const HebrewDate& hebrew, std::string_view commonDate);
 

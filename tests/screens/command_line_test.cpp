@@ -479,7 +479,7 @@ TEST(CommandLineFaultsTest, EachFaultHasItsStatusAndMessage) {
     }
 }
 
-TEST(CommandLineFaultsTest, AWriteThatFailsIsAFailure) {
+TEST(CommandLineFaultsTest, AReadOrWriteThatFailsIsAFailure) {
     for (const char* args : {"observances 5785", "yahrzeit 12-25-1990 --format ics",
                              "--version", "--help"}) {
         const Answer full = shell(std::string("tavorin ") + args + " >/dev/full");
@@ -489,6 +489,13 @@ TEST(CommandLineFaultsTest, AWriteThatFailsIsAFailure) {
         EXPECT_EQ(closed.status, 1) << args;
         EXPECT_EQ(closed.err, "tavorin: write error: Bad file descriptor\n") << args;
     }
+    // Standard input that cannot be read is a failure too.
+    const Answer unread = shell("tavorin convert - <&-");
+    EXPECT_EQ(unread.status, 1);
+    EXPECT_EQ(unread.err, "tavorin: read error: Bad file descriptor\n");
+    const Answer directory = shell("tavorin convert - </");
+    EXPECT_EQ(directory.status, 1);
+    EXPECT_EQ(directory.err, "tavorin: read error: Is a directory\n");
     // Many lines, larger than any buffer.
     const Answer many = shell("seq 1 20000 | sed 's/.*/12-25-1990/' | tavorin convert - >/dev/full");
     EXPECT_EQ(many.status, 1);
