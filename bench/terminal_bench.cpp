@@ -107,6 +107,7 @@ void idleRow(const char* what, const IdleCost& ours, const IdleCost& less) {
 }
 
 const std::string Down = "\x1b[B";
+long hebcalPeak = 0;   // kB, measured with the start-up
 const std::string Enter = "\r";
 const std::string CtrlY = "\x19";
 const std::string Esc = "\x1b";
@@ -127,17 +128,46 @@ bool toMainMenu(Session& s) {
     return s.waitFor("MAIN MENU SELECTIONS");
 }
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// How many times faster we are than the peer, as "N.Nx".
+std::string ratio(double peer, double ours) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fx", ours > 0 ? peer / ours : 0.0);
+    return text;
+}
+
 void startUp(const std::string& program) {
-    std::vector<double> times;
+    std::vector<double> ours, hebcal;
+    long hebcalPeakKb = 0;
     for (int i = 0; i < 20; ++i) {
-        const auto start = Clock::now();
-        Session s(program);
-        s.send("x");   // typed before the program has started
-        if (s.waitFor("MAIN MENU SELECTIONS")) times.push_back(secondsSince(start) * 1000);
+        {
+            const auto start = Clock::now();
+            Session s(program);
+            s.send("x");   // typed before the program has started
+            // The menu and its first highlight come in one refresh.
+            if (s.waitFor("MAIN MENU SELECTIONS")) ours.push_back(secondsSince(start) * 1000);
+        }
+        {
+            const auto start = Clock::now();
+            tavorin::testing::PtyOptions options;
+            options.args = {"-H", "5785"};
+            Session s("/usr/bin/hebcal", options);
+            const auto e = s.waitExit(10);
+            if (e.exited && e.status == 0) {
+                hebcal.push_back(secondsSince(start) * 1000);
+                hebcalPeakKb = std::max(hebcalPeakKb, e.peakKb);
+            }
+        }
     }
-    std::sort(times.begin(), times.end());
-    row("start-up to the main menu, median of 20",
-        times.empty() ? "failed" : fixed(times[times.size() / 2], "ms", 1), "goal < 50 ms");
+    const double o = median(ours), h = median(hebcal);
+    row("start-up to the main menu, median of 20", ours.empty() ? "failed" : fixed(o, "ms", 1),
+        ("hebcal -H 5785 " + fixed(h, "ms", 1) + "  " + ratio(h, o) + "  goal >= 1.0x").c_str());
+    hebcalPeak = hebcalPeakKb;
 }
 
 void idle(const std::string& program) {
@@ -174,12 +204,49 @@ void idle(const std::string& program) {
     }
 }
 
+// less on a long text, in the same terminal: one line down, and one
+// character typed at its search prompt.
+struct LessFigures {
+    std::size_t down = 0;
+    std::size_t typed = 0;
+};
+
+LessFigures lessFigures() {
+    char path[] = "/tmp/tavorin-bench-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return {};
+    std::string text;
+    for (int i = 1; i <= 500; ++i) text += "line " + std::to_string(i) + " of a text to page through\n";
+    const ssize_t written = write(fd, text.data(), text.size());
+    close(fd);
+    LessFigures f;
+    if (written == static_cast<ssize_t>(text.size())) {
+        tavorin::testing::PtyOptions options;
+        options.args = {path};
+        Session s("/usr/bin/less", options);
+        if (s.waitFor("line 20 ")) {
+            s.settle();
+            s.send(Down);
+            f.down = bytesUntilQuiet(s);
+            s.send("/");
+            s.settle();
+            s.send("a");
+            f.typed = bytesUntilQuiet(s);
+        }
+    }
+    unlink(path);
+    return f;
+}
+
 void traffic(const std::string& program) {
     Session s(program);
     toMainMenu(s);
     s.settle();
     s.send(Down);
-    row("bytes for one Down in the main menu", std::to_string(bytesUntilQuiet(s)) + " B", "goal < 200 B");
+    const std::size_t down = bytesUntilQuiet(s);
+    const LessFigures less = lessFigures();
+    row("bytes for one Down in the main menu", std::to_string(down) + " B",
+        ("less, one line down " + std::to_string(less.down) + " B  goal <= 120 B").c_str());
     s.send(Esc);   // closes the menu; the main screen is drawn again and it reopens
     row("bytes for closing and reopening the main menu (Esc)", std::to_string(bytesUntilQuiet(s)) + " B",
         "only what changes");
@@ -194,7 +261,9 @@ void traffic(const std::string& program) {
     s.send(CtrlY);
     s.settle();
     s.send("1");
-    row("bytes for typing one character in a prompt", std::to_string(bytesUntilQuiet(s)) + " B", "");
+    row("bytes for typing one character in a prompt", std::to_string(bytesUntilQuiet(s)) + " B",
+        ("less, one character of a search " + std::to_string(less.typed) + " B  goal <= 12 B")
+            .c_str());
     const std::size_t before = s.output().size();
     s.send("2 25 1990" + Enter);
     s.waitFor("Press any key");
@@ -220,8 +289,11 @@ void memory(const std::string& program) {
         s.send(keys);
         s.settle(200);
     }
-    row("peak resident memory over every screen",
-        fixed(static_cast<double>(peakResidentKb(s.pid())) / 1024, "MB", 1), "goal < 8 MB");
+    const double ours = static_cast<double>(peakResidentKb(s.pid())) / 1024;
+    const double hebcal = static_cast<double>(hebcalPeak) / 1024;
+    row("peak resident memory over every screen", fixed(ours, "MB", 1),
+        ("hebcal -H 5785 " + fixed(hebcal, "MB", 1) + "  " + ratio(hebcal, ours) +
+         "  goal >= 1.0x").c_str());
 }
 
 std::string run(const std::string& command) {

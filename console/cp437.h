@@ -47,6 +47,23 @@ inline constexpr std::array<char32_t, 256> Cp437ToUnicode = {
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',  // F8
 };
 
+// A readable ASCII stand-in for every code, for a terminal that can show
+// nothing else: letters without their accents, the nearest sign otherwise.
+inline constexpr std::array<char, 256> Cp437ToAscii = [] {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = c >= 0x20 && c < 0x7F ? static_cast<char>(c) : ' ';
+    constexpr std::string_view Low =      // 00-1F
+        " @@v+++*" "#o#oodd*" "><|!PS-|" "^v><L-^v";
+    constexpr std::string_view High =     // 80-FF
+        "CueaaaaceeeiiiAA" "EaAooouuyOUcLYPf" "aiounNao?--//!<>" "::#|++++++|+++++"
+        "++++-+++++++" "+=++" "+++++++++++#####" "aBGpSsmtFTOd8pen" "=+><()/~o..Vn2# ";
+    static_assert(Low.size() == 0x20 && High.size() == 0x80);
+    for (std::size_t i = 0; i < Low.size(); ++i) t[i] = Low[i];
+    for (std::size_t i = 0; i < High.size(); ++i) t[0x80 + i] = High[i];
+    t[0x7F] = '^';
+    return t;
+}();
+
 // The code page 437 code of a typed character, if the code page has it.
 // Control characters have no code here: the key decoder handles them.
 constexpr std::optional<std::uint8_t> unicodeToCp437(char32_t c) {

@@ -30,6 +30,7 @@
 #include <deque>
 
 #include "console/cp437.h"
+#include "console/screen_writer.h"
 #include "console/key_decoder.h"
 #include "console/mouse_tracker.h"
 #include "console/rendition.h"
@@ -125,6 +126,10 @@ struct Terminal {
 
     // What puts the terminal back, made up front for the signal handlers.
     std::string restoreBytes;
+
+    // Sends the pages; without it (a terminal short of the control strings
+    // it needs) curses draws them.
+    std::unique_ptr<ScreenWriter> writer;
 };
 
 Terminal term;
@@ -142,10 +147,13 @@ const char* capability(const char* name) {
     return (s != nullptr && s != reinterpret_cast<const char*>(-1)) ? s : nullptr;
 }
 
+void handBackToCurses();
+
 // Puts the terminal back the way the shell had it. Safe to call twice.
 void restoreTerminal() {
     if (!term.active) return;
     term.active = false;
+    handBackToCurses();
     disarmRestore();
     putControl(MouseOff);
     putControl(term.cursorStyleEnd);
@@ -193,6 +201,92 @@ void enableMouse() {
     if (term.hasMouse) putControl(MouseOn);
 }
 
+// Control strings as tputs sends them (delays written into a string are
+// taken out), collected instead of sent.
+std::string collected;
+int collect(int c) {
+    collected += static_cast<char>(c);
+    return c;
+}
+
+std::string sent(const char* s) {
+    collected.clear();
+    if (s != nullptr) tputs(s, 1, collect);
+    return collected;
+}
+
+// A parametrised control string, empty where the terminal lacks it.
+std::string controlWith(const char* name, int a, int b = 0) {
+    const char* s = capability(name);
+    return s != nullptr ? sent(tiparm(s, a, b)) : std::string();
+}
+
+std::string control(const char* name) { return sent(capability(name)); }
+
+bool flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+
+// The glyph of a code: UTF-8, else the line-drawing set where the terminal
+// has the letter, else a readable ASCII stand-in.
+TerminalCodes::Glyph glyphBytes(std::uint8_t g) {
+    TerminalCodes::Glyph out;
+    if (term.utf8) {
+        appendUtf8(out.text, Cp437ToUnicode[g]);
+        return out;
+    }
+    const char letter = AcsLetter[g];
+    if (letter != 0 && capability("smacs") != nullptr) {
+        const chtype line = NCURSES_ACS(letter);
+        const auto text = static_cast<char>(line & A_CHARTEXT);
+        if ((line & A_ALTCHARSET) != 0 && text != 0) return {std::string(1, text), true};
+    }
+    out.text = std::string(1, Cp437ToAscii[g]);
+    return out;
+}
+
+// The writer for this terminal, when it has what the writer needs: the
+// cursor address, the colour strings of a colour display and a way to turn
+// attributes off.
+std::unique_ptr<ScreenWriter> makeWriter() {
+    TerminalCodes codes;
+    const bool colours = capability("setaf") != nullptr && capability("setab") != nullptr;
+    if (capability("cup") == nullptr || capability("sgr0") == nullptr ||
+        (!term.caps.monochrome && !colours))
+        return nullptr;
+    codes.moveTo = [](int row, int column) { return controlWith("cup", row, column); };
+    codes.moveToColumn = [](int column) { return controlWith("hpa", column); };
+    codes.moveToRow = [](int row) { return controlWith("vpa", row); };
+    codes.moveRight = [](int n) { return n == 1 ? control("cuf1") : controlWith("cuf", n); };
+    codes.eraseChars = [](int n) { return controlWith("ech", n); };
+    codes.foreground = [](int c) { return controlWith("setaf", c); };
+    codes.background = [](int c) { return controlWith("setab", c); };
+    codes.carriageReturn = control("cr");
+    codes.plain = control("sgr0");
+    codes.bold = control("bold");
+    codes.blink = control("blink");
+    codes.reverse = control("rev");
+    codes.glyph = glyphBytes;
+    codes.lineDrawingOn = control("smacs");
+    codes.lineDrawingOff = control("rmacs");
+    codes.autoMargins = flag("am");
+    codes.lateWrap = flag("xenl");
+    codes.eraseKeepsColours = flag("bce");
+    return std::make_unique<ScreenWriter>(std::move(codes), term.caps);
+}
+
+void writeOut(const std::string& bytes) {
+    if (bytes.empty()) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), term.out);
+    std::fflush(term.out);
+}
+
+// Before curses writes again: the terminal in curses' plain colours (white
+// on black, its pair 0), as curses left it, and the writer assumes nothing.
+void handBackToCurses() {
+    if (!term.writer) return;
+    writeOut(term.writer->setPen(term.writer->penOf(0x07)));
+    term.writer->forget();
+}
+
 void layOut() {
     term.tooSmall = LINES < ScreenRows || COLS < ScreenColumns;
     term.top = term.tooSmall ? 0 : (LINES - ScreenRows) / 2;
@@ -232,7 +326,7 @@ void drawCell(int row, int column, Cell cell) {
     else if (AcsLetter[g] != 0)
         ch = NCURSES_ACS(AcsLetter[g]);
     else
-        ch = '?';
+        ch = static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii[g]));
     mvaddch(y, x, ch | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
 }
 
@@ -240,6 +334,7 @@ void render(const TextScreen& screen) {
     if (!term.active) return;
     if (term.tooSmall) {
         if (term.repaintAll) {
+            handBackToCurses();
             erase();
             clearok(curscr, TRUE);
             curs_set(0);
@@ -254,6 +349,39 @@ void render(const TextScreen& screen) {
     if (term.repaintAll) {
         erase();
         clearok(curscr, TRUE);
+    }
+    if (term.writer) {
+        // curses clears the whole terminal, the cells outside the page
+        // included; the writer sends the page and from then on the changes.
+        const bool all = term.repaintAll;
+        if (all) {
+            handBackToCurses();
+            refresh();
+        }
+        const Page& page = screen.page(screen.visiblePage());
+        const int visibility = screen.cursorVisible() ? 1 : 0;
+        if (visibility != term.cursorVisibility || all) {
+            curs_set(visibility);
+            term.cursorVisibility = visibility;
+        }
+        std::string bytes =
+            term.writer->update(page, term.shown, all, term.top, term.left, LINES, COLS);
+        // A hidden cursor stays where the drawing left it.
+        if (visibility == 1) {
+            bytes += term.writer->placeCursor(screen.cursorRow(), screen.cursorColumn(), term.top,
+                                              term.left);
+        }
+        writeOut(bytes);
+        term.repaintAll = false;
+        term.renderedRevision = screen.revision();
+        if (screen.cursorShape() != term.cursorShape && term.cursorStyle != nullptr) {
+            // Blinking underline for the low bar, blinking block otherwise.
+            const int style = screen.cursorShape().firstLine >= 5 ? 3 : 1;
+            putControl(tiparm(term.cursorStyle, style));
+            std::fflush(term.out);
+        }
+        term.cursorShape = screen.cursorShape();
+        return;
     }
     const Page& page = screen.page(screen.visiblePage());
     for (int row = 0; row < ScreenRows; ++row) {
@@ -341,6 +469,7 @@ void resumeTerminal() {
 }
 
 void suspendNow() {
+    handBackToCurses();
     putControl(MouseOff);
     putControl(term.cursorStyleEnd);
     std::fflush(term.out);
@@ -378,6 +507,11 @@ TerminalStart TerminalConsole::start() {
                              (type != nullptr ? type : "") + ")."};
     }
     term.active = true;
+    // curses puts the terminal back to plain colours after every refresh
+    // unless the terminal leaves attribute marks in cells (no such terminal
+    // is drawn on here); told there are none, it keeps the colours in use,
+    // so that the next refresh sends only what changed.
+    if (magic_cookie_glitch < 0) magic_cookie_glitch = 0;
     // A page can only be drawn where the cursor can be placed.
     if (capability("cup") == nullptr) {
         restoreTerminal();
@@ -403,6 +537,7 @@ TerminalStart TerminalConsole::start() {
     term.caps.monochrome = !has_colors() || (noColour != nullptr && *noColour != '\0');
     term.caps.hasBlink = capability("blink") != nullptr;
     setUpColours();
+    term.writer = makeWriter();
     term.cursorStyle = capability("Ss");
     term.cursorStyleEnd = capability("Se");
     enableMouse();
@@ -595,7 +730,7 @@ void TerminalConsole::endProgram(int status, const std::vector<std::string>& mes
         } else {
             for (char ch : line) {
                 const auto c = static_cast<std::uint8_t>(ch);
-                text += (c >= 0x20 && c < 0x7F) ? ch : '?';
+                text += Cp437ToAscii[c];
             }
         }
         text += '\n';

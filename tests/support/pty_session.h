@@ -39,6 +39,7 @@ struct PtyExit {
     int status = -1;       // exit status, or 128 + signal
     double seconds = 0;    // from the call until the program was gone
     double cpuSeconds = 0; // user and system time of the whole run
+    long peakKb = 0;       // peak resident memory
 };
 
 class PtySession {
@@ -141,6 +142,7 @@ public:
                 result.exited = true;
                 result.seconds = secondsSince(start);
                 result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                result.peakKb = usage.ru_maxrss;
                 result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
                 readSome(0);

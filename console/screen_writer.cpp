@@ -1,0 +1,170 @@
+#include "console/screen_writer.h"
+
+namespace tavorin {
+
+namespace {
+
+// The shortest of the candidates that the terminal has.
+void keepShorter(std::string& best, const std::string& candidate) {
+    if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = candidate;
+}
+
+std::string call(const std::function<std::string(int)>& f, int n) { return f ? f(n) : std::string(); }
+
+// Unchanged cells from this column up to the next changed one in the row,
+// if that comes within a few cells; 0 otherwise.
+int gapBeforeChange(const Page& page, const Page& shown, int row, int column) {
+    constexpr int LongestGap = 4;
+    for (int k = 0; k <= LongestGap && column + k < ScreenColumns; ++k) {
+        const int i = row * ScreenColumns + column + k;
+        if (page[i] != shown[i]) return k;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TerminalPen ScreenWriter::penOf(std::uint8_t attr) const {
+    const Rendition r = renditionOf(attr, caps_);
+    TerminalPen pen;
+    pen.known = true;
+    if (!caps_.monochrome) {
+        const auto colours = coloursOfPair(attr & 0x0F, (attr >> 4) & 0x07, caps_);
+        pen.fg = colours[0];
+        pen.bg = colours[1];
+    }
+    pen.bold = r.bold;
+    pen.blink = r.blink;
+    pen.reverse = r.reverse;
+    return pen;
+}
+
+std::string ScreenWriter::setPen(const TerminalPen& pen) {
+    if (pen_ == pen) return {};
+    std::string out;
+    TerminalPen now = pen_;
+    // An attribute can only be turned off with all the others.
+    const bool turnOff = !now.known || (now.bold && !pen.bold) || (now.blink && !pen.blink) ||
+                         (now.reverse && !pen.reverse);
+    if (turnOff) {
+        out += codes_.plain;
+        // Some terminals' "all off" ends the line-drawing set too.
+        if (!codes_.lineDrawingOff.empty() &&
+            codes_.plain.find(codes_.lineDrawingOff) != std::string::npos)
+            lineDrawing_ = false;
+        now = TerminalPen{true, -1, -1, false, false, false};
+    }
+    if (pen.bold && !now.bold) out += codes_.bold;
+    if (pen.blink && !now.blink) out += codes_.blink;
+    if (pen.reverse && !now.reverse) out += codes_.reverse;
+    if (pen.fg >= 0 && pen.fg != now.fg) out += call(codes_.foreground, pen.fg);
+    if (pen.bg >= 0 && pen.bg != now.bg) out += call(codes_.background, pen.bg);
+    pen_ = pen;
+    return out;
+}
+
+std::string ScreenWriter::glyph(std::uint8_t g) {
+    TerminalCodes::Glyph shape = codes_.glyph(g);
+    std::string out;
+    if (shape.lineDrawing != lineDrawing_) {
+        out = shape.lineDrawing ? codes_.lineDrawingOn : codes_.lineDrawingOff;
+        lineDrawing_ = shape.lineDrawing;
+    }
+    return out + shape.text;
+}
+
+std::string ScreenWriter::moveTo(int row, int column) {
+    if (cursorKnown_ && row == cursorRow_ && column == cursorColumn_) return {};
+    std::string best = codes_.moveTo(row, column);
+    if (cursorKnown_ && row == cursorRow_) {
+        keepShorter(best, call(codes_.moveToColumn, column));
+        if (column > cursorColumn_) keepShorter(best, call(codes_.moveRight, column - cursorColumn_));
+        if (column == 0) keepShorter(best, codes_.carriageReturn);
+    }
+    if (cursorKnown_ && column == cursorColumn_ && row != cursorRow_) {
+        keepShorter(best, call(codes_.moveToRow, row));
+    }
+    cursorKnown_ = true;
+    cursorRow_ = row;
+    cursorColumn_ = column;
+    return best;
+}
+
+std::string ScreenWriter::placeCursor(int row, int column, int top, int left) {
+    return moveTo(top + row - 1, left + column - 1);
+}
+
+std::string ScreenWriter::update(const Page& page, Page& shown, bool all, int top, int left,
+                                 int terminalRows, int terminalColumns) {
+    std::string out;
+    // Runs of blanks at least this long are erased rather than written.
+    constexpr int EraseRun = 6;
+    for (int row = 0; row < ScreenRows; ++row) {
+        const int y = top + row;
+        for (int column = 0; column < ScreenColumns;) {
+            const int i = row * ScreenColumns + column;
+            if (!all && page[i] == shown[i]) {
+                // A short gap of unchanged cells before the next change in
+                // the row is written again when that is shorter than a move.
+                const int gap = gapBeforeChange(page, shown, row, column);
+                if (gap > 0 && cursorKnown_ && cursorRow_ == y && cursorColumn_ == left + column) {
+                    std::string again;
+                    const bool lineDrawing = lineDrawing_;
+                    bool samePen = true;
+                    for (int k = 0; k < gap && samePen; ++k) {
+                        samePen = penOf(page[i + k].attr) == pen_;
+                        again += glyph(page[i + k].glyph);
+                    }
+                    // Either way the cursor ends where the change begins.
+                    const std::string move = moveTo(y, left + column + gap);
+                    if (samePen && again.size() < move.size()) {
+                        out += again;
+                    } else {
+                        lineDrawing_ = lineDrawing;
+                        out += move;
+                    }
+                    column += gap;
+                    continue;
+                }
+                ++column;
+                continue;
+            }
+            const int x = left + column;
+            // A terminal that wraps at once would scroll on its last cell.
+            if (codes_.autoMargins && !codes_.lateWrap && y == terminalRows - 1 &&
+                x == terminalColumns - 1) {
+                ++column;
+                continue;
+            }
+            out += moveTo(y, x);
+            out += setPen(penOf(page[i].attr));
+            // Blanks of the same colours from here, up to the last that changes.
+            int run = 0;
+            while (column + run < ScreenColumns && page[i + run] == Cell{' ', page[i].attr}) ++run;
+            if (!all) {
+                while (run > 0 && page[i + run - 1] == shown[i + run - 1]) --run;
+            }
+            if (run >= EraseRun && codes_.eraseKeepsColours && codes_.eraseChars &&
+                !pen_.reverse) {
+                const std::string erase = codes_.eraseChars(run);
+                if (!erase.empty() && static_cast<int>(erase.size()) < run) {
+                    // Erasing leaves the cursor where it is.
+                    out += erase;
+                    for (int k = 0; k < run; ++k) shown[i + k] = page[i + k];
+                    column += run;
+                    continue;
+                }
+            }
+            out += glyph(page[i].glyph);
+            shown[i] = page[i];
+            ++column;
+            ++cursorColumn_;
+            // At the terminal's last column the cursor stays or wraps, as
+            // the terminal has it.
+            if (left + column >= terminalColumns) cursorKnown_ = false;
+        }
+    }
+    return out;
+}
+
+}  // namespace tavorin
