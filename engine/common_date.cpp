@@ -242,22 +242,19 @@ std::string longDate(std::string_view monthName, int day, int year) {
     return out;
 }
 
-// Without a formatting pass and with one change of size: lists and the
-// command line write many of them.
+// Without a formatting pass, in two appends: lists and the command line
+// write many of them.
 void appendLongDate(std::string& out, std::string_view monthName, int day, int year) {
-    char dayText[12], yearText[12];
-    char* dayEnd = std::to_chars(dayText, dayText + sizeof dayText, day).ptr;
-    char* yearEnd = std::to_chars(yearText, yearText + sizeof yearText, year).ptr;
-    constexpr std::string_view Comma = ", ";
-    const std::size_t start = out.size();
-    out.resize(start + monthName.size() + 1 + static_cast<std::size_t>(dayEnd - dayText) +
-               Comma.size() + static_cast<std::size_t>(yearEnd - yearText));
-    char* p = out.data() + start;
-    p = std::copy(monthName.begin(), monthName.end(), p);
+    constexpr std::ptrdiff_t IntDigits = 11;   // "-2147483648"
+    char text[1 + IntDigits + 2 + IntDigits];
+    char* p = text;
     *p++ = ' ';
-    p = std::copy(dayText, dayEnd, p);
-    p = std::copy(Comma.begin(), Comma.end(), p);
-    std::copy(yearText, yearEnd, p);
+    p = std::to_chars(p, p + IntDigits, day).ptr;
+    *p++ = ',';
+    *p++ = ' ';
+    p = std::to_chars(p, p + IntDigits, year).ptr;
+    out.append(monthName);
+    out.append(text, p);
 }
 
 bool isValidCommonDate(std::string_view text) {

@@ -15,16 +15,25 @@ namespace {
 // Month, day and year slots keep four characters: "19995" reads as 1999.
 constexpr std::size_t SlotWidth = 4;
 
+// "mm-dd-yyyy": ten characters, digits with the two dashes in place.
+bool inNormalForm(std::string_view text) {
+    if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
+    for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
     // A date already in the normal form, in range, reads as itself.
-    if (text.size() == 10) {
+    if (inNormalForm(text)) {
         const CommonDate date = commonDateOf(text);
         if (date.year >= FirstCommonYear && date.year <= LastCommonYear && date.month >= 1 &&
-            date.month <= 12 && date.day >= 1 && date.day <= commonMonthLength(date.month, date.year)) {
-            CommonDateText normal = makeDateText(date);
-            if (normal == text) return normal;
+            date.month <= 12 && date.day >= 1 &&
+            date.day <= commonMonthLength(date.month, date.year)) {
+            return CommonDateText(text);
         }
     }
     splitFields(text, DateSeparators, fields);
