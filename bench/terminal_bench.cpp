@@ -112,8 +112,11 @@ const std::string Enter = "\r";
 const std::string CtrlY = "\x19";
 const std::string Esc = "\x1b";
 
+// Each line flushed at once: the children forked later must not inherit
+// unwritten lines (and the figures show as they come).
 void row(const char* what, const std::string& figure, const char* goal) {
     std::printf("%-52s %14s   %s\n", what, figure.c_str(), goal);
+    std::fflush(stdout);
 }
 
 std::string fixed(double v, const char* unit, int decimals = 3) {
@@ -353,7 +356,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string program = argv[1];
-    std::printf("%-52s %14s   %s\n", "measure", "figure", "goal");
+    row("measure", "figure", "goal");
     startUp(program);
     traffic(program);
     memory(program);

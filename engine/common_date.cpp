@@ -246,15 +246,22 @@ std::string longDate(std::string_view monthName, int day, int year) {
 // write many of them.
 void appendLongDate(std::string& out, std::string_view monthName, int day, int year) {
     constexpr std::ptrdiff_t IntDigits = 11;   // "-2147483648"
-    char text[1 + IntDigits + 2 + IntDigits];
+    // The month's name goes into the same text when it fits, so that the
+    // whole date is one append: the bulk conversion makes millions of them.
+    constexpr std::size_t NameRoom = 16;
+    char text[NameRoom + 1 + IntDigits + 2 + IntDigits];
     char* p = text;
+    if (monthName.size() <= NameRoom) {
+        p = std::copy(monthName.begin(), monthName.end(), p);
+    } else {
+        out.append(monthName);
+    }
     *p++ = ' ';
     p = std::to_chars(p, p + IntDigits, day).ptr;
     *p++ = ',';
     *p++ = ' ';
     p = std::to_chars(p, p + IntDigits, year).ptr;
-    out.append(monthName);
-    out.append(text, p);
+    out.append(text, static_cast<std::size_t>(p - text));
 }
 
 bool isValidCommonDate(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "screens/command_line.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
@@ -30,6 +32,7 @@ constexpr std::string_view ReadFromInput = "-";
 constexpr std::int16_t ScreenYears = 30;
 constexpr std::int16_t MostYears = 50;
 constexpr std::size_t OutputBuffer = 1 << 16;
+constexpr std::size_t InputBlock = 1 << 16;
 
 // What a usage fault says; the run ends with CommandMisused.
 struct Misuse {
@@ -172,39 +175,89 @@ DateRecord hebrewRecord(const HebrewDate& date) {
     return r;
 }
 
+std::string lineName(long number) { return "line " + std::to_string(number); }
+
+// Each line of standard input to visit with its number, without its line
+// end; the input is read in large blocks. A read error ends the run failed.
+template <typename Visit>
+void forEachLine(Run& run, Visit visit) {
+    std::vector<char> block(InputBlock);
+    std::string carried;   // a line begun in an earlier block
+    long number = 0;
+    const auto line = [&](std::string_view text) {
+        while (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        visit(text, ++number);
+    };
+    for (;;) {
+        const ssize_t got = read(STDIN_FILENO, block.data(), block.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int cause = errno;
+            std::fprintf(run.err, "%.*s: read error: %s\n", static_cast<int>(ProgramName.size()),
+                         ProgramName.data(), std::strerror(cause));
+            run.failed = true;
+            return;
+        }
+        if (got == 0) break;
+        const char* next = block.data();
+        const char* const end = next + got;
+        while (const void* found = std::memchr(next, '\n', static_cast<std::size_t>(end - next))) {
+            const char* const stop = static_cast<const char*>(found);
+            if (carried.empty()) {
+                line(std::string_view(next, static_cast<std::size_t>(stop - next)));
+            } else {
+                carried.append(next, stop);
+                line(carried);
+                carried.clear();
+            }
+            next = stop + 1;
+        }
+        carried.append(next, end);
+    }
+    if (!carried.empty()) line(carried);
+}
+
 // Each line of standard input through read, one answer a line.
 template <typename Read>
 void answerLines(Run& run, bool named, Read read) {
     writeStart(run.out, run.format, named);
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    long number = 0;
     bool first = true;
-    for (;;) {
-        const ssize_t length = getline(&buffer, &capacity, stdin);
-        if (length < 0) break;
-        ++number;
-        std::string_view line(buffer, static_cast<std::size_t>(length));
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    forEachLine(run, [&](std::string_view line, long number) {
         if (const std::optional<DateRecord> record = read(line, number)) {
             writeRecord(run.out, *record, run.format, named, first);
             first = false;
         }
-    }
-    const bool readFailed = std::ferror(stdin) != 0;
-    const int cause = errno;
-    std::free(buffer);
+    });
     writeEnd(run.out, run.format);
-    if (readFailed) {
-        std::fprintf(run.err, "%.*s: read error: %s\n", static_cast<int>(ProgramName.size()),
-                     ProgramName.data(), std::strerror(cause));
-        run.failed = true;
-    }
 }
 
-std::string lineName(long number) { return "line " + std::to_string(number); }
+// convert - as text: each result line goes straight into one large buffer,
+// with no record made for it.
+void convertLinesAsText(Run& run) {
+    std::string text;
+    text.reserve(OutputBuffer + OutputBuffer / 4);
+    forEachLine(run, [&](std::string_view line, long number) {
+        const std::optional<std::string> iso = fromIso(line);
+        const auto date = readCommonDateFields(iso ? *iso : line, run.fields);
+        if (!date) {
+            complain(run, lineName(number), InvalidDateError);
+            return;
+        }
+        appendCommonResultLine(text, *date, commonToHebrew(*date));
+        text += '\n';
+        if (text.size() >= OutputBuffer) {
+            std::fwrite(text.data(), 1, text.size(), run.out);
+            text.clear();
+        }
+    });
+    std::fwrite(text.data(), 1, text.size(), run.out);
+}
 
 void runConvert(Run& run, std::vector<std::string> dates) {
+    if (dates.size() == 1 && dates[0] == ReadFromInput && run.format == OutputFormat::Text) {
+        convertLinesAsText(run);
+        return;
+    }
     if (dates.size() == 1 && dates[0] == ReadFromInput) {
         answerLines(run, false, [&](std::string_view line, long number) -> std::optional<DateRecord> {
             if (const auto date = readDate(run, line)) return conversionRecord(*date);

@@ -24,18 +24,22 @@ bool inNormalForm(std::string_view text) {
     return true;
 }
 
+// A date already in the normal form, in range, reads as itself.
+std::optional<CommonDate> normalFormDate(std::string_view text) {
+    if (!inNormalForm(text)) return std::nullopt;
+    const CommonDate date = commonDateOf(text);
+    if (date.year >= FirstCommonYear && date.year <= LastCommonYear && date.month >= 1 &&
+        date.month <= 12 && date.day >= 1 &&
+        date.day <= commonMonthLength(date.month, date.year)) {
+        return date;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
-    // A date already in the normal form, in range, reads as itself.
-    if (inNormalForm(text)) {
-        const CommonDate date = commonDateOf(text);
-        if (date.year >= FirstCommonYear && date.year <= LastCommonYear && date.month >= 1 &&
-            date.month <= 12 && date.day >= 1 &&
-            date.day <= commonMonthLength(date.month, date.year)) {
-            return CommonDateText(text);
-        }
-    }
+    if (normalFormDate(text)) return CommonDateText(text);
     splitFields(text, DateSeparators, fields);
     const NumberReading month = readSlot(fields[1], SlotWidth);
     const NumberReading day = readSlot(fields[2], SlotWidth);
@@ -47,6 +51,12 @@ std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& f
     CommonDateText date = makeDateText(month.value, day.value, year.value);
     if (!isValidCommonDate(date)) return std::nullopt;
     return date;
+}
+
+std::optional<CommonDate> readCommonDateFields(std::string_view text, FieldList& fields) {
+    if (const auto date = normalFormDate(text)) return date;
+    if (const auto date = readCommonDate(text, fields)) return commonDateOf(*date);
+    return std::nullopt;
 }
 
 std::optional<GivenYear> readGivenYear(std::string_view text) {
@@ -97,10 +107,15 @@ std::string commonResultLine(std::string_view commonDate, const HebrewDate& hebr
 std::string commonResultLine(const CommonDate& commonDate, const HebrewDate& hebrew) {
     std::string line;
     line.reserve(ResultLineRoom);
-    appendLongCommonDate(line, commonDate);
-    line.append(ResultArrow);
-    appendLongHebrewDate(line, hebrew);
+    appendCommonResultLine(line, commonDate, hebrew);
     return line;
+}
+
+void appendCommonResultLine(std::string& out, const CommonDate& commonDate,
+                            const HebrewDate& hebrew) {
+    appendLongCommonDate(out, commonDate);
+    out.append(ResultArrow);
+    appendLongHebrewDate(out, hebrew);
 }
 
 std::string hebrewResultLine(const HebrewDate& hebrew, std::string_view commonDate) {

@@ -22,6 +22,9 @@ namespace tavorin {
 // characters. The date in the normal form mm-dd-yyyy when it is a real date
 // of 1900-2200. The slots of fields are used as the prompt uses them.
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields);
+// The same date's fields, without making its text when it is in the normal
+// form already.
+std::optional<CommonDate> readCommonDateFields(std::string_view text, FieldList& fields);
 
 enum class YearMode { Common, Hebrew };
 
@@ -52,6 +55,9 @@ std::string_view hebrewMonthName(const HebrewDate& date);
 // "December 25, 1990 ==> Tevet 8, 5751".
 std::string commonResultLine(std::string_view commonDate, const HebrewDate& hebrew);
 std::string commonResultLine(const CommonDate& commonDate, const HebrewDate& hebrew);
+// The same put behind the text already in out.
+void appendCommonResultLine(std::string& out, const CommonDate& commonDate,
+                            const HebrewDate& hebrew);
 // "Nisan 15, 5787 ==> April 22, 2027".
 std::string hebrewResultLine(const HebrewDate& hebrew, std::string_view commonDate);
 
