@@ -22,7 +22,7 @@ namespace {
 
 using namespace tavorin;
 
-constexpr DayNumber UnixEpochDayNumber = 2440588;
+constexpr DayNumber UnixEpochDayNumber{2440588};
 constexpr double MillisPerDay = 86400000.0;
 
 struct Range {
@@ -140,7 +140,7 @@ void IcuCommonToHebrew(benchmark::State& state) {
         UErrorCode status = U_ZERO_ERROR;
         for (std::size_t i = 0; i < r.texts.size(); ++i) {
             // ICU starts from a day count; the engine from the date text.
-            const DayNumber j = first + static_cast<DayNumber>(i);
+            const DayNumber j = first + static_cast<std::int32_t>(i);
             cal->setTime((j - UnixEpochDayNumber + 0.5) * MillisPerDay, status);
             benchmark::DoNotOptimize(cal->get(UCAL_YEAR, status));
             benchmark::DoNotOptimize(cal->get(UCAL_MONTH, status));

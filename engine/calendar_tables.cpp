@@ -119,7 +119,7 @@ void loadCalendarTables() {
     }
 
     TableReader decades(DecadeText);
-    for (auto& days : t.decadeDays) days = decades.nextNumber();
+    for (auto& days : t.decadeDays) days = EpochDays{decades.nextNumber()};
 
     t.baseYear = BaseYear;
     t.baseMolad = BaseMolad;

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/day_count.h"
+#include "engine/weekday.h"
+
 namespace tavorin {
 
 // A Hebrew date. Month 1 is Tishri; in a leap year 6 is Adar I, 7 Adar II and
@@ -35,21 +38,16 @@ struct MonthEntry {
 using MonthTable = std::array<std::array<MonthEntry, 14>, 2>;
 // Months in the first i years of a 19-year cycle, i = 0 to 19.
 using CycleMonths = std::array<std::int16_t, 20>;
-// Days from 1 Tishri 5660 to 1 Tishri of year 5660 + 10k, k = 0 to 30.
-using DecadeDays = std::array<std::int32_t, 31>;
+// 1 Tishri of year 5660 + 10k, k = 0 to 30.
+using DecadeDays = std::array<EpochDays, 31>;
 
 struct MoladTime {
     std::int16_t year = 0;
-    std::int32_t day = 0;     // weekday 1 (Sunday) to 7 (Shabbat) once reduced
+    std::int32_t day = 0;     // days; reduced, the Weekday (normalizeWeekday)
     std::int16_t hour = 0;    // 0 to 23, counted from 6 p.m. of the evening before
     std::int16_t parts = 0;   // 0 to 1079
     friend bool operator==(const MoladTime&, const MoladTime&) = default;
 };
-
-// Days since 1 Tishri 5660, which is day 0.
-using EpochDays = std::int32_t;
-// Julian Day Number of a common date.
-using DayNumber = std::int32_t;
 
 inline constexpr std::int16_t FirstHebrewYear = 5660;
 inline constexpr std::int16_t LastHebrewYear = 5960;
@@ -61,9 +59,6 @@ inline constexpr std::int16_t HebrewYearOffset = 3760;
 // hours, 879 parts.
 inline constexpr std::int16_t BaseYear = 5644;
 inline constexpr MoladTime BaseMolad{BaseYear, 3, 0, 879};
-
-// Tuesday 1899-09-05, 1 Tishri 5660.
-inline constexpr DayNumber EpochDayNumber = 2414903;
 
 // The months of the six shapes of year, kind (0 common, 1 leap) by length
 // class (0 deficient, 1 regular, 2 complete): days before month m of the

@@ -12,7 +12,7 @@ namespace tavorin {
 
 namespace {
 
-// By DayNumber mod 7.
+// By WeekdayRemainder.
 constexpr std::array<std::string_view, 7> WeekdayNames{
     "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat", "Sunday"};
 
@@ -46,11 +46,11 @@ constexpr DayNumber dayNumberOfFields(std::int32_t m, std::int32_t d, std::int32
     }
     const std::int32_t c = y / 100;   // [18, 22]
     const std::int32_t a = y % 100;   // [0, 99]
-    return (146097 * c) / 4 + (1461 * a) / 4 + (153 * m + 2) / 5 + d + 1721119;
+    return DayNumber{(146097 * c) / 4 + (1461 * a) / 4 + (153 * m + 2) / 5 + d + 1721119};
 }
 
 CommonDate commonDateOfDayNumber(DayNumber j) {
-    std::int32_t t = 4 * j - 6884477;
+    std::int32_t t = 4 * j.value() - 6884477;
     std::int32_t y = (t / 146097) * 100;   // whole centuries from March 1 BC
     std::int32_t d = (t % 146097) / 4;     // [0, 36524]
     t = 4 * d + 3;
@@ -72,7 +72,7 @@ constexpr int TableFirstYear = FirstCommonYear - 1;
 constexpr int TableYears = LastCommonYear + 3 - TableFirstYear;   // and the next 1 January
 
 struct YearStart {
-    DayNumber january1 = 0;
+    DayNumber january1{};
     std::uint8_t leap = 0;
 };
 
@@ -205,10 +205,11 @@ std::string makeDateText(std::int16_t month, std::int16_t day, std::int16_t year
 
 std::string_view weekdayName(std::string_view text) { return weekdayName(dayNumber(text)); }
 
-std::string_view weekdayName(DayNumber j) {
-    const std::int32_t r = j % 7;
-    return WeekdayNames[static_cast<std::size_t>(r < 0 ? r + 7 : r)];
+std::string_view weekdayName(WeekdayRemainder r) {
+    return WeekdayNames[static_cast<std::size_t>(r)];
 }
+
+std::string_view weekdayName(DayNumber j) { return weekdayName(weekdayRemainder(j)); }
 
 std::string_view commonMonthName(std::int16_t month) {
     return month >= 1 && month <= 12 ? MonthNames[static_cast<std::size_t>(month - 1)]

@@ -53,25 +53,25 @@ EpochDays epochDaysOf(const HebrewDate& date) {
     const auto yearBefore = static_cast<std::int16_t>(
         std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
         HebrewYearOffset - 1);
-    return commonDateOf(epochDaysOfDate(date) + EpochDayNumber, yearBefore);
+    return commonDateOf(toDayNumber(epochDaysOfDate(date)), yearBefore);
 }
 
 CommonDateText hebrewToCommon(const HebrewDate& date) {
-    return dateFromDayNumber(epochDaysOf(date) + EpochDayNumber);
+    return dateFromDayNumber(toDayNumber(epochDaysOf(date)));
 }
 
 HebrewDate hebrewDateOf(DayNumber j) {
     // Clamped before the subtraction, which could overflow.
     const EpochDays days =
-        std::clamp(j, EpochDayNumber, EpochDayNumber + lastConvertibleDay()) - EpochDayNumber;
+        toEpochDays(std::clamp(j, EpochDayNumber, toDayNumber(lastConvertibleDay())));
     // About 365.25 days a year; the search steps over the rest.
-    const int guess = FirstHebrewYear + days / 366;
+    const int guess = FirstHebrewYear + days.value() / 366;
     return hebrewDateOfEpochDays(days, guess);
 }
 
 // Flattened: the day number of the fields is part of the hot path.
 [[gnu::flatten]] HebrewDate commonToHebrew(const CommonDate& date) {
-    const EpochDays days = dayNumber(date) - EpochDayNumber;
+    const EpochDays days = toEpochDays(dayNumber(date));
     const int i = date.year - FirstCommonYear;
     // A date of 1900 to 2200 whose month and day a month could have lies in
     // the Hebrew year that ends in the autumn of its year or the next: one

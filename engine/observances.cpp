@@ -64,12 +64,11 @@ std::int16_t ruleMonthOf(std::int16_t year, std::int16_t t) {
     return t >= 1 && t < 6 ? t : 0;
 }
 
-DayNumber dayNumberOf(const HebrewDate& date) { return epochDaysOfDate(date) + EpochDayNumber; }
+DayNumber dayNumberOf(const HebrewDate& date) { return toDayNumber(epochDaysOfDate(date)); }
 
-// DayNumber mod 7 counts from Monday.
-constexpr DayNumber ShabbatRemainder = 5;
-
-bool isShabbat(const HebrewDate& date) { return dayNumberOf(date) % 7 == ShabbatRemainder; }
+bool isShabbat(const HebrewDate& date) {
+    return weekdayRemainder(dayNumberOf(date)) == WeekdayRemainder::Shabbat;
+}
 
 // An observance whose day is Shabbat and that has a move goes to the move's
 // day and carries its mark; every other one keeps its day and a blank mark.

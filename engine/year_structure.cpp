@@ -3,18 +3,13 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/common_date.h"
 #include "engine/months.h"
 #include "engine/tables_store.h"
 
 namespace tavorin {
 
 namespace {
-
-constexpr std::int16_t Sunday = 1;
-constexpr std::int16_t Monday = 2;
-constexpr std::int16_t Tuesday = 3;
-constexpr std::int16_t Wednesday = 4;
-constexpr std::int16_t Friday = 6;
 
 // Hour 18 of a day counted from 6 p.m. is noon.
 constexpr std::int16_t NoonHour = 18;
@@ -24,8 +19,8 @@ constexpr std::int32_t TuesdayLimit = 9 * PartsPerHour + 204;
 // only 382 days counted back from the next year.
 constexpr std::int32_t MondayLimit = 15 * PartsPerHour + 589;
 
-constexpr bool isSundayWednesdayOrFriday(std::int32_t w) {
-    return w == Sunday || w == Wednesday || w == Friday;
+constexpr bool isSundayWednesdayOrFriday(Weekday w) {
+    return w == Weekday::Sunday || w == Weekday::Wednesday || w == Weekday::Friday;
 }
 
 constexpr MoladTime split(std::int32_t parts) {
@@ -35,37 +30,30 @@ constexpr MoladTime split(std::int32_t parts) {
                      static_cast<std::int16_t>(parts % PartsPerHour)};
 }
 
-constexpr std::int32_t toWeekday(std::int32_t day) {
-    const std::int32_t w = day % 7;
-    return w == 0 ? 7 : w;
-}
-
-constexpr std::int16_t weekdayRule(const MoladTime& molad) {
+constexpr Weekday weekdayRule(const MoladTime& molad) {
     const std::int16_t y = molad.year;
     const bool common = isLeapYear(y) == 0;
-    std::int32_t w = molad.day;
+    Weekday w = weekdayOfCount(molad.day);
     const std::int32_t t = molad.hour * PartsPerHour + molad.parts;
 
     // Molad at or after noon: the next day, and once more if that one is
     // Sunday, Wednesday or Friday.
     if (molad.hour >= NoonHour) {
-        w = toWeekday(w + 1);
-        if (isSundayWednesdayOrFriday(w)) w = toWeekday(w + 1);
-        return static_cast<std::int16_t>(w);
+        w = nextWeekday(w);
+        if (isSundayWednesdayOrFriday(w)) w = nextWeekday(w);
+        return w;
     }
     // Tuesday rule: a common year's molad on Tuesday at 9h 204p or later
     // moves to Thursday.
-    if (common && w == Tuesday && t >= TuesdayLimit) {
-        return static_cast<std::int16_t>(toWeekday(w + 2));
-    }
+    if (common && w == Weekday::Tuesday && t >= TuesdayLimit) return weekdayAfter(w, 2);
     // Monday after a leap year at 15h 589p or later moves to Tuesday.
-    if (common && isLeapYear(static_cast<std::int16_t>(y - 1)) == 1 && w == Monday &&
+    if (common && isLeapYear(static_cast<std::int16_t>(y - 1)) == 1 && w == Weekday::Monday &&
         t >= MondayLimit) {
-        return static_cast<std::int16_t>(toWeekday(w + 1));
+        return nextWeekday(w);
     }
     // 1 Tishri is never on Sunday, Wednesday or Friday.
-    if (isSundayWednesdayOrFriday(w)) w = toWeekday(w + 1);
-    return static_cast<std::int16_t>(w);
+    if (isSundayWednesdayOrFriday(w)) w = nextWeekday(w);
+    return w;
 }
 
 constexpr NewYearMolad nextMolad(const NewYearMolad& molad) {
@@ -75,16 +63,15 @@ constexpr NewYearMolad nextMolad(const NewYearMolad& molad) {
             (molad.parts + months * PartsPerMonth) % PartsPerWeek};
 }
 
-constexpr std::int16_t weekdayOf(const NewYearMolad& molad) {
+constexpr Weekday weekdayOfMolad(const NewYearMolad& molad) {
     MoladTime time = split(molad.parts);
     time.year = molad.year;
-    time.day = toWeekday(time.day);
     return weekdayRule(time);
 }
 
-constexpr std::int16_t lengthOf(std::int16_t months, std::int16_t w0, std::int16_t w1) {
-    if (w0 > w1) w1 = static_cast<std::int16_t>(w1 + 7);
-    const int d = w1 - w0;   // [0, 6]
+constexpr std::int16_t lengthOf(std::int16_t months, Weekday w0, Weekday w1) {
+    // How many days the weekday moves on, [0, 6].
+    const int d = (weekdayNumber(w1) - weekdayNumber(w0) + 7) % 7;
     if (months == 13) return d == 0 ? 385 : d == 6 ? 384 : 383;
     return d == 5 ? 355 : d == 4 ? 354 : 353;
 }
@@ -98,20 +85,20 @@ constexpr auto NewYearDays = [] {
         (BaseMolad.day * HoursPerDay + BaseMolad.hour) * PartsPerHour + BaseMolad.parts;
     NewYearMolad molad{BaseYear, baseParts % PartsPerWeek};
     while (molad.year < FirstHebrewYear) molad = nextMolad(molad);
-    std::int16_t weekday = weekdayOf(molad);
-    EpochDays day = 0;
+    Weekday weekday = weekdayOfMolad(molad);
+    EpochDays day{};
     for (std::size_t i = 0; i < days.size(); ++i) {
         days[i] = day;
         const auto months = static_cast<std::int16_t>(12 + isLeapYear(molad.year));
         molad = nextMolad(molad);
-        const std::int16_t next = weekdayOf(molad);
+        const Weekday next = weekdayOfMolad(molad);
         day += lengthOf(months, weekday, next);
         weekday = next;
     }
     return days;
 }();
 
-static_assert(NewYearDays[10] == 3663 && NewYearDays[300] == 109589,
+static_assert(NewYearDays[10] == EpochDays{3663} && NewYearDays[300] == EpochDays{109589},
               "the decade marks of 5670 and 5960");
 
 constexpr YearRecords Records = [] {
@@ -119,7 +106,7 @@ constexpr YearRecords Records = [] {
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto kind = static_cast<std::uint8_t>(
             isLeapYear(static_cast<std::int16_t>(FirstHebrewYear + i)));
-        const EpochDays length = i + 1 < records.size() ? NewYearDays[i + 1] - NewYearDays[i]
+        const std::int32_t length = i + 1 < records.size() ? NewYearDays[i + 1] - NewYearDays[i]
                                                         : (kind != 0 ? 383 : 353);
         records[i] = {NewYearDays[i], kind,
                       static_cast<std::uint8_t>(length - (kind != 0 ? 383 : 353))};
@@ -148,11 +135,11 @@ MoladTime splitParts(std::int32_t parts) {
     return split(parts);
 }
 
-std::int32_t normalizeWeekday(std::int32_t day) {
-    return toWeekday(day);
+Weekday normalizeWeekday(std::int32_t day) {
+    return weekdayOfCount(day);
 }
 
-std::int16_t roshHashanahWeekday(const MoladTime& molad) {
+Weekday roshHashanahWeekday(const MoladTime& molad) {
     return weekdayRule(molad);
 }
 
@@ -165,13 +152,13 @@ NewYearMolad followingMolad(const NewYearMolad& molad) {
     return nextMolad(molad);
 }
 
-std::int16_t newYearWeekday(const NewYearMolad& molad) {
-    return weekdayOf(molad);
+Weekday newYearWeekday(const NewYearMolad& molad) {
+    return weekdayOfMolad(molad);
 }
 
 // The length follows from the months and how far the weekday of 1 Tishri
 // moves to the next year.
-std::int16_t yearLength(std::int16_t months, std::int16_t w0, std::int16_t w1) {
+std::int16_t yearLength(std::int16_t months, Weekday w0, Weekday w1) {
     return lengthOf(months, w0, w1);
 }
 
@@ -180,12 +167,10 @@ HebrewYearInfo hebrewYearInfo(std::int16_t year) {
     if (year >= FirstHebrewYear && year < LastTableYear) {
         const EpochDays start = newYearDay(year);
         const auto length = static_cast<std::int16_t>(newYearDay(static_cast<std::int16_t>(year + 1)) - start);
-        // DayNumber mod 7 counts from Monday; here 1 is Sunday.
-        const auto weekday = static_cast<std::int16_t>((start + EpochDayNumber + 1) % 7 + 1);
-        return HebrewYearInfo{length, months, weekday};
+        return HebrewYearInfo{length, months, weekdayOf(toDayNumber(start))};
     }
-    const std::int16_t w0 = newYearWeekday(newYearMolad(year));
-    const std::int16_t w1 = newYearWeekday(newYearMolad(static_cast<std::int16_t>(year + 1)));
+    const Weekday w0 = newYearWeekday(newYearMolad(year));
+    const Weekday w1 = newYearWeekday(newYearMolad(static_cast<std::int16_t>(year + 1)));
     return HebrewYearInfo{yearLength(months, w0, w1), months, w0};
 }
 

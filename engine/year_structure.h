@@ -27,7 +27,7 @@ static_assert(CycleShift == 69715);
 struct HebrewYearInfo {
     std::int16_t length = 0;    // 353-355 or 383-385 days
     std::int16_t months = 0;    // 12 or 13
-    std::int16_t weekday = 0;   // of 1 Tishri, 1 Sunday to 7 Shabbat
+    Weekday weekday = Weekday::Sunday;   // of 1 Tishri
     friend bool operator==(const HebrewYearInfo&, const HebrewYearInfo&) = default;
 };
 
@@ -35,10 +35,10 @@ struct HebrewYearInfo {
 std::int32_t moladOfYear(std::int16_t year);
 // Days, hours and parts of a parts count.
 MoladTime splitParts(std::int32_t parts);
-// The day count reduced to a weekday 1 to 7.
-std::int32_t normalizeWeekday(std::int32_t day);
-// Weekday of 1 Tishri from the molad of its year (day already a weekday).
-std::int16_t roshHashanahWeekday(const MoladTime& molad);
+// The molad's day count reduced to its weekday.
+Weekday normalizeWeekday(std::int32_t day);
+// Weekday of 1 Tishri from the molad of its year.
+Weekday roshHashanahWeekday(const MoladTime& molad);
 
 HebrewYearInfo hebrewYearInfo(std::int16_t year);
 
@@ -54,7 +54,7 @@ EpochDays newYearDay(std::int16_t year);
 // year - 5660: its 1 Tishri, its kind (1 leap) and its length class (0
 // deficient, 1 regular, 2 complete; of LastTableYear, 0).
 struct YearRecord {
-    EpochDays newYear = 0;
+    EpochDays newYear{};
     std::uint8_t kind = 0;
     std::uint8_t lengthClass = 0;
 };
@@ -72,8 +72,8 @@ struct NewYearMolad {
 };
 NewYearMolad newYearMolad(std::int16_t year);
 NewYearMolad followingMolad(const NewYearMolad& molad);
-std::int16_t newYearWeekday(const NewYearMolad& molad);
-std::int16_t yearLength(std::int16_t months, std::int16_t weekday, std::int16_t nextWeekday);
+Weekday newYearWeekday(const NewYearMolad& molad);
+std::int16_t yearLength(std::int16_t months, Weekday weekday, Weekday nextWeekday);
 // Writes Heshvan and Kislev of the year into the month-table row of its kind.
 void setYearMonths(std::int16_t year);
 // The same from a year structure already worked out.

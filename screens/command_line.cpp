@@ -322,17 +322,17 @@ std::vector<std::string> gridLines(const MonthGrid& grid) {
     std::vector<std::string> lines;
     lines.push_back(std::string(static_cast<std::size_t>(grid.titleOffset), ' ') + grid.title);
     lines.emplace_back(WeekdayHeader);
-    std::string row(static_cast<std::size_t>(GridCellWidth * grid.firstWeekday), ' ');
-    int weekday = grid.firstWeekday;
+    std::string row(static_cast<std::size_t>(gridColumn(grid.firstWeekday)), ' ');
+    Weekday weekday = grid.firstWeekday;
     for (int d = 1; d <= grid.days; ++d) {
         std::string cell = gridCell(d);
         if (d == grid.marked) cell[cell.find_first_not_of(' ') - 1] = '>';
         row += cell;
-        if (weekday == 6) {
+        if (weekday == Weekday::Shabbat) {
             lines.push_back(row);
             row.clear();
         }
-        weekday = (weekday + 1) % 7;
+        weekday = nextWeekday(weekday);
     }
     if (!row.empty()) lines.push_back(row);
     return lines;

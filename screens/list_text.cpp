@@ -216,13 +216,13 @@ MonthGrid titledGrid(std::string_view month, int year) {
 }  // namespace
 
 MonthGrid hebrewMonthGrid(const HebrewDate& date) {
-    // Weekday (1 Sunday .. 7 Shabbat) of day 1 of the month.
-    std::int32_t weekday = hebrewYearInfo(date.year).weekday;
-    for (std::int16_t m = 1; m < date.month; ++m) weekday += monthLength(date.year, m);
+    // Day 1 of the month lies the months before it after 1 Tishri.
+    std::int32_t daysBefore = 0;
+    for (std::int16_t m = 1; m < date.month; ++m) daysBefore += monthLength(date.year, m);
     const MonthEntry entry = monthEntry(date.year, date.month);
 
     MonthGrid grid = titledGrid(entry.trimmedName(), date.year);
-    grid.firstWeekday = normalizeWeekday(weekday) - 1;
+    grid.firstWeekday = weekdayAfter(hebrewYearInfo(date.year).weekday, daysBefore);
     grid.days = entry.days;
     grid.marked = date.day;
     return grid;
@@ -231,9 +231,7 @@ MonthGrid hebrewMonthGrid(const HebrewDate& date) {
 MonthGrid commonMonthGrid(std::string_view date) {
     const CommonDate fields = commonDateOf(date);
     MonthGrid grid = titledGrid(commonMonthName(date), fields.year);
-    // DayNumber mod 7 counts from Monday.
-    const DayNumber first = dayNumber(CommonDate{fields.month, 1, fields.year});
-    grid.firstWeekday = (first % 7 + 1) % 7;
+    grid.firstWeekday = weekdayOf(dayNumber(CommonDate{fields.month, 1, fields.year}));
     grid.days = commonMonthLength(fields.month, fields.year);
     grid.marked = fields.day;
     return grid;

@@ -98,10 +98,13 @@ inline constexpr int GridTitleCentre = 12;   // from the grid's first column
 struct MonthGrid {
     std::string title;      // " Tevet 5751 ", as it stands in the panel's top border
     int titleOffset = 0;    // where the title starts, from the grid's first column
-    int firstWeekday = 0;   // of day 1, 0 Sunday to 6 Shabbat
+    Weekday firstWeekday = Weekday::Sunday;   // of day 1
     int days = 0;
     int marked = 0;         // the day that stands out, 0 for none
 };
+
+// Where a weekday's cell starts, from the grid's first column.
+constexpr int gridColumn(Weekday w) { return GridCellWidth * (weekdayNumber(w) - 1); }
 
 MonthGrid hebrewMonthGrid(const HebrewDate& date);
 MonthGrid commonMonthGrid(std::string_view date);

@@ -36,14 +36,14 @@ void drawGrid(Console& console, const MonthGrid& grid, int row, int column) {
     endLine(channel);
 
     int r = row + 2;
-    int weekday = grid.firstWeekday;
-    screen.placeCursor(r, column + GridCellWidth * weekday);
+    Weekday weekday = grid.firstWeekday;
+    screen.placeCursor(r, column + gridColumn(weekday));
     for (int d = 1; d <= grid.days; ++d) {
         if (d == grid.marked) screen.setForeground(colours.fg + 16);
         writeText(channel, gridCell(d));
         screen.setForeground(colours.fg);
-        if (weekday == 6) screen.placeCursor(++r, column);
-        weekday = (weekday + 1) % 7;
+        if (weekday == Weekday::Shabbat) screen.placeCursor(++r, column);
+        weekday = nextWeekday(weekday);
     }
     endLine(channel);
     closeChannel(channel);

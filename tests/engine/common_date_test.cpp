@@ -1,25 +1,56 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/common_date.h"
+#include "tests/support/engine_printers.h"
 
 namespace tavorin {
 namespace {
 
 TEST(DayNumberTest, KnownDaysBothWays) {
-    struct Case { const char* text; DayNumber j; std::string_view weekday; };
+    struct Case { const char* text; DayNumber j; std::string_view weekday; Weekday w; };
     const Case cases[] = {
-        {"01-01-2000", 2451545, "Shabbat"},
-        {"09-05-1899", 2414903, "Tuesday"},
-        {"01-01-1900", 2415021, "Monday"},
-        {"12-31-2200", 2524958, "Wednesday"},
-        {"02-29-2000", 2451604, "Tuesday"},
+        {"01-01-2000", DayNumber{2451545}, "Shabbat", Weekday::Shabbat},
+        {"09-05-1899", DayNumber{2414903}, "Tuesday", Weekday::Tuesday},
+        {"01-01-1900", DayNumber{2415021}, "Monday", Weekday::Monday},
+        {"12-31-2200", DayNumber{2524958}, "Wednesday", Weekday::Wednesday},
+        {"02-29-2000", DayNumber{2451604}, "Tuesday", Weekday::Tuesday},
+        {"01-02-2000", DayNumber{2451546}, "Sunday", Weekday::Sunday},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dayNumber(c.text), c.j) << c.text;
         EXPECT_EQ(dateFromDayNumber(c.j), c.text);
         EXPECT_EQ(weekdayName(c.text), c.weekday) << c.text;
+        EXPECT_EQ(weekdayOf(c.j), c.w) << c.text;
+        EXPECT_EQ(weekdayOf(weekdayRemainder(c.j)), c.w) << c.text;
     }
+    // Day number 0 is a Monday, and the days before it keep the week.
+    EXPECT_EQ(weekdayOf(DayNumber{0}), Weekday::Monday);
+    EXPECT_EQ(weekdayOf(DayNumber{-1}), Weekday::Sunday);
+    EXPECT_EQ(weekdayOf(DayNumber{-2}), Weekday::Shabbat);
+    EXPECT_EQ(weekdayName(DayNumber{-2}), "Shabbat");
+    EXPECT_EQ(toDayNumber(EpochDays{0}), DayNumber{2414903});
+    EXPECT_EQ(toEpochDays(DayNumber{2451545}), EpochDays{2451545 - 2414903});
 }
+
+// The two day counts and the two weekday numberings do not mix: neither
+// takes a plain number or the other kind without a named step.
+template <class A, class B>
+concept Addable = requires(A a, B b) { a + b; };
+template <class A, class B>
+concept Comparable = requires(A a, B b) { a == b; };
+static_assert(!Addable<DayNumber, EpochDays> && !Addable<EpochDays, DayNumber>);
+static_assert(!Addable<DayNumber, DayNumber>);
+static_assert(!Comparable<DayNumber, EpochDays> && !Comparable<DayNumber, std::int32_t>);
+static_assert(!std::is_convertible_v<std::int32_t, DayNumber> &&
+              !std::is_convertible_v<DayNumber, std::int32_t>);
+static_assert(!std::is_convertible_v<DayNumber, EpochDays>);
+static_assert(!Comparable<Weekday, WeekdayRemainder> && !Comparable<Weekday, int>);
+// As cheap to pass as the number.
+static_assert(sizeof(DayNumber) == sizeof(std::int32_t) &&
+              std::is_trivially_copyable_v<DayNumber>);
 
 TEST(ValidCommonDateTest, ExistingDatesInNormalFormOnly) {
     struct Case { const char* text; bool valid; };

@@ -4,6 +4,7 @@
 
 #include "engine/conversion.h"
 #include "engine/year_structure.h"
+#include "tests/support/engine_printers.h"
 
 namespace tavorin {
 namespace {
@@ -27,9 +28,9 @@ TEST_F(ConversionTest, CommonToHebrewCases) {
 }
 
 TEST_F(ConversionTest, EpochDaysAndHebrewToCommon) {
-    EXPECT_EQ(epochDaysOf({1, 5660, 1}), 0);
-    EXPECT_EQ(epochDaysOf({1, 5670, 1}), 3663);
-    EXPECT_EQ(epochDaysOf({1, 5960, 1}), 109589);
+    EXPECT_EQ(epochDaysOf({1, 5660, 1}), EpochDays{0});
+    EXPECT_EQ(epochDaysOf({1, 5670, 1}), EpochDays{3663});
+    EXPECT_EQ(epochDaysOf({1, 5960, 1}), EpochDays{109589});
     EXPECT_EQ(hebrewToCommon({1, 5660, 1}), "09-05-1899");
     EXPECT_EQ(hebrewToCommon({7, 5752, 14}), "03-19-1992");
     EXPECT_EQ(hebrewToCommon({1, 5750, 1}), "09-30-1989");
@@ -83,8 +84,8 @@ TEST_F(ConversionTest, InputsOutsideTheRangeGiveItsNearerEnd) {
         {"", firstDay},
     };
     for (const auto& c : cases) EXPECT_EQ(commonToHebrew(c.text), c.date) << c.text;
-    EXPECT_EQ(hebrewDateOf(std::numeric_limits<DayNumber>::min()), firstDay);
-    EXPECT_EQ(hebrewDateOf(std::numeric_limits<DayNumber>::max()), lastDay);
+    EXPECT_EQ(hebrewDateOf(DayNumber{std::numeric_limits<std::int32_t>::min()}), firstDay);
+    EXPECT_EQ(hebrewDateOf(DayNumber{std::numeric_limits<std::int32_t>::max()}), lastDay);
     EXPECT_EQ(commonToHebrew(CommonDate{12, 31, 32767}), lastDay);
     EXPECT_EQ(commonToHebrew(CommonDate{-32768, -32768, -32768}), firstDay);
 
@@ -113,8 +114,8 @@ TEST_F(ConversionTest, NewYearTableAgreesWithTheDecadeTableAndTheMolad) {
     }
     for (std::int16_t y = FirstHebrewYear; y < LastTableYear; ++y) {
         const auto next = static_cast<std::int16_t>(y + 1);
-        const std::int16_t w0 = newYearWeekday(newYearMolad(y));
-        const std::int16_t w1 = newYearWeekday(newYearMolad(next));
+        const Weekday w0 = newYearWeekday(newYearMolad(y));
+        const Weekday w1 = newYearWeekday(newYearMolad(next));
         const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(y));
         ASSERT_EQ(newYearDay(next) - newYearDay(y), yearLength(months, w0, w1)) << y;
         ASSERT_EQ(hebrewYearInfo(y), (HebrewYearInfo{yearLength(months, w0, w1), months, w0})) << y;

@@ -7,6 +7,7 @@
 
 #include "engine/conversion.h"
 #include "engine/observances.h"
+#include "tests/support/engine_printers.h"
 
 namespace tavorin {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(ObservancesTest, EveryYear) {
                                                 "Fast of Tammuz", "Fast of Tisha B'Av"};
     for (std::int16_t year = FirstHebrewYear; year <= LastHebrewYear; ++year) {
         std::size_t count = 0;
-        DayNumber previous = 0;
+        DayNumber previous{};
         for (std::int16_t t = 1; t <= 13; ++t) {
             for (const auto& e : observancesOfMonth(year, t)) {
                 ++count;

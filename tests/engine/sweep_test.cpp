@@ -16,11 +16,12 @@
 
 #include "engine/conversion.h"
 #include "engine/year_structure.h"
+#include "tests/support/engine_printers.h"
 
 namespace tavorin {
 namespace {
 
-constexpr DayNumber UnixEpochDayNumber = 2440588;   // 01-01-1970
+constexpr DayNumber UnixEpochDayNumber{2440588};   // 01-01-1970
 constexpr double MillisPerDay = 86400000.0;
 
 class IcuHebrew {
@@ -51,7 +52,7 @@ public:
         cal_->clear();
         cal_->set(year, 0, 1);
         const UDate t = cal_->getTime(status);
-        return static_cast<DayNumber>(t / MillisPerDay) + UnixEpochDayNumber;
+        return UnixEpochDayNumber + static_cast<std::int32_t>(t / MillisPerDay);
     }
 
 private:
@@ -162,12 +163,11 @@ TEST_F(SweepTest, EveryYearsLengthAndNewYearWeekday) {
     for (int y = 5660; y <= 5961; ++y) {
         const auto year = static_cast<std::int16_t>(y);
         const HebrewYearInfo info = hebrewYearInfo(year);
-        const DayNumber start = epochDaysOf({1, year, 1}) + EpochDayNumber;
-        const DayNumber next =
-            epochDaysOf({1, static_cast<std::int16_t>(y + 1), 1}) + EpochDayNumber;
+        const DayNumber start = toDayNumber(epochDaysOf({1, year, 1}));
+        const DayNumber next = toDayNumber(epochDaysOf({1, static_cast<std::int16_t>(y + 1), 1}));
         ASSERT_EQ(next - start, info.length) << y;
         // Day numbers count Monday as 0; the year structure counts Sunday as 1.
-        ASSERT_EQ((start + 1) % 7 + 1, info.weekday) << y;
+        ASSERT_EQ(static_cast<Weekday>((start.value() + 1) % 7 + 1), info.weekday) << y;
 
         const DayNumber icuStart = icu_->newYear(year);
         const DayNumber icuNext = icu_->newYear(static_cast<std::int16_t>(y + 1));

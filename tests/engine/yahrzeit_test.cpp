@@ -8,6 +8,7 @@
 
 #include "engine/conversion.h"
 #include "engine/yahrzeit.h"
+#include "tests/support/engine_printers.h"
 
 namespace tavorin {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/months.h"
 #include "engine/year_structure.h"
+#include "tests/support/engine_printers.h"
 
 namespace tavorin {
 namespace {
@@ -18,25 +19,25 @@ TEST_F(YearStructureTest, MoladAndPostponementTable) {
     struct Case {
         std::int16_t year;
         std::int32_t weekday; std::int16_t hour, parts;   // molad
-        std::int16_t roshHashanah, length, months;
+        Weekday roshHashanah; std::int16_t length, months;
     };
     const Case cases[] = {
-        {5660, 3, 13, 500, 3, 384, 13},   // none: a leap year skips the Tuesday rule
-        {5662, 6, 19, 885, 7, 383, 13},   // after noon: Friday -> Shabbat
-        {5666, 6, 8, 575, 7, 355, 12},    // Friday -> Shabbat
-        {5667, 3, 17, 371, 5, 354, 12},   // Tuesday rule -> Thursday
-        {5674, 3, 21, 242, 5, 354, 12},   // after noon, then Wednesday -> Thursday
-        {5688, 2, 16, 271, 3, 354, 12},   // Monday after a leap year -> Tuesday
-        {5750, 7, 15, 462, 7, 355, 12},
-        {5751, 5, 0, 258, 5, 354, 12},
-        {5752, 2, 9, 54, 2, 385, 13},
-        {5960, 6, 14, 323, 7, 355, 12},   // Friday -> Shabbat
+        {5660, 3, 13, 500, Weekday::Tuesday, 384, 13},   // none: a leap year skips the Tuesday rule
+        {5662, 6, 19, 885, Weekday::Shabbat, 383, 13},   // after noon: Friday -> Shabbat
+        {5666, 6, 8, 575, Weekday::Shabbat, 355, 12},    // Friday -> Shabbat
+        {5667, 3, 17, 371, Weekday::Thursday, 354, 12},   // Tuesday rule -> Thursday
+        {5674, 3, 21, 242, Weekday::Thursday, 354, 12},   // after noon, then Wednesday -> Thursday
+        {5688, 2, 16, 271, Weekday::Tuesday, 354, 12},   // Monday after a leap year -> Tuesday
+        {5750, 7, 15, 462, Weekday::Shabbat, 355, 12},
+        {5751, 5, 0, 258, Weekday::Thursday, 354, 12},
+        {5752, 2, 9, 54, Weekday::Monday, 385, 13},
+        {5960, 6, 14, 323, Weekday::Shabbat, 355, 12},   // Friday -> Shabbat
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
         MoladTime molad = splitParts(moladOfYear(c.year));
         molad.year = c.year;
-        molad.day = normalizeWeekday(molad.day);
+        molad.day = weekdayNumber(normalizeWeekday(molad.day));
         EXPECT_EQ(molad, (MoladTime{c.year, c.weekday, c.hour, c.parts}));
         EXPECT_EQ(roshHashanahWeekday(molad), c.roshHashanah);
         EXPECT_EQ(hebrewYearInfo(c.year), (HebrewYearInfo{c.length, c.months, c.roshHashanah}));
@@ -50,14 +51,14 @@ TEST_F(YearStructureTest, MoladOf5660SplitsAsWorkedOut) {
 
 TEST_F(YearStructureTest, RulesTwoAndThreeNeedTheirWholeTest) {
     // Tuesday in a common year just before 9h 204p stays Tuesday.
-    EXPECT_EQ(roshHashanahWeekday({5751, 3, 9, 203}), 3);
-    EXPECT_EQ(roshHashanahWeekday({5751, 3, 9, 204}), 5);
+    EXPECT_EQ(roshHashanahWeekday({5751, 3, 9, 203}), Weekday::Tuesday);
+    EXPECT_EQ(roshHashanahWeekday({5751, 3, 9, 204}), Weekday::Thursday);
     // ... and in a leap year it stays too.
-    EXPECT_EQ(roshHashanahWeekday({5752, 3, 17, 0}), 3);
+    EXPECT_EQ(roshHashanahWeekday({5752, 3, 17, 0}), Weekday::Tuesday);
     // Monday after a leap year (5752) from 15h 589p; 5751 follows a common year.
-    EXPECT_EQ(roshHashanahWeekday({5753, 2, 15, 588}), 2);
-    EXPECT_EQ(roshHashanahWeekday({5753, 2, 15, 589}), 3);
-    EXPECT_EQ(roshHashanahWeekday({5751, 2, 15, 589}), 2);
+    EXPECT_EQ(roshHashanahWeekday({5753, 2, 15, 588}), Weekday::Monday);
+    EXPECT_EQ(roshHashanahWeekday({5753, 2, 15, 589}), Weekday::Tuesday);
+    EXPECT_EQ(roshHashanahWeekday({5751, 2, 15, 589}), Weekday::Monday);
 }
 
 // Any 16-bit year gives a year of one of the six lengths on an allowed
@@ -69,16 +70,16 @@ TEST_F(YearStructureTest, AnyYearStaysInsideTheTables) {
         const int base = info.months == 13 ? 383 : 353;
         EXPECT_GE(info.length, base);
         EXPECT_LE(info.length, base + 2);
-        EXPECT_TRUE(info.weekday == 2 || info.weekday == 3 || info.weekday == 5 ||
-                    info.weekday == 7);
+        EXPECT_TRUE(info.weekday == Weekday::Monday || info.weekday == Weekday::Tuesday ||
+                    info.weekday == Weekday::Thursday || info.weekday == Weekday::Shabbat);
     }
 }
 
 TEST(NormalizeWeekdayTest, MultiplesOfSevenAreShabbat) {
-    EXPECT_EQ(normalizeWeekday(0), 7);
-    EXPECT_EQ(normalizeWeekday(7), 7);
-    EXPECT_EQ(normalizeWeekday(14), 7);
-    EXPECT_EQ(normalizeWeekday(8), 1);
+    EXPECT_EQ(normalizeWeekday(0), Weekday::Shabbat);
+    EXPECT_EQ(normalizeWeekday(7), Weekday::Shabbat);
+    EXPECT_EQ(normalizeWeekday(14), Weekday::Shabbat);
+    EXPECT_EQ(normalizeWeekday(8), Weekday::Sunday);
 }
 
 TEST_F(YearStructureTest, SetYearMonthsWritesOnlyItsKind) {
@@ -117,7 +118,7 @@ TEST_F(YearStructureTest, MonthsOfEveryYearAddUpToItsLengthWhateverRanBefore) {
 // The decade table is the sum of the computed year lengths, and the lengths
 // over the range fall into the six kinds as often as the calendar has them.
 TEST_F(YearStructureTest, DecadeTableAgreesWithYearLengths) {
-    std::int32_t days = 0;
+    EpochDays days{};
     std::map<int, int> histogram;
     for (int y = 5660; y <= 5960; ++y) {
         if ((y - 5660) % 10 == 0) {

@@ -83,12 +83,12 @@ std::vector<Death> sampledDeaths() {
     std::mt19937 random(5759);
     std::uniform_int_distribution<int> startYear(FirstCommonYear, 2150);
     const DayNumber first = dayNumber("01-01-1900"), last = dayNumber("12-31-2200");
-    std::uniform_int_distribution<DayNumber> day(first, last);
+    std::uniform_int_distribution<std::int32_t> day(first.value(), last.value());
     std::uniform_int_distribution<int> hebrewYear(5661, 5960);
 
     std::vector<Death> deaths;
     for (int i = 0; i < 200; ++i) {
-        deaths.push_back({dateFromDayNumber(day(random)), static_cast<std::int16_t>(startYear(random))});
+        deaths.push_back({dateFromDayNumber(DayNumber{day(random)}), static_cast<std::int16_t>(startYear(random))});
     }
     const HebrewDate awkward[] = {{2, 0, 30}, {3, 0, 30}, {6, 0, 30}, {7, 0, 15}, {13, 0, 10}};
     while (deaths.size() < 400) {
