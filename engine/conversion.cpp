@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/months.h"
 #include "engine/year_structure.h"
 
 namespace tavorin {
 
 namespace {
-
-const MonthEntry& monthEntry(std::int16_t year, std::int16_t month) {
-    return calendarTables().monthTable[isLeapYear(year)][month];
-}
 
 // The last day a conversion reaches: the end of LastConvertibleYear.
 EpochDays lastConvertibleDay() { return yearRecords().back().newYear - 1; }
@@ -117,14 +114,14 @@ std::string longHebrewDate(const HebrewDate& date) {
 
 void appendLongHebrewDate(std::string& out, const HebrewDate& date) {
     const auto month = std::clamp(date.month, std::int16_t{0}, std::int16_t{13});
-    appendLongDate(out, monthEntry(date.year, month).trimmedName(), date.day, date.year);
+    appendLongDate(out, trimmedMonthName(date.year, month), date.day, date.year);
 }
 
 bool isValidHebrewDate(const HebrewDate& date) {
     if (date.year < FirstHebrewYear || date.year > LastHebrewYear) return false;
     if (date.month < 1 || date.month > 12 + isLeapYear(date.year)) return false;
     setYearMonths(date.year);
-    return date.day >= 1 && date.day <= monthEntry(date.year, date.month).days;
+    return date.day >= 1 && date.day <= monthLength(date.year, date.month);
 }
 
 }  // namespace tavorin

@@ -35,4 +35,8 @@ std::string_view monthName(std::int16_t year, std::int16_t month) {
     return tableEntry(year, month).paddedName();
 }
 
+std::string_view trimmedMonthName(std::int16_t year, std::int16_t month) {
+    return tableEntry(year, month).trimmedName();
+}
+
 }  // namespace tavorin

@@ -29,5 +29,7 @@ MonthEntry monthEntry(std::int16_t year, std::int16_t month);
 std::int16_t monthLength(std::int16_t year, std::int16_t month);
 // The name padded to seven characters, "Adar I " or "Adar   " as the year has it.
 std::string_view monthName(std::int16_t year, std::int16_t month);
+// The same without its trailing blanks, "Adar I" or "Adar".
+std::string_view trimmedMonthName(std::int16_t year, std::int16_t month);
 
 }  // namespace tavorin

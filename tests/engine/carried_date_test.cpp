@@ -4,6 +4,7 @@
 
 #include "engine/carried_date.h"
 #include "engine/conversion.h"
+#include "engine/months.h"
 
 namespace tavorin {
 namespace {
@@ -61,10 +62,7 @@ TEST(CarriedDateTest, HebrewDateKeepsItsMonthByName) {
 
 // "Adar I" and "Adar II" as "Adar".
 std::string nameWithoutNumber(const HebrewDate& date) {
-    std::string name(calendarTables()
-                         .monthTable[static_cast<std::size_t>(isLeapYear(date.year))]
-                                    [static_cast<std::size_t>(date.month)]
-                         .trimmedName());
+    std::string name(trimmedMonthName(date.year, date.month));
     return name.substr(0, name.find(' '));
 }
 

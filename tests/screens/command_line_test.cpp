@@ -243,10 +243,7 @@ std::string isoOf(const std::string& common) {
 }
 
 std::string monthName(const HebrewDate& d) {
-    return std::string(calendarTables()
-                           .monthTable[static_cast<std::size_t>(isLeapYear(d.year))]
-                                      [static_cast<std::size_t>(d.month)]
-                           .trimmedName());
+    return std::string(trimmedMonthName(d.year, d.month));
 }
 
 std::string recordOf(const std::string& common, const HebrewDate& d) {

@@ -24,11 +24,10 @@ std::string cut(std::string_view text) { return std::string(text); }
 // An observance line: name in 18, Hebrew month in 7, day in 2, year, mark,
 // weekday in 9, common month in 9, day in 2, year.
 std::string observanceLine(const ObservanceEntry& e, std::int16_t year) {
-    const auto& months = calendarTables().monthTable[static_cast<std::size_t>(isLeapYear(year))];
     char line[96];
     std::snprintf(line, sizeof line, "     %-18s %-7s %2d, %4d%s %-9s   %-9s %2d, %4d    ",
                   cut(e.name).c_str(),
-                  cut(months[static_cast<std::size_t>(e.date.month)].paddedName()).c_str(),
+                  cut(monthName(year, e.date.month)).c_str(),
                   static_cast<int>(e.date.day), e.date.year, cut(e.mark).c_str(),
                   cut(e.weekday).c_str(), cut(commonMonthName(e.commonDate)).c_str(),
                   dayOf(e.commonDate), yearOf(e.commonDate));
