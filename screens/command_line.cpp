@@ -231,6 +231,13 @@ void answerLines(Run& run, bool named, Read read) {
     writeEnd(run.out, run.format);
 }
 
+// A date's result line behind text, all of it inlined: the inner loop of
+// the bulk conversion.
+[[gnu::flatten]] void appendConversion(std::string& text, const CommonDate& date) {
+    appendCommonResultLine(text, date, commonToHebrew(date));
+    text += '\n';
+}
+
 // convert - as text: each result line goes straight into one large buffer,
 // with no record made for it.
 void convertLinesAsText(Run& run) {
@@ -243,8 +250,7 @@ void convertLinesAsText(Run& run) {
             complain(run, lineName(number), InvalidDateError);
             return;
         }
-        appendCommonResultLine(text, *date, commonToHebrew(*date));
-        text += '\n';
+        appendConversion(text, *date);
         if (text.size() >= OutputBuffer) {
             std::fwrite(text.data(), 1, text.size(), run.out);
             text.clear();

@@ -24,13 +24,16 @@ bool inNormalForm(std::string_view text) {
     return true;
 }
 
+// Every month has this many days: most days need no month length.
+constexpr std::int16_t ShortestCommonMonth = 28;
+
 // A date already in the normal form, in range, reads as itself.
-std::optional<CommonDate> normalFormDate(std::string_view text) {
+[[gnu::flatten]] std::optional<CommonDate> normalFormDate(std::string_view text) {
     if (!inNormalForm(text)) return std::nullopt;
     const CommonDate date = commonDateOf(text);
     if (date.year >= FirstCommonYear && date.year <= LastCommonYear && date.month >= 1 &&
         date.month <= 12 && date.day >= 1 &&
-        date.day <= commonMonthLength(date.month, date.year)) {
+        (date.day <= ShortestCommonMonth || date.day <= commonMonthLength(date.month, date.year))) {
         return date;
     }
     return std::nullopt;
