@@ -244,24 +244,26 @@ std::string longDate(std::string_view monthName, int day, int year) {
 
 // Without a formatting pass, in two appends: lists and the command line
 // write many of them.
-void appendLongDate(std::string& out, std::string_view monthName, int day, int year) {
+char* putLongDate(char* out, std::string_view monthName, int day, int year) {
     constexpr std::ptrdiff_t IntDigits = 11;   // "-2147483648"
+    out = std::copy(monthName.begin(), monthName.end(), out);
+    *out++ = ' ';
+    out = std::to_chars(out, out + IntDigits, day).ptr;
+    *out++ = ',';
+    *out++ = ' ';
+    return std::to_chars(out, out + IntDigits, year).ptr;
+}
+
+void appendLongDate(std::string& out, std::string_view monthName, int day, int year) {
     // The month's name goes into the same text when it fits, so that the
     // whole date is one append: the bulk conversion makes millions of them.
     constexpr std::size_t NameRoom = 16;
-    char text[NameRoom + 1 + IntDigits + 2 + IntDigits];
-    char* p = text;
-    if (monthName.size() <= NameRoom) {
-        p = std::copy(monthName.begin(), monthName.end(), p);
-    } else {
+    if (monthName.size() > NameRoom) {
         out.append(monthName);
+        monthName = {};
     }
-    *p++ = ' ';
-    p = std::to_chars(p, p + IntDigits, day).ptr;
-    *p++ = ',';
-    *p++ = ' ';
-    p = std::to_chars(p, p + IntDigits, year).ptr;
-    out.append(text, static_cast<std::size_t>(p - text));
+    char text[NameRoom + LongDateDigitsRoom];
+    out.append(text, static_cast<std::size_t>(putLongDate(text, monthName, day, year) - text));
 }
 
 bool isValidCommonDate(std::string_view text) {

@@ -116,9 +116,22 @@ std::string commonResultLine(const CommonDate& commonDate, const HebrewDate& heb
 
 void appendCommonResultLine(std::string& out, const CommonDate& commonDate,
                             const HebrewDate& hebrew) {
-    appendLongCommonDate(out, commonDate);
-    out.append(ResultArrow);
-    appendLongHebrewDate(out, hebrew);
+    // The line is made whole and appended once: the bulk conversion makes
+    // one for every day of three centuries.
+    const std::string_view commonName = commonMonthName(commonDate.month);
+    const std::string_view hebrewName = longHebrewMonthName(hebrew);
+    constexpr std::size_t NameRoom = 16;
+    if (commonName.size() > NameRoom || hebrewName.size() > NameRoom) {
+        appendLongCommonDate(out, commonDate);
+        out.append(ResultArrow);
+        appendLongHebrewDate(out, hebrew);
+        return;
+    }
+    char line[2 * (NameRoom + LongDateDigitsRoom) + ResultArrow.size()];
+    char* end = putLongDate(line, commonName, commonDate.day, commonDate.year);
+    end = std::copy(ResultArrow.begin(), ResultArrow.end(), end);
+    end = putLongDate(end, hebrewName, hebrew.day, hebrew.year);
+    out.append(line, static_cast<std::size_t>(end - line));
 }
 
 std::string hebrewResultLine(const HebrewDate& hebrew, std::string_view commonDate) {
