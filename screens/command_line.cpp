@@ -47,6 +47,7 @@ struct Run {
     std::FILE* err = stderr;
     OutputFormat format = OutputFormat::Text;
     bool failed = false;
+    int writeCause = 0;   // errno of a failed write past out's buffer
     FieldList fields;
     CommonDateText today;
 };
@@ -240,6 +241,25 @@ void answerLines(Run& run, bool named, Read read) {
     text += '\n';
 }
 
+// The text on out's descriptor itself, past the stream's buffer (emptied
+// first), which would only copy it; the first failure is kept for finish.
+void writeDirect(Run& run, std::string_view text) {
+    if (run.writeCause != 0) return;
+    if (std::fflush(run.out) != 0) {
+        run.writeCause = errno;
+        return;
+    }
+    while (!text.empty()) {
+        const ssize_t done = write(fileno(run.out), text.data(), text.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {
+            run.writeCause = done < 0 ? errno : EIO;
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(done));
+    }
+}
+
 // convert - as text: each result line goes straight into one large buffer,
 // with no record made for it.
 void convertLinesAsText(Run& run) {
@@ -247,18 +267,18 @@ void convertLinesAsText(Run& run) {
     text.reserve(OutputBuffer + OutputBuffer / 4);
     forEachLine(run, [&](std::string_view line, long number) {
         const std::optional<std::string> iso = fromIso(line);
-        const auto date = readCommonDateFields(iso ? *iso : line, run.fields);
-        if (!date) {
+        CommonDate date;
+        if (!readCommonDateFields(iso ? *iso : line, run.fields, date)) {
             complain(run, lineName(number), InvalidDateError);
             return;
         }
-        appendConversion(text, *date);
+        appendConversion(text, date);
         if (text.size() >= OutputBuffer) {
-            std::fwrite(text.data(), 1, text.size(), run.out);
+            writeDirect(run, text);
             text.clear();
         }
     });
-    std::fwrite(text.data(), 1, text.size(), run.out);
+    writeDirect(run, text);
 }
 
 void runConvert(Run& run, std::vector<std::string> dates) {
@@ -525,8 +545,9 @@ std::optional<std::string> unknownFirst(const CLI::App& app, int argc, char** ar
 
 // Standard output's fate: every byte written, or the message and a failure.
 int finish(Run& run) {
-    const bool flushed = std::fflush(run.out) == 0 && !std::ferror(run.out);
-    const int cause = errno;
+    const bool flushed =
+        std::fflush(run.out) == 0 && !std::ferror(run.out) && run.writeCause == 0;
+    const int cause = run.writeCause != 0 ? run.writeCause : errno;
     if (!flushed || std::fclose(run.out) != 0) {
         std::fprintf(run.err, "%.*s: write error: %s\n", static_cast<int>(ProgramName.size()),
                      ProgramName.data(), std::strerror(flushed ? errno : cause));

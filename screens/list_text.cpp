@@ -27,22 +27,27 @@ bool inNormalForm(std::string_view text) {
 // Every month has this many days: most days need no month length.
 constexpr std::int16_t ShortestCommonMonth = 28;
 
-// A date already in the normal form, in range, reads as itself.
-[[gnu::flatten]] std::optional<CommonDate> normalFormDate(std::string_view text) {
-    if (!inNormalForm(text)) return std::nullopt;
+// A date already in the normal form, in range, reads as itself. The fields
+// are written one by one, not returned whole: read back at once, fields
+// just stored one by one would wait for the stores.
+[[gnu::flatten]] bool normalFormDate(std::string_view text, CommonDate& fields) {
+    if (!inNormalForm(text)) return false;
     const CommonDate date = commonDateOf(text);
     if (date.year >= FirstCommonYear && date.year <= LastCommonYear && date.month >= 1 &&
         date.month <= 12 && date.day >= 1 &&
         (date.day <= ShortestCommonMonth || date.day <= commonMonthLength(date.month, date.year))) {
-        return date;
+        fields.month = date.month;
+        fields.day = date.day;
+        fields.year = date.year;
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
 
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
-    if (normalFormDate(text)) return CommonDateText(text);
+    if (CommonDate date; normalFormDate(text, date)) return CommonDateText(text);
     splitFields(text, DateSeparators, fields);
     const NumberReading month = readSlot(fields[1], SlotWidth);
     const NumberReading day = readSlot(fields[2], SlotWidth);
@@ -56,10 +61,11 @@ std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& f
     return date;
 }
 
-std::optional<CommonDate> readCommonDateFields(std::string_view text, FieldList& fields) {
-    if (const auto date = normalFormDate(text)) return date;
-    if (const auto date = readCommonDate(text, fields)) return commonDateOf(*date);
-    return std::nullopt;
+bool readCommonDateFields(std::string_view text, FieldList& fields, CommonDate& date) {
+    if (normalFormDate(text, date)) return true;
+    const auto normal = readCommonDate(text, fields);
+    if (normal) date = commonDateOf(*normal);
+    return normal.has_value();
 }
 
 std::optional<GivenYear> readGivenYear(std::string_view text) {
