@@ -1,5 +1,6 @@
 #include "console/report.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -70,8 +71,15 @@ std::string fitString(std::string_view item, int width) {
     return out;
 }
 
-// Digits of the value with the field's decimals; right-aligned in the
-// field, or in full behind "%" when the integer part does not fit.
+// Digits right-aligned in the field, or in full behind "%" when they do
+// not fit.
+std::string fitDigits(std::string_view text, int width) {
+    if (static_cast<int>(text.size()) > width) return "%" + std::string(text);
+    std::string out(static_cast<std::size_t>(width) - text.size(), ' ');
+    return out.append(text);
+}
+
+// Digits of the value with the field's decimals.
 std::string fitNumber(double value, const TemplatePiece& field) {
     char digits[64];
     if (field.point) {
@@ -79,9 +87,20 @@ std::string fitNumber(double value, const TemplatePiece& field) {
     } else {
         std::snprintf(digits, sizeof digits, "%.0f", std::round(value));
     }
-    const std::string text(digits);
-    if (static_cast<int>(text.size()) > field.width) return "%" + text;
-    return std::string(static_cast<std::size_t>(field.width) - text.size(), ' ') + text;
+    return fitDigits(digits, field.width);
+}
+
+// A whole number in a field without decimals, the usual case, is written
+// without the floating-point step; the same digits.
+constexpr long ExactWhole = 1L << 53;   // every whole double up to here is exact
+
+std::string fitWhole(long value, const TemplatePiece& field) {
+    if (field.point || value <= -ExactWhole || value >= ExactWhole) {
+        return fitNumber(static_cast<double>(value), field);
+    }
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return fitDigits(std::string_view(digits, static_cast<std::size_t>(end - digits)), field.width);
 }
 
 std::string numberText(double value) {
@@ -96,7 +115,7 @@ std::string fillField(const TemplatePiece& field, const TemplateItem& item) {
         if (const auto* n = std::get_if<long>(&item)) return fitString(std::to_string(*n), field.width);
         return fitString(numberText(std::get<double>(item)), field.width);
     }
-    if (const auto* n = std::get_if<long>(&item)) return fitNumber(static_cast<double>(*n), field);
+    if (const auto* n = std::get_if<long>(&item)) return fitWhole(*n, field);
     if (const auto* d = std::get_if<double>(&item)) return fitNumber(*d, field);
     return fitString(std::get<std::string_view>(item), field.width);
 }

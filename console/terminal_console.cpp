@@ -625,9 +625,12 @@ KeyCode TerminalConsole::pollKeyWithin(double seconds) {
     takeDecoded();
     render(screen());
     const bool limited = seconds < NoTimeLimit;
-    const KeyDecoder::Millis until =
-        limited ? nowMillis() + static_cast<KeyDecoder::Millis>(std::ceil(std::max(seconds, 0.0) * 1000))
-                : -1;
+    // Whole milliseconds rounded up, by hand: ceil would be the one reason for
+    // the program to load the maths library at start-up.
+    const double millis = std::max(seconds, 0.0) * 1000;
+    auto wait = static_cast<KeyDecoder::Millis>(limited ? millis : 0);
+    if (static_cast<double>(wait) < millis) ++wait;
+    const KeyDecoder::Millis until = limited ? nowMillis() + wait : -1;
     for (;;) {
         checkPending();
         if (term.tooSmall) {

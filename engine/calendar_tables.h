@@ -99,7 +99,7 @@ constexpr std::int16_t isLeapYear(std::int16_t year) {
     constexpr unsigned LeapRemainders = 1u << 0 | 1u << 3 | 1u << 6 | 1u << 8 | 1u << 11 |
                                         1u << 14 | 1u << 17;
     const int r = year % 19;
-    return r >= 0 ? static_cast<std::int16_t>((LeapRemainders >> r) & 1u) : 0;
+    return static_cast<std::int16_t>(r >= 0 ? (LeapRemainders >> r) & 1u : 0u);
 }
 
 // The Hebrew year that ends in the autumn of the common year (1990 -> 5750).

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/number_text.h"
 
@@ -245,24 +246,49 @@ std::string longDate(std::string_view monthName, int day, int year) {
 
 // Without a formatting pass, in two appends: lists and the command line
 // write many of them.
-void appendLongDate(std::string& out, std::string_view monthName, int day, int year) {
+namespace {
+
+// A short text such as a month's name copied in two overlapping pieces of
+// fixed size, not by a library call: the bulk conversion copies millions.
+char* putShortText(char* out, std::string_view text) {
+    const std::size_t n = text.size();
+    const char* from = text.data();
+    if (n >= 8 && n <= 16) {
+        std::memcpy(out, from, 8);
+        std::memcpy(out + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(out, from, 4);
+        std::memcpy(out + n - 4, from + n - 4, 4);
+    } else if (n > 16) {
+        std::memcpy(out, from, n);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) out[i] = from[i];
+    }
+    return out + n;
+}
+
+}  // namespace
+
+char* putLongDate(char* out, std::string_view monthName, int day, int year) {
     constexpr std::ptrdiff_t IntDigits = 11;   // "-2147483648"
+    out = putShortText(out, monthName);
+    *out++ = ' ';
+    out = std::to_chars(out, out + IntDigits, day).ptr;
+    *out++ = ',';
+    *out++ = ' ';
+    return std::to_chars(out, out + IntDigits, year).ptr;
+}
+
+void appendLongDate(std::string& out, std::string_view monthName, int day, int year) {
     // The month's name goes into the same text when it fits, so that the
     // whole date is one append: the bulk conversion makes millions of them.
     constexpr std::size_t NameRoom = 16;
-    char text[NameRoom + 1 + IntDigits + 2 + IntDigits];
-    char* p = text;
-    if (monthName.size() <= NameRoom) {
-        p = std::copy(monthName.begin(), monthName.end(), p);
-    } else {
+    if (monthName.size() > NameRoom) {
         out.append(monthName);
+        monthName = {};
     }
-    *p++ = ' ';
-    p = std::to_chars(p, p + IntDigits, day).ptr;
-    *p++ = ',';
-    *p++ = ' ';
-    p = std::to_chars(p, p + IntDigits, year).ptr;
-    out.append(text, static_cast<std::size_t>(p - text));
+    char text[NameRoom + LongDateDigitsRoom];
+    out.append(text, static_cast<std::size_t>(putLongDate(text, monthName, day, year) - text));
 }
 
 bool isValidCommonDate(std::string_view text) {

@@ -58,6 +58,10 @@ std::string longCommonDate(std::string_view text);
 // same put behind the text already in out.
 std::string longDate(std::string_view monthName, int day, int year);
 void appendLongDate(std::string& out, std::string_view monthName, int day, int year);
+// The same written at out, which has room for the name and
+// LongDateDigitsRoom more characters; where it ends.
+inline constexpr std::size_t LongDateDigitsRoom = 1 + 11 + 2 + 11;
+char* putLongDate(char* out, std::string_view monthName, int day, int year);
 void appendLongCommonDate(std::string& out, std::string_view text);
 void appendLongCommonDate(std::string& out, const CommonDate& date);
 // The text names a real date written in the normal form.

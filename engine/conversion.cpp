@@ -112,9 +112,13 @@ std::string longHebrewDate(const HebrewDate& date) {
     return out;
 }
 
-void appendLongHebrewDate(std::string& out, const HebrewDate& date) {
+std::string_view longHebrewMonthName(const HebrewDate& date) {
     const auto month = std::clamp(date.month, std::int16_t{0}, std::int16_t{13});
-    appendLongDate(out, trimmedMonthName(date.year, month), date.day, date.year);
+    return trimmedMonthName(date.year, month);
+}
+
+void appendLongHebrewDate(std::string& out, const HebrewDate& date) {
+    appendLongDate(out, longHebrewMonthName(date), date.day, date.year);
 }
 
 bool isValidHebrewDate(const HebrewDate& date) {

@@ -31,6 +31,8 @@ CommonDate hebrewToCommonDate(const HebrewDate& date);
 // "Tishri 1, 5750", "Adar II 14, 5752".
 std::string longHebrewDate(const HebrewDate& date);
 void appendLongHebrewDate(std::string& out, const HebrewDate& date);
+// The month's name as the long form writes it.
+std::string_view longHebrewMonthName(const HebrewDate& date);
 
 // The year lies in 5660-5960, the month in that year's months and the day in
 // that month's length.

@@ -8,7 +8,9 @@ namespace tavorin {
 
 namespace {
 
+// Month 0 of the table is blank: it answers for any month outside 1 to 13.
 const MonthEntry& tableEntry(std::int16_t year, std::int16_t month) {
+    if (month < 1 || month > 13) month = 0;
     return calendarTables().monthTable[static_cast<std::size_t>(isLeapYear(year))]
                                       [static_cast<std::size_t>(month)];
 }
@@ -17,6 +19,7 @@ const MonthEntry& tableEntry(std::int16_t year, std::int16_t month) {
 
 MonthEntry monthEntry(std::int16_t year, std::int16_t month) {
     MonthEntry entry = tableEntry(year, month);
+    if (month < 1 || month > 13) return entry;
     if (month == HeshvanNumber || month == KislevNumber) {
         const std::int16_t length = hebrewYearInfo(year).length;
         entry.days = month == HeshvanNumber ? heshvanLength(length) : kislevLength(length);

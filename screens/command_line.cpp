@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,7 @@ struct Run {
     std::FILE* err = stderr;
     OutputFormat format = OutputFormat::Text;
     bool failed = false;
+    int writeCause = 0;   // errno of a failed write past out's buffer
     FieldList fields;
     CommonDateText today;
 };
@@ -231,6 +234,32 @@ void answerLines(Run& run, bool named, Read read) {
     writeEnd(run.out, run.format);
 }
 
+// A date's result line behind text, all of it inlined: the inner loop of
+// the bulk conversion.
+[[gnu::flatten]] void appendConversion(std::string& text, const CommonDate& date) {
+    appendCommonResultLine(text, date, commonToHebrew(date));
+    text += '\n';
+}
+
+// The text on out's descriptor itself, past the stream's buffer (emptied
+// first), which would only copy it; the first failure is kept for finish.
+void writeDirect(Run& run, std::string_view text) {
+    if (run.writeCause != 0) return;
+    if (std::fflush(run.out) != 0) {
+        run.writeCause = errno;
+        return;
+    }
+    while (!text.empty()) {
+        const ssize_t done = write(fileno(run.out), text.data(), text.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {
+            run.writeCause = done < 0 ? errno : EIO;
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(done));
+    }
+}
+
 // convert - as text: each result line goes straight into one large buffer,
 // with no record made for it.
 void convertLinesAsText(Run& run) {
@@ -238,19 +267,18 @@ void convertLinesAsText(Run& run) {
     text.reserve(OutputBuffer + OutputBuffer / 4);
     forEachLine(run, [&](std::string_view line, long number) {
         const std::optional<std::string> iso = fromIso(line);
-        const auto date = readCommonDateFields(iso ? *iso : line, run.fields);
-        if (!date) {
+        CommonDate date;
+        if (!readCommonDateFields(iso ? *iso : line, run.fields, date)) {
             complain(run, lineName(number), InvalidDateError);
             return;
         }
-        appendCommonResultLine(text, *date, commonToHebrew(*date));
-        text += '\n';
+        appendConversion(text, date);
         if (text.size() >= OutputBuffer) {
-            std::fwrite(text.data(), 1, text.size(), run.out);
+            writeDirect(run, text);
             text.clear();
         }
     });
-    std::fwrite(text.data(), 1, text.size(), run.out);
+    writeDirect(run, text);
 }
 
 void runConvert(Run& run, std::vector<std::string> dates) {
@@ -483,6 +511,9 @@ void runMonths(Run& run, const std::string& yearText) {
     answer(run, listing);
 }
 
+constexpr std::array<std::string_view, 6> CommandNames{"convert",  "hebrew",      "calendar",
+                                                       "yahrzeit", "observances", "months"};
+
 const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},
                                                       {"csv", OutputFormat::Csv},
                                                       {"json", OutputFormat::Json},
@@ -514,8 +545,9 @@ std::optional<std::string> unknownFirst(const CLI::App& app, int argc, char** ar
 
 // Standard output's fate: every byte written, or the message and a failure.
 int finish(Run& run) {
-    const bool flushed = std::fflush(run.out) == 0 && !std::ferror(run.out);
-    const int cause = errno;
+    const bool flushed =
+        std::fflush(run.out) == 0 && !std::ferror(run.out) && run.writeCause == 0;
+    const int cause = run.writeCause != 0 ? run.writeCause : errno;
     if (!flushed || std::fclose(run.out) != 0) {
         std::fprintf(run.err, "%.*s: write error: %s\n", static_cast<int>(ProgramName.size()),
                      ProgramName.data(), std::strerror(flushed ? errno : cause));
@@ -548,61 +580,84 @@ int runCommandLine(int argc, char** argv) {
                "(12-25-1990, \"12 25 1990\"), or ISO 1990-12-25.\n"
                "Years: common 1900-2200 or Hebrew 5660-5960.");
 
+    // Only the command named is set up, the parser's costliest work; every
+    // one of them when none is named, for the help and the complaint.
+    const std::string_view named = argc > 1 ? argv[1] : "";
+    const bool everyCommand =
+        std::find(CommandNames.begin(), CommandNames.end(), named) == CommandNames.end();
+    const auto command = [&](std::string_view name, std::string description) -> CLI::App* {
+        if (!everyCommand && named != name) return nullptr;
+        return app.add_subcommand(std::string(name), std::move(description));
+    };
+    std::string formatName = "text";
+
     std::vector<std::string> dates;
-    CLI::App* convert = app.add_subcommand("convert", "The Hebrew date of each common date");
-    convert->add_option("DATE", dates, "Common dates (default today); - reads one a line");
+    CLI::App* convert = command("convert", "The Hebrew date of each common date");
+    if (convert != nullptr) {
+        convert->add_option("DATE", dates, "Common dates (default today); - reads one a line");
+        addFormat(convert, formatName, false);
+    }
 
     std::vector<std::string> hebrewParts;
-    CLI::App* hebrew = app.add_subcommand("hebrew", "The common date of a Hebrew date");
-    hebrew->add_option("YEAR MONTH DAY", hebrewParts,
-                       "Hebrew year, the month's number in it or its name, and day; "
-                       "- reads one date a line")
-        ->required()
-        ->expected(1, 3);
+    CLI::App* hebrew = command("hebrew", "The common date of a Hebrew date");
+    if (hebrew != nullptr) {
+        hebrew->add_option("YEAR MONTH DAY", hebrewParts,
+                           "Hebrew year, the month's number in it or its name, and day; "
+                           "- reads one date a line")
+            ->required()
+            ->expected(1, 3);
+        addFormat(hebrew, formatName, false);
+    }
 
     std::vector<std::string> calendarParts;
-    CLI::App* calendar = app.add_subcommand(
-        "calendar", "A common month and its Hebrew month side by side, today marked");
-    calendar->add_option("MONTH YEAR", calendarParts, "The month (default this month)")
-        ->expected(0, 2);
+    CLI::App* calendar =
+        command("calendar", "A common month and its Hebrew month side by side, today marked");
+    if (calendar != nullptr) {
+        calendar->add_option("MONTH YEAR", calendarParts, "The month (default this month)")
+            ->expected(0, 2);
+        addFormat(calendar, formatName, false);
+    }
 
     YahrzeitRequest request;
-    CLI::App* yahrzeit = app.add_subcommand("yahrzeit", "The yahrzeit dates of a death");
-    yahrzeit->add_option("DATE", request.date, "Common date of death")->required();
-    yahrzeit->add_option("--start", request.start,
-                         "Common year to start (1900-2150; default the year of death)")
-        ->option_text("YEAR");
-    yahrzeit->add_option("--years", request.years, "How many years to list (1-50, default 30)")
-        ->check(CLI::Range(1, static_cast<int>(MostYears)))
-        ->option_text("N");
-    yahrzeit->add_flag("--after-sunset", request.afterSunset,
-                       "The death was after nightfall: its Hebrew date is the next day's");
+    CLI::App* yahrzeit = command("yahrzeit", "The yahrzeit dates of a death");
+    if (yahrzeit != nullptr) {
+        yahrzeit->add_option("DATE", request.date, "Common date of death")->required();
+        yahrzeit->add_option("--start", request.start,
+                             "Common year to start (1900-2150; default the year of death)")
+            ->option_text("YEAR");
+        yahrzeit->add_option("--years", request.years, "How many years to list (1-50, default 30)")
+            ->check(CLI::Range(1, static_cast<int>(MostYears)))
+            ->option_text("N");
+        yahrzeit->add_flag("--after-sunset", request.afterSunset,
+                           "The death was after nightfall: its Hebrew date is the next day's");
+        addFormat(yahrzeit, formatName, true);
+    }
 
     std::string observancesYear;
-    CLI::App* observances =
-        app.add_subcommand("observances", "The observances and holidays of a year");
-    observances->add_option("YEAR", observancesYear, "Common or Hebrew year")->required();
+    CLI::App* observances = command("observances", "The observances and holidays of a year");
+    if (observances != nullptr) {
+        observances->add_option("YEAR", observancesYear, "Common or Hebrew year")->required();
+        addFormat(observances, formatName, true);
+    }
 
     std::string monthsYear;
-    CLI::App* months = app.add_subcommand("months", "The month relationships of a year");
-    months->add_option("YEAR", monthsYear, "Common or Hebrew year")->required();
-
-    std::string formatName = "text";
-    for (CLI::App* command : {convert, hebrew, calendar, months}) {
-        addFormat(command, formatName, false);
+    CLI::App* months = command("months", "The month relationships of a year");
+    if (months != nullptr) {
+        months->add_option("YEAR", monthsYear, "Common or Hebrew year")->required();
+        addFormat(months, formatName, false);
     }
-    for (CLI::App* command : {yahrzeit, observances}) addFormat(command, formatName, true);
+    const auto ran = [](const CLI::App* c) { return c != nullptr && c->parsed(); };
 
     try {
         if (const auto fault = unknownFirst(app, argc, argv)) throw Misuse{*fault};
         app.parse(argc, argv);
         run.format = FormatNames.at(formatName);
-        if (convert->parsed()) runConvert(run, dates);
-        if (hebrew->parsed()) runHebrew(run, hebrewParts);
-        if (calendar->parsed()) runCalendar(run, calendarParts);
-        if (yahrzeit->parsed()) runYahrzeitList(run, request);
-        if (observances->parsed()) runObservances(run, observancesYear);
-        if (months->parsed()) runMonths(run, monthsYear);
+        if (ran(convert)) runConvert(run, dates);
+        if (ran(hebrew)) runHebrew(run, hebrewParts);
+        if (ran(calendar)) runCalendar(run, calendarParts);
+        if (ran(yahrzeit)) runYahrzeitList(run, request);
+        if (ran(observances)) runObservances(run, observancesYear);
+        if (ran(months)) runMonths(run, monthsYear);
     } catch (const CLI::CallForHelp&) {
         std::string help = app.help();
         if (!help.ends_with('\n')) help += '\n';

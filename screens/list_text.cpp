@@ -24,22 +24,30 @@ bool inNormalForm(std::string_view text) {
     return true;
 }
 
-// A date already in the normal form, in range, reads as itself.
-std::optional<CommonDate> normalFormDate(std::string_view text) {
-    if (!inNormalForm(text)) return std::nullopt;
+// Every month has this many days: most days need no month length.
+constexpr std::int16_t ShortestCommonMonth = 28;
+
+// A date already in the normal form, in range, reads as itself. The fields
+// are written one by one, not returned whole: read back at once, fields
+// just stored one by one would wait for the stores.
+[[gnu::flatten]] bool normalFormDate(std::string_view text, CommonDate& fields) {
+    if (!inNormalForm(text)) return false;
     const CommonDate date = commonDateOf(text);
     if (date.year >= FirstCommonYear && date.year <= LastCommonYear && date.month >= 1 &&
         date.month <= 12 && date.day >= 1 &&
-        date.day <= commonMonthLength(date.month, date.year)) {
-        return date;
+        (date.day <= ShortestCommonMonth || date.day <= commonMonthLength(date.month, date.year))) {
+        fields.month = date.month;
+        fields.day = date.day;
+        fields.year = date.year;
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace
 
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
-    if (normalFormDate(text)) return CommonDateText(text);
+    if (CommonDate date; normalFormDate(text, date)) return CommonDateText(text);
     splitFields(text, DateSeparators, fields);
     const NumberReading month = readSlot(fields[1], SlotWidth);
     const NumberReading day = readSlot(fields[2], SlotWidth);
@@ -53,10 +61,11 @@ std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& f
     return date;
 }
 
-std::optional<CommonDate> readCommonDateFields(std::string_view text, FieldList& fields) {
-    if (const auto date = normalFormDate(text)) return date;
-    if (const auto date = readCommonDate(text, fields)) return commonDateOf(*date);
-    return std::nullopt;
+bool readCommonDateFields(std::string_view text, FieldList& fields, CommonDate& date) {
+    if (normalFormDate(text, date)) return true;
+    const auto normal = readCommonDate(text, fields);
+    if (normal) date = commonDateOf(*normal);
+    return normal.has_value();
 }
 
 std::optional<GivenYear> readGivenYear(std::string_view text) {
@@ -113,9 +122,22 @@ std::string commonResultLine(const CommonDate& commonDate, const HebrewDate& heb
 
 void appendCommonResultLine(std::string& out, const CommonDate& commonDate,
                             const HebrewDate& hebrew) {
-    appendLongCommonDate(out, commonDate);
-    out.append(ResultArrow);
-    appendLongHebrewDate(out, hebrew);
+    // The line is made whole and appended once: the bulk conversion makes
+    // one for every day of three centuries.
+    const std::string_view commonName = commonMonthName(commonDate.month);
+    const std::string_view hebrewName = longHebrewMonthName(hebrew);
+    constexpr std::size_t NameRoom = 16;
+    if (commonName.size() > NameRoom || hebrewName.size() > NameRoom) {
+        appendLongCommonDate(out, commonDate);
+        out.append(ResultArrow);
+        appendLongHebrewDate(out, hebrew);
+        return;
+    }
+    char line[2 * (NameRoom + LongDateDigitsRoom) + ResultArrow.size()];
+    char* end = putLongDate(line, commonName, commonDate.day, commonDate.year);
+    end = std::copy(ResultArrow.begin(), ResultArrow.end(), end);
+    end = putLongDate(end, hebrewName, hebrew.day, hebrew.year);
+    out.append(line, static_cast<std::size_t>(end - line));
 }
 
 std::string hebrewResultLine(const HebrewDate& hebrew, std::string_view commonDate) {

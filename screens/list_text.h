@@ -22,9 +22,9 @@ namespace tavorin {
 // characters. The date in the normal form mm-dd-yyyy when it is a real date
 // of 1900-2200. The slots of fields are used as the prompt uses them.
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields);
-// The same date's fields, without making its text when it is in the normal
-// form already.
-std::optional<CommonDate> readCommonDateFields(std::string_view text, FieldList& fields);
+// The same date's fields in date, without making its text when it is in
+// the normal form already; false, date untouched, when it is no date.
+bool readCommonDateFields(std::string_view text, FieldList& fields, CommonDate& date);
 
 enum class YearMode { Common, Hebrew };
 

@@ -110,7 +110,9 @@ void expectShows(const ModelTerminal& t, const Page& page, const ScreenWriter& w
             ASSERT_EQ(m.ch, expected) << r << "," << c;
             ASSERT_EQ(m.lineDrawing, cell.glyph == 0xC4 || cell.glyph == 0xB3) << r << "," << c;
             ASSERT_EQ(m.pen.bg, pen.bg) << r << "," << c;
-            if (m.ch != ' ') ASSERT_EQ(m.pen, pen) << r << "," << c;
+            if (m.ch != ' ') {
+                ASSERT_EQ(m.pen, pen) << r << "," << c;
+            }
         }
     }
 }
@@ -195,7 +197,9 @@ TEST(AsciiStandIns, EveryCodeIsPrintableAndNoneIsAQuestionMark) {
     for (int c = 0; c < 256; ++c) {
         const char a = Cp437ToAscii[static_cast<std::size_t>(c)];
         EXPECT_TRUE(a >= 0x20 && a < 0x7F) << c;
-        if (c != '?' && c != 0xA8) EXPECT_NE(a, '?') << c;   // 0xA8 is the inverted one
+        if (c != '?' && c != 0xA8) {   // 0xA8 is the inverted one
+            EXPECT_NE(a, '?') << c;
+        }
     }
     struct Case { std::uint8_t code; char ascii; };
     const Case cases[] = {{0xF0, '='}, {0xCD, '='}, {0xBA, '|'}, {0xC9, '+'}, {0xC4, '-'},

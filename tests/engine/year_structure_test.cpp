@@ -113,6 +113,12 @@ TEST_F(YearStructureTest, MonthsOfEveryYearAddUpToItsLengthWhateverRanBefore) {
     EXPECT_EQ(monthName(5752, 7), "Adar II");
     EXPECT_EQ(monthName(5750, 6), "Adar   ");
     EXPECT_EQ(monthEntry(5750, 13).days, 0);
+    // A month outside 1 to 13 is a blank month of no days, not a read past the table.
+    for (const int month : {0, 14, -1, INT16_MAX}) {
+        const auto m = static_cast<std::int16_t>(month);
+        EXPECT_EQ(monthLength(5752, m), 0) << m;
+        EXPECT_EQ(monthName(5752, m), "       ") << m;
+    }
 }
 
 // The decade table is the sum of the computed year lengths, and the lengths
