@@ -18,6 +18,7 @@
 
 #include "engine/engine.h"
 #include "list_screens_support.h"
+#include "screens/list_text.h"
 #include "replay_harness.h"
 
 namespace tavorin::testing {
@@ -325,6 +326,31 @@ TEST(CommandLineFormatsTest, StandardInputAnswersOneLineEach) {
     const Answer j = shell("printf '' | tavorin convert - --format json");
     EXPECT_EQ(j.status, 0);
     EXPECT_EQ(j.out, "[\n]\n");
+}
+
+TEST(CommandLineFormatsTest, StandardInputAsTextReadsAcrossItsBlocks) {
+    loadCalendarTables();
+    // The first line ends just before the input's first block does, so that
+    // the second lies across the boundary; the last line has no line end.
+    const Answer a = shell("{ head -c 65530 /dev/zero | tr '\\0' x; "
+                           "printf '\\n12-25-1990\\n1990-12-26\\r\\n12 27 1990\\nnonsense\\n2/29/2024'; } | "
+                           "tavorin convert -");
+    EXPECT_EQ(a.status, 1);
+    std::string expected;
+    for (const char* date : {"12-25-1990", "12-26-1990", "12-27-1990", "02-29-2024"}) {
+        expected += commonResultLine(date, commonToHebrew(date)) + "\n";
+    }
+    EXPECT_EQ(a.out, expected);
+    EXPECT_EQ(a.err,
+              "tavorin: line 1: That is an invalid date or year is out of range of the program!\n"
+              "tavorin: line 5: That is an invalid date or year is out of range of the program!\n");
+    // A short answer to a full or closed output fails as a long one does.
+    const Answer full = shell("echo 12-25-1990 | tavorin convert - >/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "tavorin: write error: No space left on device\n");
+    const Answer closed = shell("echo 12-25-1990 | tavorin convert - >&-");
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_EQ(closed.err, "tavorin: write error: Bad file descriptor\n");
 }
 
 std::vector<std::string> split(const std::string& text, char by) {
