@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/common_date.h"
 #include "engine/months.h"
 #include "engine/tables_store.h"
 
@@ -107,7 +106,7 @@ constexpr YearRecords Records = [] {
         const auto kind = static_cast<std::uint8_t>(
             isLeapYear(static_cast<std::int16_t>(FirstHebrewYear + i)));
         const std::int32_t length = i + 1 < records.size() ? NewYearDays[i + 1] - NewYearDays[i]
-                                                        : (kind != 0 ? 383 : 353);
+                                                           : (kind != 0 ? 383 : 353);
         records[i] = {NewYearDays[i], kind,
                       static_cast<std::uint8_t>(length - (kind != 0 ? 383 : 353))};
     }
