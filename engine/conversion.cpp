@@ -71,13 +71,14 @@ HebrewDate hebrewDateOf(DayNumber j) {
 
 // Flattened: the day number of the fields is part of the hot path.
 [[gnu::flatten]] HebrewDate commonToHebrew(const CommonDate& date) {
-    const EpochDays days = toEpochDays(dayNumber(date));
     const int i = date.year - FirstCommonYear;
     // A date of 1900 to 2200 whose month and day a month could have lies in
     // the Hebrew year that ends in the autumn of its year or the next: one
     // comparison picks it.
     if (i >= 0 && i <= LastCommonYear - FirstCommonYear && date.month >= 1 && date.month <= 12 &&
         date.day >= 1 && date.day <= 31) {
+        // Worked out here, where the fields are known to be in range.
+        const EpochDays days = toEpochDays(dayNumber(date));
         const YearRecords& years = yearRecords();
         const auto k = static_cast<std::size_t>(i);
         const YearRecord ending = years[k];
@@ -92,7 +93,7 @@ HebrewDate hebrewDateOf(DayNumber j) {
         return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i + inNext),
                           place.day};
     }
-    return hebrewDateOfEpochDays(days, date.year + HebrewYearOffset);
+    return hebrewDateOfEpochDays(toEpochDays(dayNumber(date)), date.year + HebrewYearOffset);
 }
 
 void commonToHebrew(std::string_view text, HebrewDate& date) {
