@@ -48,16 +48,11 @@ modes_restored
 # status 0.
 t send-keys -t check clear Enter "$program; echo \"quit-status=\$?.\"" Enter
 wait_for 'Version 1.08' || fail "no title screen (second run)"
-t send-keys -t check x
-wait_for 'MAIN MENU SELECTIONS' || fail "no main menu (second run)"
-t send-keys -t check i
-wait_for 'INFORMATION' || fail "no information window"
-t send-keys -t check x
-wait_for 'MAIN MENU SELECTIONS' || fail "no main menu after the information window"
-t send-keys -t check q
-wait_for 'SHALOM!' || fail "no closing screen"
-t send-keys -t check x
-wait_for 'quit-status=0.' || fail "exit status after QUIT is not 0"
+step x 'MAIN MENU SELECTIONS' "no main menu (second run)"
+step i 'INFORMATION' "no information window"
+step x 'MAIN MENU SELECTIONS' "no main menu after the information window"
+step q 'SHALOM!' "no closing screen"
+step x 'quit-status=0.' "exit status after QUIT is not 0"
 modes_restored
 
 # Screen errors: not a terminal, no usable terminal, too small.

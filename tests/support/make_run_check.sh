@@ -14,10 +14,7 @@ until t capture-pane -t check -p | grep -qF 'Version 1.08'; do
   t capture-pane -t check -p | grep -qE 'run-status=[0-9]' && fail "make run ended before the program started"
   sleep 0.1
 done
-t send-keys -t check x
-wait_for 'MAIN MENU SELECTIONS' || fail "no main menu"
-t send-keys -t check q
-wait_for 'SHALOM!' || fail "no closing screen after QUIT"
-t send-keys -t check x
-wait_for 'run-status=0.' || fail "make run did not end with status 0"
+step x 'MAIN MENU SELECTIONS' "no main menu"
+step q 'SHALOM!' "no closing screen after QUIT"
+step x 'run-status=0.' "make run did not end with status 0"
 passed

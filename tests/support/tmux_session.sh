@@ -15,6 +15,10 @@ wait_for() {  # text
   done
   return 1
 }
+step() {  # keys text failure: type the keys, then wait for the text
+  t send-keys -t check "$1"
+  wait_for "$2" || fail "$3"
+}
 shell() {  # width height term [env...]
   [ -n "$sock" ] && t kill-server 2>/dev/null
   tmux_run=$((tmux_run + 1))
