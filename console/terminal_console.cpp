@@ -1,13 +1,5 @@
-// The one file that sees the terminal library.
+// The one file that calls the terminal library.
 #include "console/terminal_console.h"
-
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
-#include <term.h>
-// terminfo names its capabilities by macros that clash with ordinary words.
-#undef bell
-#undef buttons
-#undef tone
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -30,6 +22,7 @@
 #include <deque>
 
 #include "console/cp437.h"
+#include "console/curses_library.h"
 #include "console/screen_writer.h"
 #include "console/key_decoder.h"
 #include "console/mouse_tracker.h"
@@ -134,8 +127,11 @@ struct Terminal {
 
 Terminal term;
 
+// The terminal library, once start has loaded it.
+const curses::Library* lib = nullptr;
+
 void putControl(const char* sequence) {
-    if (sequence != nullptr && sequence != reinterpret_cast<const char*>(-1)) putp(sequence);
+    if (sequence != nullptr && sequence != reinterpret_cast<const char*>(-1)) lib->putp(sequence);
 }
 
 void appendRestore(const char* s) {
@@ -143,7 +139,7 @@ void appendRestore(const char* s) {
 }
 
 const char* capability(const char* name) {
-    const char* s = tigetstr(const_cast<char*>(name));
+    const char* s = lib->tigetstr(const_cast<char*>(name));
     return (s != nullptr && s != reinterpret_cast<const char*>(-1)) ? s : nullptr;
 }
 
@@ -157,9 +153,9 @@ void restoreTerminal() {
     disarmRestore();
     putControl(MouseOff);
     putControl(term.cursorStyleEnd);
-    if (term.hasMouse) mousemask(0, nullptr);
-    curs_set(1);
-    endwin();
+    if (term.hasMouse) lib->mousemask(0, nullptr);
+    lib->curs_set(1);
+    lib->endwin();
     std::fflush(term.out);
 }
 
@@ -174,14 +170,14 @@ void setInputModes() {
         t.c_lflag |= ISIG;
         tcsetattr(STDIN_FILENO, TCSANOW, &t);
     }
-    def_prog_mode();
+    lib->def_prog_mode();
 }
 
 void setUpColours() {
     if (term.caps.monochrome) return;
-    start_color();
+    lib->start_color();
     const bool monochrome = term.caps.monochrome;
-    term.caps = colourCaps(COLORS, COLOR_PAIRS, term.caps.hasBlink);
+    term.caps = colourCaps(*lib->COLORS, *lib->COLOR_PAIRS, term.caps.hasBlink);
     term.caps.monochrome = monochrome;
     const int fgCount = term.caps.brightColours ? 16 : 8;
     for (int bg = 0; bg < 8; ++bg) {
@@ -189,15 +185,15 @@ void setUpColours() {
             const short pair = pairOf(fg, bg, term.caps);
             if (pair == 0) continue;   // pair 0 stays the terminal's own
             const auto colours = coloursOfPair(fg, bg, term.caps);
-            init_pair(pair, colours[0], colours[1]);
+            lib->init_pair(pair, colours[0], colours[1]);
         }
     }
 }
 
 void enableMouse() {
-    mouseinterval(0);
+    lib->mouseinterval(0);
     const mmask_t wanted = ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION;
-    term.hasMouse = mousemask(wanted, nullptr) != 0 && has_mouse();
+    term.hasMouse = lib->mousemask(wanted, nullptr) != 0 && lib->has_mouse();
     if (term.hasMouse) putControl(MouseOn);
 }
 
@@ -211,19 +207,19 @@ int collect(int c) {
 
 std::string sent(const char* s) {
     collected.clear();
-    if (s != nullptr) tputs(s, 1, collect);
+    if (s != nullptr) lib->tputs(s, 1, collect);
     return collected;
 }
 
 // A parametrised control string, empty where the terminal lacks it.
 std::string controlWith(const char* name, int a, int b = 0) {
     const char* s = capability(name);
-    return s != nullptr ? sent(tiparm(s, a, b)) : std::string();
+    return s != nullptr ? sent(lib->tiparm(s, a, b)) : std::string();
 }
 
 std::string control(const char* name) { return sent(capability(name)); }
 
-bool flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
+bool flag(const char* name) { return lib->tigetflag(const_cast<char*>(name)) > 0; }
 
 // The glyph of a code: UTF-8, else the line-drawing set where the terminal
 // has the letter, else a readable ASCII stand-in.
@@ -235,7 +231,7 @@ TerminalCodes::Glyph glyphBytes(std::uint8_t g) {
     }
     const char letter = AcsLetter[g];
     if (letter != 0 && capability("smacs") != nullptr) {
-        const chtype line = NCURSES_ACS(letter);
+        const chtype line = lib->acs_map[static_cast<unsigned char>(letter)];
         const auto text = static_cast<char>(line & A_CHARTEXT);
         if ((line & A_ALTCHARSET) != 0 && text != 0) return {std::string(1, text), true};
     }
@@ -296,9 +292,9 @@ void handBackToCurses() {
 }
 
 void layOut() {
-    term.tooSmall = LINES < ScreenRows || COLS < ScreenColumns;
-    term.top = term.tooSmall ? 0 : (LINES - ScreenRows) / 2;
-    term.left = term.tooSmall ? 0 : (COLS - ScreenColumns) / 2;
+    term.tooSmall = *lib->LINES < ScreenRows || *lib->COLS < ScreenColumns;
+    term.top = term.tooSmall ? 0 : (*lib->LINES - ScreenRows) / 2;
+    term.left = term.tooSmall ? 0 : (*lib->COLS - ScreenColumns) / 2;
     term.repaintAll = true;
 }
 
@@ -321,8 +317,9 @@ void drawCell(int row, int column, Cell cell) {
     if (term.utf8) {
         wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode[cell.glyph]), L'\0'};
         cchar_t cc;
-        setcchar(&cc, text, attrs, pair, nullptr);
-        mvadd_wch(y, x, &cc);
+        lib->setcchar(&cc, text, attrs, pair, nullptr);
+        lib->wmove(*lib->stdscr, y, x);
+        lib->wadd_wch(*lib->stdscr, &cc);
         return;
     }
     chtype ch;
@@ -332,10 +329,12 @@ void drawCell(int row, int column, Cell cell) {
     else if (g == 0 || g == 255)
         ch = ' ';
     else if (AcsLetter[g] != 0)
-        ch = NCURSES_ACS(AcsLetter[g]);
+        ch = lib->acs_map[static_cast<unsigned char>(AcsLetter[g])];
     else
         ch = static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii[g]));
-    mvaddch(y, x, ch | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+    lib->wmove(*lib->stdscr, y, x);
+    // The pair bits as curses' COLOR_PAIR macro places them.
+    lib->waddch(*lib->stdscr, ch | attrs | (NCURSES_BITS(pair, 0) & A_COLOR));
 }
 
 void render(const TextScreen& screen) {
@@ -343,20 +342,21 @@ void render(const TextScreen& screen) {
     if (term.tooSmall) {
         if (term.repaintAll) {
             handBackToCurses();
-            erase();
-            clearok(curscr, TRUE);
-            curs_set(0);
+            lib->werase(*lib->stdscr);
+            lib->clearok(*lib->curscr, TRUE);
+            lib->curs_set(0);
             term.cursorVisibility = 0;
-            mvaddnstr(0, 0, TooSmallNotice, COLS);
+            lib->wmove(*lib->stdscr, 0, 0);
+            lib->waddnstr(*lib->stdscr, TooSmallNotice, *lib->COLS);
             term.repaintAll = false;
-            refresh();
+            lib->wrefresh(*lib->stdscr);
         }
         return;
     }
     if (!term.repaintAll && screen.revision() == term.renderedRevision) return;
     if (term.repaintAll) {
-        erase();
-        clearok(curscr, TRUE);
+        lib->werase(*lib->stdscr);
+        lib->clearok(*lib->curscr, TRUE);
     }
     if (term.writer) {
         // curses clears the whole terminal, the cells outside the page
@@ -364,16 +364,16 @@ void render(const TextScreen& screen) {
         const bool all = term.repaintAll;
         if (all) {
             handBackToCurses();
-            refresh();
+            lib->wrefresh(*lib->stdscr);
         }
         const Page& page = screen.page(screen.visiblePage());
         const int visibility = screen.cursorVisible() ? 1 : 0;
         if (visibility != term.cursorVisibility || all) {
-            curs_set(visibility);
+            lib->curs_set(visibility);
             term.cursorVisibility = visibility;
         }
         std::string bytes =
-            term.writer->update(page, term.shown, all, term.top, term.left, LINES, COLS);
+            term.writer->update(page, term.shown, all, term.top, term.left, *lib->LINES, *lib->COLS);
         // A hidden cursor stays where the drawing left it.
         if (visibility == 1) {
             bytes += term.writer->placeCursor(screen.cursorRow(), screen.cursorColumn(), term.top,
@@ -385,7 +385,7 @@ void render(const TextScreen& screen) {
         if (screen.cursorShape() != term.cursorShape && term.cursorStyle != nullptr) {
             // Blinking underline for the low bar, blinking block otherwise.
             const int style = screen.cursorShape().firstLine >= 5 ? 3 : 1;
-            putControl(tiparm(term.cursorStyle, style));
+            putControl(lib->tiparm(term.cursorStyle, style));
             std::fflush(term.out);
         }
         term.cursorShape = screen.cursorShape();
@@ -402,17 +402,17 @@ void render(const TextScreen& screen) {
     }
     const int visibility = screen.cursorVisible() ? 1 : 0;
     if (visibility != term.cursorVisibility || term.repaintAll) {
-        curs_set(visibility);
+        lib->curs_set(visibility);
         term.cursorVisibility = visibility;
     }
-    move(term.top + screen.cursorRow() - 1, term.left + screen.cursorColumn() - 1);
+    lib->wmove(*lib->stdscr, term.top + screen.cursorRow() - 1, term.left + screen.cursorColumn() - 1);
     term.repaintAll = false;
     term.renderedRevision = screen.revision();
-    refresh();
+    lib->wrefresh(*lib->stdscr);
     if (screen.cursorShape() != term.cursorShape && term.cursorStyle != nullptr) {
         // Blinking underline for the low bar, blinking block otherwise.
         const int style = screen.cursorShape().firstLine >= 5 ? 3 : 1;
-        putControl(tiparm(term.cursorStyle, style));
+        putControl(lib->tiparm(term.cursorStyle, style));
         std::fflush(term.out);
     }
     term.cursorShape = screen.cursorShape();
@@ -430,7 +430,7 @@ void takeDecoded() {
             dropped = true;
         }
     }
-    if (dropped) beep();
+    if (dropped) lib->beep();
 }
 
 // Reads one batch of what the terminal sent, never waiting; false when the
@@ -461,14 +461,14 @@ bool readBatch() {
 void resizeToTerminal() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-        resize_term(size.ws_row, size.ws_col);
+        lib->resize_term(size.ws_row, size.ws_col);
     layOut();
 }
 
 // Modes, mouse reports and the whole screen again, as the terminal may have
 // been used by another program meanwhile.
 void resumeTerminal() {
-    reset_prog_mode();
+    lib->reset_prog_mode();
     setInputModes();
     if (term.hasMouse) putControl(MouseOn);
     term.cursorShape = {-1, -1};
@@ -481,7 +481,7 @@ void suspendNow() {
     putControl(MouseOff);
     putControl(term.cursorStyleEnd);
     std::fflush(term.out);
-    endwin();
+    lib->endwin();
     signal(SIGTSTP, SIG_DFL);
     raise(SIGTSTP);
     // Back after fg.
@@ -500,15 +500,18 @@ TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {
 TerminalStart TerminalConsole::start() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return {nullptr, "Standard input or output is not a terminal."};
+    std::string missing;
+    lib = curses::load(missing);
+    if (lib == nullptr) return {nullptr, missing};
     std::setlocale(LC_CTYPE, "");
     term.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (tcgetattr(STDIN_FILENO, &term.shellModes) == 0) term.shellModesSaved = true;
 
     // The size the terminal reports counts, not LINES and COLUMNS.
-    use_env(FALSE);
-    use_tioctl(TRUE);
+    lib->use_env(FALSE);
+    lib->use_tioctl(TRUE);
     term.out = stdout;
-    term.screen = newterm(nullptr, term.out, stdin);
+    term.screen = lib->newterm(nullptr, term.out, stdin);
     if (term.screen == nullptr) {
         const char* type = std::getenv("TERM");
         return {nullptr, std::string("The terminal could not be started (TERM=") +
@@ -519,6 +522,7 @@ TerminalStart TerminalConsole::start() {
     // unless the terminal leaves attribute marks in cells (no such terminal
     // is drawn on here); told there are none, it keeps the colours in use,
     // so that the next refresh sends only what changed.
+    TERMINAL* cur_term = *lib->cur_term;   // the name terminfo's own macros read
     if (magic_cookie_glitch < 0) magic_cookie_glitch = 0;
     // A page can only be drawn where the cursor can be placed.
     if (capability("cup") == nullptr) {
@@ -527,22 +531,22 @@ TerminalStart TerminalConsole::start() {
         return {nullptr, std::string("The terminal cannot place the cursor (TERM=") +
                              (type != nullptr ? type : "") + ")."};
     }
-    if (LINES < ScreenRows || COLS < ScreenColumns) {
+    if (*lib->LINES < ScreenRows || *lib->COLS < ScreenColumns) {
         restoreTerminal();
-        return {nullptr, "The terminal is smaller than 80 x 25 (it has " + std::to_string(COLS) +
-                             " x " + std::to_string(LINES) + ")."};
+        return {nullptr, "The terminal is smaller than 80 x 25 (it has " + std::to_string(*lib->COLS) +
+                             " x " + std::to_string(*lib->LINES) + ")."};
     }
     // The keys are read here, not by curses: the keypad stays in the mode
     // the terminal has, and the decoder knows both.
-    cbreak();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
+    lib->cbreak();
+    lib->noecho();
+    lib->nonl();
+    lib->intrflush(*lib->stdscr, FALSE);
     setInputModes();
     term.decoder = KeyDecoder(term.utf8 ? ByteEncoding::Utf8 : ByteEncoding::Cp437, escDelay());
 
     const char* noColour = std::getenv("NO_COLOR");
-    term.caps.monochrome = !has_colors() || (noColour != nullptr && *noColour != '\0');
+    term.caps.monochrome = !lib->has_colors() || (noColour != nullptr && *noColour != '\0');
     term.caps.hasBlink = capability("blink") != nullptr;
     setUpColours();
     term.writer = makeWriter();
@@ -723,13 +727,13 @@ double TerminalConsole::readClockSeconds() {
 
 void TerminalConsole::bell() {
     checkPending();
-    beep();
+    lib->beep();
 }
 
 void TerminalConsole::tone() {
     // A terminal plays no tones: the bell stands in.
     checkPending();
-    beep();
+    lib->beep();
 }
 
 void TerminalConsole::endProgram(int status, const std::vector<std::string>& messageLines) {
