@@ -1,5 +1,5 @@
 // The command line against hebcal doing the same work, whole processes in
-// the same run: wall time (median of several runs) and peak memory. Prints
+// the same run: wall time and peak memory, medians of several runs. Prints
 // figures and the ratios hebcal / tavorin; passes or fails nothing.
 //
 // usage: command_line_bench PATH-TO-TAVORIN [PATH-TO-HEBCAL]
@@ -23,7 +23,7 @@ namespace {
 
 struct Figures {
     double milliseconds = 0;   // median wall time
-    long peakKb = 0;           // largest resident set of any run
+    long peakKb = 0;           // median of the runs' peak resident sets
     bool ran = true;
 };
 
@@ -59,30 +59,33 @@ struct Pair {
     Figures ours, peer;
 };
 
-Figures summary(std::vector<double>& times, long peakKb, bool ran) {
+// Medians: where the kernel places a library shifts a run's peak by a few
+// pages either way, as a busy moment shifts its time.
+Figures summary(std::vector<double>& times, std::vector<long>& peaks, bool ran) {
     Figures f;
     f.ran = ran;
-    f.peakKb = peakKb;
     if (!ran || times.empty()) return f;
     std::sort(times.begin(), times.end());
+    std::sort(peaks.begin(), peaks.end());
     f.milliseconds = times[times.size() / 2];
+    f.peakKb = peaks[peaks.size() / 2];
     return f;
 }
 
 Pair measure(const std::vector<std::string>& ours, const std::string& oursInput,
              const std::vector<std::string>& peer, const std::string& peerInput, int runs) {
     std::vector<double> oursTimes, peerTimes;
-    long oursKb = 0, peerKb = 0;
+    std::vector<long> oursKb, peerKb;
     bool oursRan = true, peerRan = true;
     for (int i = 0; i < runs && oursRan && peerRan; ++i) {
         double ms = 0;
         long kb = 0;
         oursRan = runOnce(ours, oursInput, ms, kb);
         oursTimes.push_back(ms);
-        oursKb = std::max(oursKb, kb);
+        oursKb.push_back(kb);
         peerRan = runOnce(peer, peerInput, ms, kb);
         peerTimes.push_back(ms);
-        peerKb = std::max(peerKb, kb);
+        peerKb.push_back(kb);
     }
     return {summary(oursTimes, oursKb, oursRan), summary(peerTimes, peerKb, peerRan)};
 }
@@ -94,7 +97,7 @@ void report(const char* what, const Pair& pair) {
         std::printf("%-44s %s\n", what, !ours.ran ? "tavorin failed" : "hebcal failed");
         return;
     }
-    std::printf("%-44s %8.2f ms %8.2f ms  %5.1fx   %6.1f MB %6.1f MB  %5.1fx\n", what,
+    std::printf("%-44s %8.2f ms %8.2f ms  %5.1fx   %6.2f MB %6.2f MB  %5.2fx\n", what,
                 ours.milliseconds, peer.milliseconds, peer.milliseconds / ours.milliseconds,
                 static_cast<double>(ours.peakKb) / 1024, static_cast<double>(peer.peakKb) / 1024,
                 static_cast<double>(peer.peakKb) / static_cast<double>(ours.peakKb));
@@ -138,6 +141,8 @@ int main(int argc, char** argv) {
 
     std::printf("%-44s %11s %11s  %6s   %9s %9s  %6s\n", "whole process", "tavorin", "hebcal",
                 "ratio", "tavorin", "hebcal", "ratio");
+    std::printf("%-44s %11s %11s  %6s   %9s %9s\n", "", "median time", "", "", "median peak",
+                "");
     constexpr int Runs = 21;
     report("observances 5785  vs  hebcal -H 5785",
            measure({tavorin, "observances", "5785"}, "", {hebcal, "-H", "5785"}, "", Runs));
