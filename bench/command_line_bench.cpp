@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "peak_memory.h"
 
 extern char** environ;
 
@@ -28,7 +29,8 @@ struct Figures {
 };
 
 // One run with standard input from a file (or /dev/null) and standard
-// output to /dev/null; its wall time and peak resident set.
+// output to /dev/null, timed; then a second one, stopped at its exit, for
+// its peak resident set.
 bool runOnce(const std::vector<std::string>& argv, const std::string& input, double& ms,
              long& peakKb) {
     posix_spawn_file_actions_t actions;
@@ -45,12 +47,12 @@ bool runOnce(const std::vector<std::string>& argv, const std::string& input, dou
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) return false;
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
              .count();
-    peakKb = usage.ru_maxrss;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    peakKb = tavorin::bench::peakOfRun(argv, input);
+    return peakKb > 0;
 }
 
 // The two sides run in turn, so that a busy moment of the machine falls on

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "peak_memory.h"
 #include "support/pty_session.h"
 
 namespace {
@@ -44,15 +45,6 @@ double cpuSeconds(pid_t pid) {
         if (i == 15) stime = std::stoul(field);
     }
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-long peakResidentKb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return -1;
 }
 
 // Times the process has woken up by itself so far: each wait that ends
@@ -107,7 +99,7 @@ void idleRow(const char* what, const IdleCost& ours, const IdleCost& less) {
 }
 
 const std::string Down = "\x1b[B";
-long hebcalPeak = 0;   // kB, measured with the start-up
+long hebcalPeak = 0;   // kB, the median of runs stopped at their exit
 const std::string Enter = "\r";
 const std::string CtrlY = "\x19";
 const std::string Esc = "\x1b";
@@ -146,7 +138,7 @@ std::string ratio(double peer, double ours) {
 
 void startUp(const std::string& program) {
     std::vector<double> ours, hebcal;
-    long hebcalPeakKb = 0;
+    std::vector<double> hebcalPeaks;
     for (int i = 0; i < 20; ++i) {
         {
             const auto start = Clock::now();
@@ -163,14 +155,15 @@ void startUp(const std::string& program) {
             const auto e = s.waitExit(10);
             if (e.exited && e.status == 0) {
                 hebcal.push_back(secondsSince(start) * 1000);
-                hebcalPeakKb = std::max(hebcalPeakKb, e.peakKb);
+                hebcalPeaks.push_back(static_cast<double>(
+                    tavorin::bench::peakOfRun({"/usr/bin/hebcal", "-H", "5785"})));
             }
         }
     }
     const double o = median(ours), h = median(hebcal);
     row("start-up to the main menu, median of 20", ours.empty() ? "failed" : fixed(o, "ms", 1),
         ("hebcal -H 5785 " + fixed(h, "ms", 1) + "  " + ratio(h, o) + "  goal >= 1.0x").c_str());
-    hebcalPeak = hebcalPeakKb;
+    hebcalPeak = static_cast<long>(median(hebcalPeaks));
 }
 
 void idle(const std::string& program) {
@@ -292,10 +285,10 @@ void memory(const std::string& program) {
         s.send(keys);
         s.settle(200);
     }
-    const double ours = static_cast<double>(peakResidentKb(s.pid())) / 1024;
+    const double ours = static_cast<double>(tavorin::bench::residentPeakKb(s.pid())) / 1024;
     const double hebcal = static_cast<double>(hebcalPeak) / 1024;
-    row("peak resident memory over every screen", fixed(ours, "MB", 1),
-        ("hebcal -H 5785 " + fixed(hebcal, "MB", 1) + "  " + ratio(hebcal, ours) +
+    row("peak resident memory over every screen", fixed(ours, "MB", 2),
+        ("hebcal -H 5785 " + fixed(hebcal, "MB", 2) + "  " + ratio(hebcal, ours) +
          "  goal >= 1.0x").c_str());
 }
 
