@@ -138,6 +138,9 @@ void appendRestore(const char* s) {
     if (s != nullptr && s != reinterpret_cast<const char*>(-1)) term.restoreBytes += s;
 }
 
+// The terminal's line-drawing character for an acsc letter.
+chtype lineDrawing(char letter) { return lib->acs_map[static_cast<unsigned char>(letter)]; }
+
 const char* capability(const char* name) {
     const char* s = lib->tigetstr(const_cast<char*>(name));
     return (s != nullptr && s != reinterpret_cast<const char*>(-1)) ? s : nullptr;
@@ -231,7 +234,7 @@ TerminalCodes::Glyph glyphBytes(std::uint8_t g) {
     }
     const char letter = AcsLetter[g];
     if (letter != 0 && capability("smacs") != nullptr) {
-        const chtype line = lib->acs_map[static_cast<unsigned char>(letter)];
+        const chtype line = lineDrawing(letter);
         const auto text = static_cast<char>(line & A_CHARTEXT);
         if ((line & A_ALTCHARSET) != 0 && text != 0) return {std::string(1, text), true};
     }
@@ -329,12 +332,34 @@ void drawCell(int row, int column, Cell cell) {
     else if (g == 0 || g == 255)
         ch = ' ';
     else if (AcsLetter[g] != 0)
-        ch = lib->acs_map[static_cast<unsigned char>(AcsLetter[g])];
+        ch = lineDrawing(AcsLetter[g]);
     else
         ch = static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii[g]));
     lib->wmove(*lib->stdscr, y, x);
     // The pair bits as curses' COLOR_PAIR macro places them.
     lib->waddch(*lib->stdscr, ch | attrs | (NCURSES_BITS(pair, 0) & A_COLOR));
+}
+
+// The cursor shown or hidden, where that changed or everything is redrawn;
+// 1 when it is shown.
+int showCursorVisibility(const TextScreen& screen, bool always) {
+    const int visibility = screen.cursorVisible() ? 1 : 0;
+    if (visibility != term.cursorVisibility || always) {
+        lib->curs_set(visibility);
+        term.cursorVisibility = visibility;
+    }
+    return visibility;
+}
+
+// The cursor's shape, where the terminal can set it and it changed.
+void showCursorShape(const TextScreen& screen) {
+    if (screen.cursorShape() != term.cursorShape && term.cursorStyle != nullptr) {
+        // Blinking underline for the low bar, blinking block otherwise.
+        const int style = screen.cursorShape().firstLine >= 5 ? 3 : 1;
+        putControl(lib->tiparm(term.cursorStyle, style));
+        std::fflush(term.out);
+    }
+    term.cursorShape = screen.cursorShape();
 }
 
 void render(const TextScreen& screen) {
@@ -367,11 +392,7 @@ void render(const TextScreen& screen) {
             lib->wrefresh(*lib->stdscr);
         }
         const Page& page = screen.page(screen.visiblePage());
-        const int visibility = screen.cursorVisible() ? 1 : 0;
-        if (visibility != term.cursorVisibility || all) {
-            lib->curs_set(visibility);
-            term.cursorVisibility = visibility;
-        }
+        const int visibility = showCursorVisibility(screen, all);
         std::string bytes =
             term.writer->update(page, term.shown, all, term.top, term.left, *lib->LINES, *lib->COLS);
         // A hidden cursor stays where the drawing left it.
@@ -382,13 +403,7 @@ void render(const TextScreen& screen) {
         writeOut(bytes);
         term.repaintAll = false;
         term.renderedRevision = screen.revision();
-        if (screen.cursorShape() != term.cursorShape && term.cursorStyle != nullptr) {
-            // Blinking underline for the low bar, blinking block otherwise.
-            const int style = screen.cursorShape().firstLine >= 5 ? 3 : 1;
-            putControl(lib->tiparm(term.cursorStyle, style));
-            std::fflush(term.out);
-        }
-        term.cursorShape = screen.cursorShape();
+        showCursorShape(screen);
         return;
     }
     const Page& page = screen.page(screen.visiblePage());
@@ -400,22 +415,12 @@ void render(const TextScreen& screen) {
             term.shown[i] = page[i];
         }
     }
-    const int visibility = screen.cursorVisible() ? 1 : 0;
-    if (visibility != term.cursorVisibility || term.repaintAll) {
-        lib->curs_set(visibility);
-        term.cursorVisibility = visibility;
-    }
+    showCursorVisibility(screen, term.repaintAll);
     lib->wmove(*lib->stdscr, term.top + screen.cursorRow() - 1, term.left + screen.cursorColumn() - 1);
     term.repaintAll = false;
     term.renderedRevision = screen.revision();
     lib->wrefresh(*lib->stdscr);
-    if (screen.cursorShape() != term.cursorShape && term.cursorStyle != nullptr) {
-        // Blinking underline for the low bar, blinking block otherwise.
-        const int style = screen.cursorShape().firstLine >= 5 ? 3 : 1;
-        putControl(lib->tiparm(term.cursorStyle, style));
-        std::fflush(term.out);
-    }
-    term.cursorShape = screen.cursorShape();
+    showCursorShape(screen);
 }
 
 void takeDecoded() {
