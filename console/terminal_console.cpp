@@ -1,4 +1,5 @@
-// The one file that calls the terminal library.
+// The one file that drives the terminal: its modes, its control strings from
+// terminfo, what it is sent and what it sends.
 #include "console/terminal_console.h"
 
 #include <fcntl.h>
@@ -22,12 +23,12 @@
 #include <deque>
 
 #include "console/cp437.h"
-#include "console/curses_library.h"
 #include "console/screen_writer.h"
 #include "console/key_decoder.h"
 #include "console/mouse_tracker.h"
 #include "console/rendition.h"
 #include "console/terminal_signals.h"
+#include "console/terminfo.h"
 
 namespace tavorin {
 
@@ -39,7 +40,7 @@ namespace {
 constexpr std::size_t TypeAheadKeys = 64;
 constexpr std::size_t ReadBatchBytes = 256;
 
-// Any-motion and SGR mouse reports; ncurses itself asks only for buttons.
+// Any-motion and SGR mouse reports, over the button reports of XM.
 constexpr const char* MouseOn = "\033[?1003h\033[?1006h";
 constexpr const char* MouseOff = "\033[?1006l\033[?1003l\033[?1002l\033[?1000l";
 
@@ -91,16 +92,20 @@ KeyDecoder::Millis escDelay() {
 // Everything about the terminal lives here, once per process, so that the
 // signal and terminate handlers can put the terminal back.
 struct Terminal {
-    SCREEN* screen = nullptr;
-    std::FILE* out = nullptr;
+    Terminfo info;
     bool active = false;
     bool utf8 = true;
     DisplayCaps caps;
     bool hasMouse = false;
-    const char* cursorStyle = nullptr;     // terminfo Ss
-    const char* cursorStyleEnd = nullptr;  // terminfo Se
+    std::string mouseOn;
+    std::string mouseOff;
+    const std::string* cursorStyle = nullptr;   // terminfo Ss
+    std::string cursorStyleEnd;                 // terminfo Se
+    std::array<char, 128> lineDrawing{};        // acsc: letter -> the terminal's character
     termios shellModes{};
     bool shellModesSaved = false;
+    int rows = 0;
+    int columns = 0;
 
     // What the terminal shows now.
     Page shown{};
@@ -120,109 +125,73 @@ struct Terminal {
     // What puts the terminal back, made up front for the signal handlers.
     std::string restoreBytes;
 
-    // Sends the pages; without it (a terminal short of the control strings
-    // it needs) curses draws them.
     std::unique_ptr<ScreenWriter> writer;
 };
 
 Terminal term;
 
-// The terminal library, once start has loaded it.
-const curses::Library* lib = nullptr;
-
-void putControl(const char* sequence) {
-    if (sequence != nullptr && sequence != reinterpret_cast<const char*>(-1)) lib->putp(sequence);
+// A control string as the terminal is sent it, empty where it has none.
+std::string control(TermString name) {
+    const std::string* s = term.info.string(name);
+    return s != nullptr ? withoutPadding(*s) : std::string();
 }
 
-void appendRestore(const char* s) {
-    if (s != nullptr && s != reinterpret_cast<const char*>(-1)) term.restoreBytes += s;
+std::string controlWith(TermString name, int a, int b = 0) {
+    const std::string* s = term.info.string(name);
+    return s != nullptr ? expandControl(*s, {a, b}) : std::string();
 }
 
-// The terminal's line-drawing character for an acsc letter.
-chtype lineDrawing(char letter) { return lib->acs_map[static_cast<unsigned char>(letter)]; }
+bool has(TermString name) { return term.info.string(name) != nullptr; }
 
-const char* capability(const char* name) {
-    const char* s = lib->tigetstr(const_cast<char*>(name));
-    return (s != nullptr && s != reinterpret_cast<const char*>(-1)) ? s : nullptr;
-}
-
-void handBackToCurses();
-
-// Puts the terminal back the way the shell had it. Safe to call twice.
-void restoreTerminal() {
-    if (!term.active) return;
-    term.active = false;
-    handBackToCurses();
-    disarmRestore();
-    putControl(MouseOff);
-    putControl(term.cursorStyleEnd);
-    if (term.hasMouse) lib->mousemask(0, nullptr);
-    lib->curs_set(1);
-    lib->endwin();
-    std::fflush(term.out);
-}
-
-// Program modes on top of curses' cbreak: flow control and the literal-next
-// key off, so Ctrl+S, Ctrl+Q and Ctrl+V reach the program; signals stay;
-// 8-bit bytes come through whole.
-void setInputModes() {
-    termios t{};
-    if (tcgetattr(STDIN_FILENO, &t) == 0) {
-        t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ISTRIP);
-        t.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
-        t.c_lflag |= ISIG;
-        tcsetattr(STDIN_FILENO, TCSANOW, &t);
-    }
-    lib->def_prog_mode();
-}
-
-void setUpColours() {
-    if (term.caps.monochrome) return;
-    lib->start_color();
-    const bool monochrome = term.caps.monochrome;
-    term.caps = colourCaps(*lib->COLORS, *lib->COLOR_PAIRS, term.caps.hasBlink);
-    term.caps.monochrome = monochrome;
-    const int fgCount = term.caps.brightColours ? 16 : 8;
-    for (int bg = 0; bg < 8; ++bg) {
-        for (int fg = 0; fg < fgCount; ++fg) {
-            const short pair = pairOf(fg, bg, term.caps);
-            if (pair == 0) continue;   // pair 0 stays the terminal's own
-            const auto colours = coloursOfPair(fg, bg, term.caps);
-            lib->init_pair(pair, colours[0], colours[1]);
-        }
+// Everything in one write.
+void writeOut(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;   // the terminal is gone; the input side notices
+        done += static_cast<std::size_t>(n);
     }
 }
 
-void enableMouse() {
-    lib->mouseinterval(0);
-    const mmask_t wanted = ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION;
-    term.hasMouse = lib->mousemask(wanted, nullptr) != 0 && lib->has_mouse();
-    if (term.hasMouse) putControl(MouseOn);
+void bellNow() {
+    writeOut(has(TermString::Bell) ? control(TermString::Bell) : control(TermString::Flash));
 }
 
-// Control strings as tputs sends them (delays written into a string are
-// taken out), collected instead of sent.
-std::string collected;
-int collect(int c) {
-    collected += static_cast<char>(c);
-    return c;
+// The program's modes over the shell's: no line editing and no echo, CR
+// kept as CR, flow control and the literal-next key off (Ctrl+S, Ctrl+Q and
+// Ctrl+V reach the program), signals kept, 8-bit bytes whole, and output
+// sent as it is.
+void setProgramModes() {
+    if (!term.shellModesSaved) return;
+    termios t = term.shellModes;
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+    t.c_lflag |= ISIG;
+    t.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF | ISTRIP);
+    t.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &t);
 }
 
-std::string sent(const char* s) {
-    collected.clear();
-    if (s != nullptr) lib->tputs(s, 1, collect);
-    return collected;
+void setShellModes() {
+    if (term.shellModesSaved) tcsetattr(STDIN_FILENO, TCSADRAIN, &term.shellModes);
 }
 
-// A parametrised control string, empty where the terminal lacks it.
-std::string controlWith(const char* name, int a, int b = 0) {
-    const char* s = capability(name);
-    return s != nullptr ? sent(lib->tiparm(s, a, b)) : std::string();
+// The size the terminal reports; terminfo's where it reports none.
+void readSize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        term.rows = size.ws_row;
+        term.columns = size.ws_col;
+    } else {
+        term.rows = term.info.number(TermNumber::Lines);
+        term.columns = term.info.number(TermNumber::Columns);
+    }
 }
 
-std::string control(const char* name) { return sent(capability(name)); }
-
-bool flag(const char* name) { return lib->tigetflag(const_cast<char*>(name)) > 0; }
+// Colour numbers in the order of setf and setb: blue and red change places.
+int blueGreenRed(int c) { return (c & ~5) | (c & 1) << 2 | (c & 4) >> 2; }
 
 // The glyph of a code: UTF-8, else the line-drawing set where the terminal
 // has the letter, else a readable ASCII stand-in.
@@ -233,194 +202,180 @@ TerminalCodes::Glyph glyphBytes(std::uint8_t g) {
         return out;
     }
     const char letter = AcsLetter[g];
-    if (letter != 0 && capability("smacs") != nullptr) {
-        const chtype line = lineDrawing(letter);
-        const auto text = static_cast<char>(line & A_CHARTEXT);
-        if ((line & A_ALTCHARSET) != 0 && text != 0) return {std::string(1, text), true};
+    if (letter != 0 && has(TermString::LineDrawingOn)) {
+        const char shown = term.lineDrawing[static_cast<unsigned char>(letter) & 0x7F];
+        if (shown != 0) return {std::string(1, shown), true};
     }
     out.text = std::string(1, Cp437ToAscii[g]);
     return out;
 }
 
-// The writer for this terminal, when it has what the writer needs: the
-// cursor address, the colour strings of a colour display and a way to turn
-// attributes off.
+// The writer for this terminal: cursor addressing it must have; colours
+// through setaf/setab or setf/setb; without a way to turn attributes off,
+// none are used.
 std::unique_ptr<ScreenWriter> makeWriter() {
     TerminalCodes codes;
-    const bool colours = capability("setaf") != nullptr && capability("setab") != nullptr;
-    if (capability("cup") == nullptr || capability("sgr0") == nullptr ||
-        (!term.caps.monochrome && !colours))
-        return nullptr;
-    codes.moveTo = [](int row, int column) { return controlWith("cup", row, column); };
-    codes.moveToColumn = [](int column) { return controlWith("hpa", column); };
-    codes.moveToRow = [](int row) { return controlWith("vpa", row); };
-    codes.moveRight = [](int n) { return n == 1 ? control("cuf1") : controlWith("cuf", n); };
-    codes.eraseChars = [](int n) { return controlWith("ech", n); };
-    codes.foreground = [](int c) { return controlWith("setaf", c); };
-    codes.background = [](int c) { return controlWith("setab", c); };
-    codes.carriageReturn = control("cr");
-    codes.plain = control("sgr0");
-    codes.bold = control("bold");
-    codes.blink = control("blink");
-    codes.reverse = control("rev");
+    codes.moveTo = [](int row, int column) { return controlWith(TermString::CursorAddress, row, column); };
+    codes.moveToColumn = [](int column) { return controlWith(TermString::ColumnAddress, column); };
+    codes.moveToRow = [](int row) { return controlWith(TermString::RowAddress, row); };
+    codes.moveRight = [](int n) {
+        return n == 1 ? control(TermString::CursorRight) : controlWith(TermString::ParmRight, n);
+    };
+    codes.eraseChars = [](int n) { return controlWith(TermString::EraseChars, n); };
+    if (has(TermString::SetAnsiForeground)) {
+        codes.foreground = [](int c) { return controlWith(TermString::SetAnsiForeground, c); };
+        codes.background = [](int c) { return controlWith(TermString::SetAnsiBackground, c); };
+    } else {
+        codes.foreground = [](int c) { return controlWith(TermString::SetForeground, blueGreenRed(c)); };
+        codes.background = [](int c) { return controlWith(TermString::SetBackground, blueGreenRed(c)); };
+    }
+    codes.carriageReturn = control(TermString::CarriageReturn);
+    codes.plain = control(TermString::AttributesOff);
+    if (!codes.plain.empty()) {
+        codes.bold = control(TermString::BoldOn);
+        codes.blink = control(TermString::BlinkOn);
+        codes.reverse = control(TermString::ReverseOn);
+    }
     codes.glyph = glyphBytes;
-    codes.lineDrawingOn = control("smacs");
-    codes.lineDrawingOff = control("rmacs");
-    codes.autoMargins = flag("am");
-    codes.lateWrap = flag("xenl");
-    codes.eraseKeepsColours = flag("bce");
+    codes.lineDrawingOn = control(TermString::LineDrawingOn);
+    codes.lineDrawingOff = control(TermString::LineDrawingOff);
+    codes.autoMargins = term.info.flag(TermFlag::AutoMargins);
+    codes.lateWrap = term.info.flag(TermFlag::LateWrap);
+    codes.eraseKeepsColours = term.info.flag(TermFlag::BackColourErase);
     return std::make_unique<ScreenWriter>(std::move(codes), term.caps);
 }
 
-// A whole refresh in one write, after anything still buffered.
-void writeOut(const std::string& bytes) {
-    if (bytes.empty()) return;
-    std::fflush(term.out);
-    const int fd = fileno(term.out);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;   // the terminal is gone; the input side notices
-        done += static_cast<std::size_t>(n);
+void setUpColours() {
+    const bool ansi = has(TermString::SetAnsiForeground) && has(TermString::SetAnsiBackground);
+    const bool oldStyle = has(TermString::SetForeground) && has(TermString::SetBackground);
+    const int colours = term.info.number(TermNumber::Colours);
+    const int pairs = term.info.number(TermNumber::Pairs);
+    const char* noColour = std::getenv("NO_COLOR");
+    const bool monochrome = colours <= 0 || pairs <= 0 || (!ansi && !oldStyle) ||
+                            !has(TermString::AttributesOff) ||
+                            (noColour != nullptr && *noColour != '\0');
+    const bool hasBlink = has(TermString::BlinkOn) && has(TermString::AttributesOff);
+    term.caps = monochrome ? DisplayCaps{} : colourCaps(colours, pairs, hasBlink);
+    term.caps.monochrome = monochrome;
+    term.caps.hasBlink = hasBlink;
+}
+
+// The mouse where the terminal reports one as xterm does: its button
+// reports (XM, or xterm's own), then any-motion and SGR reports.
+void setUpMouse() {
+    const std::string* keyMouse = term.info.string(TermString::KeyMouse);
+    term.hasMouse = (keyMouse != nullptr && !keyMouse->empty()) ||
+                    term.info.names.find("xterm") != std::string::npos;
+    if (!term.hasMouse) return;
+    const std::string* xm = term.info.extendedString("XM");
+    const std::string buttons = xm != nullptr ? *xm : "\033[?1000%?%p1%{1}%=%th%el%;";
+    term.mouseOn = expandControl(buttons, {1}) + MouseOn;
+    term.mouseOff = MouseOff + expandControl(buttons, {0});
+}
+
+void setUpLineDrawing() {
+    const std::string* pairs = term.info.string(TermString::LineDrawingPairs);
+    if (pairs == nullptr) return;
+    for (std::size_t i = 0; i + 1 < pairs->size(); i += 2) {
+        const auto letter = static_cast<unsigned char>((*pairs)[i]);
+        const char shown = (*pairs)[i + 1];
+        // Only printable characters are ever sent as glyphs.
+        if (letter < 0x80 && static_cast<unsigned char>(shown) >= 0x20 && shown != 0x7F)
+            term.lineDrawing[letter] = shown;
     }
 }
 
-// Before curses writes again: the terminal in curses' plain colours (white
-// on black, its pair 0), as curses left it, and the writer assumes nothing.
-void handBackToCurses() {
-    if (!term.writer) return;
-    writeOut(term.writer->setPen(term.writer->penOf(0x07)));
-    term.writer->forget();
+// Into the program's screen: the full-screen mode, the line-drawing set
+// enabled, the mouse reporting.
+std::string enterBytes() {
+    return control(TermString::FullScreenOn) + control(TermString::EnableLineDrawing) +
+           term.mouseOn;
+}
+
+// Out of it: the keypad in the mode a shell expects, the cursor on the last
+// line.
+std::string leaveBytes() {
+    std::string out = term.mouseOff + term.cursorStyleEnd + control(TermString::KeypadLocal) +
+                      control(TermString::AttributesOff);
+    if (has(TermString::LineDrawingOff)) out += control(TermString::LineDrawingOff);
+    out += control(TermString::CursorNormal);
+    out += controlWith(TermString::CursorAddress, std::max(term.rows - 1, 0), 0);
+    out += control(TermString::FullScreenOff);
+    return out;
+}
+
+// Puts the terminal back the way the shell had it. Safe to call twice.
+void restoreTerminal() {
+    if (!term.active) return;
+    term.active = false;
+    disarmRestore();
+    writeOut(leaveBytes());
+    setShellModes();
 }
 
 void layOut() {
-    term.tooSmall = *lib->LINES < ScreenRows || *lib->COLS < ScreenColumns;
-    term.top = term.tooSmall ? 0 : (*lib->LINES - ScreenRows) / 2;
-    term.left = term.tooSmall ? 0 : (*lib->COLS - ScreenColumns) / 2;
+    term.tooSmall = term.rows < ScreenRows || term.columns < ScreenColumns;
+    term.top = term.tooSmall ? 0 : (term.rows - ScreenRows) / 2;
+    term.left = term.tooSmall ? 0 : (term.columns - ScreenColumns) / 2;
     term.repaintAll = true;
 }
 
-// The curses rendition of a PC attribute: colour pair and video attributes.
-void renditionOf(std::uint8_t attr, attr_t& attrs, short& pair) {
-    const Rendition r = tavorin::renditionOf(attr, term.caps);
-    pair = r.pair;
-    attrs = A_NORMAL;
-    if (r.bold) attrs |= A_BOLD;
-    if (r.blink) attrs |= A_BLINK;
-    if (r.reverse) attrs |= A_REVERSE;
-}
-
-void drawCell(int row, int column, Cell cell) {
-    attr_t attrs;
-    short pair;
-    renditionOf(cell.attr, attrs, pair);
-    const int y = term.top + row;
-    const int x = term.left + column;
-    if (term.utf8) {
-        wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode[cell.glyph]), L'\0'};
-        cchar_t cc;
-        lib->setcchar(&cc, text, attrs, pair, nullptr);
-        lib->wmove(*lib->stdscr, y, x);
-        lib->wadd_wch(*lib->stdscr, &cc);
-        return;
-    }
-    chtype ch;
-    const std::uint8_t g = cell.glyph;
-    if (g >= 0x20 && g < 0x7F)
-        ch = g;
-    else if (g == 0 || g == 255)
-        ch = ' ';
-    else if (AcsLetter[g] != 0)
-        ch = lineDrawing(AcsLetter[g]);
-    else
-        ch = static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii[g]));
-    lib->wmove(*lib->stdscr, y, x);
-    // The pair bits as curses' COLOR_PAIR macro places them.
-    lib->waddch(*lib->stdscr, ch | attrs | (NCURSES_BITS(pair, 0) & A_COLOR));
-}
-
-// The cursor shown or hidden, where that changed or everything is redrawn;
-// 1 when it is shown.
-int showCursorVisibility(const TextScreen& screen, bool always) {
-    const int visibility = screen.cursorVisible() ? 1 : 0;
-    if (visibility != term.cursorVisibility || always) {
-        lib->curs_set(visibility);
-        term.cursorVisibility = visibility;
-    }
-    return visibility;
-}
-
 // The cursor's shape, where the terminal can set it and it changed.
-void showCursorShape(const TextScreen& screen) {
+std::string cursorShapeBytes(const TextScreen& screen) {
+    std::string out;
     if (screen.cursorShape() != term.cursorShape && term.cursorStyle != nullptr) {
         // Blinking underline for the low bar, blinking block otherwise.
         const int style = screen.cursorShape().firstLine >= 5 ? 3 : 1;
-        putControl(lib->tiparm(term.cursorStyle, style));
-        std::fflush(term.out);
+        out = expandControl(*term.cursorStyle, {style});
     }
     term.cursorShape = screen.cursorShape();
+    return out;
+}
+
+// Blank in the terminal's own colours, the cells outside the page included.
+std::string clearBytes() {
+    term.writer->forget();
+    return control(TermString::AttributesOff) + control(TermString::ClearScreen);
 }
 
 void render(const TextScreen& screen) {
     if (!term.active) return;
     if (term.tooSmall) {
         if (term.repaintAll) {
-            handBackToCurses();
-            lib->werase(*lib->stdscr);
-            lib->clearok(*lib->curscr, TRUE);
-            lib->curs_set(0);
+            std::string bytes = clearBytes();
+            bytes += control(TermString::CursorInvisible);
             term.cursorVisibility = 0;
-            lib->wmove(*lib->stdscr, 0, 0);
-            lib->waddnstr(*lib->stdscr, TooSmallNotice, *lib->COLS);
+            bytes += controlWith(TermString::CursorAddress, 0, 0);
+            bytes += std::string_view(TooSmallNotice)
+                         .substr(0, static_cast<std::size_t>(std::max(term.columns, 0)));
+            term.writer->forget();
             term.repaintAll = false;
-            lib->wrefresh(*lib->stdscr);
+            writeOut(bytes);
         }
         return;
     }
     if (!term.repaintAll && screen.revision() == term.renderedRevision) return;
-    if (term.repaintAll) {
-        lib->werase(*lib->stdscr);
-        lib->clearok(*lib->curscr, TRUE);
-    }
-    if (term.writer) {
-        // curses clears the whole terminal, the cells outside the page
-        // included; the writer sends the page and from then on the changes.
-        const bool all = term.repaintAll;
-        if (all) {
-            handBackToCurses();
-            lib->wrefresh(*lib->stdscr);
-        }
-        const Page& page = screen.page(screen.visiblePage());
-        const int visibility = showCursorVisibility(screen, all);
-        std::string bytes =
-            term.writer->update(page, term.shown, all, term.top, term.left, *lib->LINES, *lib->COLS);
-        // A hidden cursor stays where the drawing left it.
-        if (visibility == 1) {
-            bytes += term.writer->placeCursor(screen.cursorRow(), screen.cursorColumn(), term.top,
-                                              term.left);
-        }
-        writeOut(bytes);
-        term.repaintAll = false;
-        term.renderedRevision = screen.revision();
-        showCursorShape(screen);
-        return;
-    }
+    const bool all = term.repaintAll;
+    std::string bytes;
+    if (all) bytes = clearBytes();
+    // A cursor that is to go away goes before the drawing; one that is to
+    // show comes once it is in its place.
+    const int visibility = screen.cursorVisible() ? 1 : 0;
+    const bool visibilityChanged = visibility != term.cursorVisibility || all;
+    if (visibilityChanged && visibility == 0) bytes += control(TermString::CursorInvisible);
     const Page& page = screen.page(screen.visiblePage());
-    for (int row = 0; row < ScreenRows; ++row) {
-        for (int column = 0; column < ScreenColumns; ++column) {
-            const int i = row * ScreenColumns + column;
-            if (!term.repaintAll && page[i] == term.shown[i]) continue;
-            drawCell(row, column, page[i]);
-            term.shown[i] = page[i];
-        }
+    bytes += term.writer->update(page, term.shown, all, term.top, term.left, term.rows, term.columns);
+    // A hidden cursor stays where the drawing left it.
+    if (visibility == 1) {
+        bytes += term.writer->placeCursor(screen.cursorRow(), screen.cursorColumn(), term.top,
+                                          term.left);
+        if (visibilityChanged) bytes += control(TermString::CursorNormal);
     }
-    showCursorVisibility(screen, term.repaintAll);
-    lib->wmove(*lib->stdscr, term.top + screen.cursorRow() - 1, term.left + screen.cursorColumn() - 1);
+    term.cursorVisibility = visibility;
+    bytes += cursorShapeBytes(screen);
     term.repaintAll = false;
     term.renderedRevision = screen.revision();
-    lib->wrefresh(*lib->stdscr);
-    showCursorShape(screen);
+    writeOut(bytes);
 }
 
 void takeDecoded() {
@@ -435,7 +390,7 @@ void takeDecoded() {
             dropped = true;
         }
     }
-    if (dropped) lib->beep();
+    if (dropped) bellNow();
 }
 
 // Reads one batch of what the terminal sent, never waiting; false when the
@@ -464,29 +419,24 @@ bool readBatch() {
 }
 
 void resizeToTerminal() {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-        lib->resize_term(size.ws_row, size.ws_col);
+    readSize();
     layOut();
 }
 
-// Modes, mouse reports and the whole screen again, as the terminal may have
-// been used by another program meanwhile.
+// Modes, full screen and mouse reports again, and the whole screen, as the
+// terminal may have been used by another program meanwhile.
 void resumeTerminal() {
-    lib->reset_prog_mode();
-    setInputModes();
-    if (term.hasMouse) putControl(MouseOn);
+    setProgramModes();
+    writeOut(enterBytes());
+    term.writer->forget();
     term.cursorShape = {-1, -1};
     term.cursorVisibility = -1;
     resizeToTerminal();
 }
 
 void suspendNow() {
-    handBackToCurses();
-    putControl(MouseOff);
-    putControl(term.cursorStyleEnd);
-    std::fflush(term.out);
-    lib->endwin();
+    writeOut(leaveBytes());
+    setShellModes();
     signal(SIGTSTP, SIG_DFL);
     raise(SIGTSTP);
     // Back after fg.
@@ -505,69 +455,47 @@ TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {
 TerminalStart TerminalConsole::start() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return {nullptr, "Standard input or output is not a terminal."};
-    std::string missing;
-    lib = curses::load(missing);
-    if (lib == nullptr) return {nullptr, missing};
     std::setlocale(LC_CTYPE, "");
     term.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    if (tcgetattr(STDIN_FILENO, &term.shellModes) == 0) term.shellModesSaved = true;
-
-    // The size the terminal reports counts, not LINES and COLUMNS.
-    lib->use_env(FALSE);
-    lib->use_tioctl(TRUE);
-    term.out = stdout;
-    term.screen = lib->newterm(nullptr, term.out, stdin);
-    if (term.screen == nullptr) {
-        const char* type = std::getenv("TERM");
-        return {nullptr, std::string("The terminal could not be started (TERM=") +
-                             (type != nullptr ? type : "") + ")."};
+    const char* type = std::getenv("TERM");
+    const std::string named = std::string("(TERM=") + (type != nullptr ? type : "") + ").";
+    auto info = loadTerminfo(type != nullptr ? type : "");
+    // A type too vague to draw on, or paper, is no terminal to start.
+    if (!info || info->flag(TermFlag::GenericType) || info->flag(TermFlag::HardCopy)) {
+        if (info && info->string(TermString::CursorAddress) == nullptr)
+            return {nullptr, "The terminal cannot place the cursor " + named};
+        return {nullptr, "The terminal could not be started " + named};
     }
-    term.active = true;
-    // curses puts the terminal back to plain colours after every refresh
-    // unless the terminal leaves attribute marks in cells (no such terminal
-    // is drawn on here); told there are none, it keeps the colours in use,
-    // so that the next refresh sends only what changed.
-    TERMINAL* cur_term = *lib->cur_term;   // the name terminfo's own macros read
-    if (magic_cookie_glitch < 0) magic_cookie_glitch = 0;
+    term.info = std::move(*info);
     // A page can only be drawn where the cursor can be placed.
-    if (capability("cup") == nullptr) {
-        restoreTerminal();
-        const char* type = std::getenv("TERM");
-        return {nullptr, std::string("The terminal cannot place the cursor (TERM=") +
-                             (type != nullptr ? type : "") + ")."};
+    if (!has(TermString::CursorAddress))
+        return {nullptr, "The terminal cannot place the cursor " + named};
+    readSize();
+    if (term.rows < ScreenRows || term.columns < ScreenColumns) {
+        return {nullptr, "The terminal is smaller than 80 x 25 (it has " +
+                             std::to_string(std::max(term.columns, 0)) + " x " +
+                             std::to_string(std::max(term.rows, 0)) + ")."};
     }
-    if (*lib->LINES < ScreenRows || *lib->COLS < ScreenColumns) {
-        restoreTerminal();
-        return {nullptr, "The terminal is smaller than 80 x 25 (it has " + std::to_string(*lib->COLS) +
-                             " x " + std::to_string(*lib->LINES) + ")."};
-    }
-    // The keys are read here, not by curses: the keypad stays in the mode
-    // the terminal has, and the decoder knows both.
-    lib->cbreak();
-    lib->noecho();
-    lib->nonl();
-    lib->intrflush(*lib->stdscr, FALSE);
-    setInputModes();
+    term.shellModesSaved = tcgetattr(STDIN_FILENO, &term.shellModes) == 0;
     term.decoder = KeyDecoder(term.utf8 ? ByteEncoding::Utf8 : ByteEncoding::Cp437, escDelay());
-
-    const char* noColour = std::getenv("NO_COLOR");
-    term.caps.monochrome = !lib->has_colors() || (noColour != nullptr && *noColour != '\0');
-    term.caps.hasBlink = capability("blink") != nullptr;
     setUpColours();
+    setUpLineDrawing();
     term.writer = makeWriter();
-    term.cursorStyle = capability("Ss");
-    term.cursorStyleEnd = capability("Se");
-    enableMouse();
+    term.cursorStyle = term.info.extendedString("Ss");
+    if (const std::string* end = term.info.extendedString("Se")) term.cursorStyleEnd = withoutPadding(*end);
+    setUpMouse();
 
-    appendRestore(MouseOff);
-    appendRestore(term.cursorStyleEnd);
-    appendRestore(capability("rmkx"));
-    appendRestore(capability("sgr0"));
-    appendRestore(capability("cnorm"));
-    appendRestore(capability("rmcup"));
+    // The restore for the signal handlers: everything leaveBytes sends but
+    // the move, which needs the size of the moment.
+    term.restoreBytes = term.mouseOff + term.cursorStyleEnd + control(TermString::KeypadLocal) +
+                        control(TermString::AttributesOff) + control(TermString::CursorNormal) +
+                        control(TermString::FullScreenOff);
+    term.active = true;
+    setProgramModes();
     installSignalHandlers(STDOUT_FILENO, STDIN_FILENO, term.restoreBytes, term.shellModes,
                           term.shellModesSaved);
     std::atexit(restoreTerminal);
+    writeOut(enterBytes());
     layOut();
 
     auto console = std::unique_ptr<TerminalConsole>(new TerminalConsole(term.caps.monochrome));
@@ -732,13 +660,13 @@ double TerminalConsole::readClockSeconds() {
 
 void TerminalConsole::bell() {
     checkPending();
-    lib->beep();
+    bellNow();
 }
 
 void TerminalConsole::tone() {
     // A terminal plays no tones: the bell stands in.
     checkPending();
-    lib->beep();
+    bellNow();
 }
 
 void TerminalConsole::endProgram(int status, const std::vector<std::string>& messageLines) {

@@ -1,6 +1,7 @@
 #pragma once
-// The console on a real terminal, through ncursesw. Only the visible page is
-// shown, and only when the program waits for input and something changed.
+// The console on a real terminal, driven by its terminfo description. Only
+// the visible page is shown, only the cells that changed, and only when the
+// program waits for input.
 
 #include <cstdint>
 #include <memory>

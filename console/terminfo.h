@@ -19,6 +19,8 @@ namespace tavorin {
 enum class TermFlag : std::uint16_t {
     AutoMargins = 1,        // am
     LateWrap = 4,           // xenl
+    GenericType = 6,        // gn: a type too vague to draw on
+    HardCopy = 7,           // hc: paper
     BackColourErase = 28,   // bce
 };
 

@@ -1,9 +1,9 @@
 #!/bin/sh
 # The layers, calls going one way: engine/ includes only itself; console/
 # only itself; screens/ the engine, the console and itself; tools/ and the
-# command-line front ends anything below them. The terminal library is
-# included by one header, for the terminal console alone; the engine's
-# writable tables by the engine alone. Any other include fails the check.
+# command-line front ends anything below them. No curses header is
+# included: the terminal is driven from its terminfo entry; the engine's
+# writable tables are included by the engine alone. Any other include fails the check.
 set -u
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$root" || exit 1
@@ -25,14 +25,10 @@ check() {  # layer allowed-layers...
 found=$( { check engine engine; check console console;
            check screens screens console engine; } 3>&1 1>&2 | wc -l)
 [ "$found" -eq 0 ] || bad=1
-curses=$(grep -rlE '#[[:space:]]*include[[:space:]]*<n?curses' engine console screens tools | sort)
-if [ "$curses" != "console/curses_library.h" ]; then
-  echo "curses must be included by console/curses_library.h alone, found in:" $curses
-  bad=1
-fi
-users=$(grep -rlE '#[[:space:]]*include[[:space:]]*"console/curses_library.h"' engine console screens tools | sort | tr '\n' ' ')
-if [ "$users" != "console/curses_library.cpp console/terminal_console.cpp " ]; then
-  echo "console/curses_library.h must be included by the terminal console alone, found in:" $users
+# The program reads terminfo itself: no curses header anywhere.
+curses=$(grep -rlE '#[[:space:]]*include[[:space:]]*<(n?curses|term)\.h>' engine console screens tools | sort)
+if [ -n "$curses" ]; then
+  echo "no curses header is included; found in:" $curses
   bad=1
 fi
 # The writable tables are the engine's own.
