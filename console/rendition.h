@@ -24,7 +24,7 @@ struct Rendition {
     friend bool operator==(const Rendition&, const Rendition&) = default;
 };
 
-// PC colour number -> curses colour number.
+// PC colour number -> the terminal's colour number (the ANSI order of setaf).
 //                                                  black blue green cyan red magenta brown white
 inline constexpr std::array<short, 8> TerminalColourOf = {0,    4,   2,    6,   1,  5,      3,    7};
 

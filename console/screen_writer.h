@@ -68,7 +68,7 @@ public:
     void forget() {
         pen_ = {};
         cursorKnown_ = false;
-        lineDrawing_ = false;   // curses leaves the set off
+        lineDrawing_ = false;   // the writer before it leaves the set off
     }
     // The pen for cells in this attribute, as the terminal would need it.
     TerminalPen penOf(std::uint8_t attr) const;

@@ -332,10 +332,12 @@ std::string cursorShapeBytes(const TextScreen& screen) {
     return out;
 }
 
-// Blank in the terminal's own colours, the cells outside the page included.
+// Blank in the terminal's own colours, the cells outside the page included,
+// and the line-drawing set off, as the writer then assumes.
 std::string clearBytes() {
     term.writer->forget();
-    return control(TermString::AttributesOff) + control(TermString::ClearScreen);
+    return control(TermString::AttributesOff) + control(TermString::LineDrawingOff) +
+           control(TermString::ClearScreen);
 }
 
 void render(const TextScreen& screen) {

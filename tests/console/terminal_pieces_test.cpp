@@ -1,4 +1,4 @@
-// The curses-free pieces of the terminal console: the mouse tracker, the
+// The pure pieces of the terminal console: the mouse tracker, the
 // attribute rendition, and what each signal does.
 
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ TEST(Rendition, PairsAreDistinctAndInRange) {
                 }
             }
         }
-        // PC blue is curses blue, PC brown curses yellow.
+        // PC blue is the terminal's blue, PC brown its yellow.
         EXPECT_EQ(coloursOfPair(1, 6, caps)[0], 4);
         EXPECT_EQ(coloursOfPair(1, 6, caps)[1], 3);
     }
