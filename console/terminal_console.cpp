@@ -74,6 +74,19 @@ constexpr std::array<char, 256> AcsLetter = [] {
     return t;
 }();
 
+// A name from outside, as an error line may show it: printable ASCII only
+// (a control byte would be obeyed by the terminal), and not too long.
+std::string shownName(const char* name) {
+    constexpr std::size_t Longest = 64;
+    std::string out;
+    for (const char* p = name; p != nullptr && *p != '\0' && out.size() < Longest; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    if (name != nullptr && std::strlen(name) > Longest) out += "...";
+    return out;
+}
+
 KeyDecoder::Millis nowMillis() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -460,7 +473,7 @@ TerminalStart TerminalConsole::start() {
     std::setlocale(LC_CTYPE, "");
     term.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     const char* type = std::getenv("TERM");
-    const std::string named = std::string("(TERM=") + (type != nullptr ? type : "") + ").";
+    const std::string named = "(TERM=" + shownName(type) + ").";
     auto info = loadTerminfo(type != nullptr ? type : "");
     // A type too vague to draw on, or paper, is no terminal to start.
     if (!info || info->flag(TermFlag::GenericType) || info->flag(TermFlag::HardCopy)) {

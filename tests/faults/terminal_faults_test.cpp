@@ -83,6 +83,35 @@ TEST(TerminalFaults, HangUpEndsTheRunAtOnce) {
     }
 }
 
+// A terminal type that cannot start gets one line naming it, status 1, and
+// nothing of the name that a terminal would obey.
+TEST(TerminalFaults, AnUnusableTerminalTypeIsNamedSafely) {
+    struct Case {
+        const char* name;
+        std::string type;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"unknown", "no-such-terminal", "(TERM=no-such-terminal)."},
+        {"a path out of the database", "../../../etc/passwd", "(TERM=../../../etc/passwd)."},
+        {"control bytes", "x\033[2J\033]0;owned\007\x9b" "31m", "(TERM=x?[2J?]0;owned??31m)."},
+        {"too long", std::string(300, 'v'), "...)."},
+        {"no cursor addressing", "dumb", "cannot place the cursor (TERM=dumb)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyOptions options;
+        options.env = {{"TERM", c.type}};
+        PtySession s(Program, options);
+        const PtyExit e = s.waitExit(5);
+        ASSERT_TRUE(e.exited);
+        EXPECT_EQ(e.status, 1);
+        EXPECT_NE(s.output().find(c.shown), std::string::npos) << s.output();
+        EXPECT_EQ(s.output().find('\033'), std::string::npos) << "an escape reached the terminal";
+        EXPECT_EQ(s.output().find('\x9b'), std::string::npos);
+    }
+}
+
 // SIGTERM: the terminal is given back (mouse reports off, normal screen,
 // cursor shown, line modes back) before the message, status 143.
 TEST(TerminalFaults, TerminateRestoresTheTerminal) {
