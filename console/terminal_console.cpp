@@ -25,6 +25,7 @@
 #include "console/cp437.h"
 #include "console/screen_writer.h"
 #include "console/key_decoder.h"
+#include "console/locale_charset.h"
 #include "console/mouse_tracker.h"
 #include "console/rendition.h"
 #include "console/terminal_signals.h"
@@ -470,8 +471,14 @@ TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {
 TerminalStart TerminalConsole::start() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return {nullptr, "Standard input or output is not a terminal."};
-    std::setlocale(LC_CTYPE, "");
-    term.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    const LocaleCharset charset = charsetOfLocaleName(characterLocaleName(
+        std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")));
+    if (charset == LocaleCharset::AskTheSystem) {
+        std::setlocale(LC_CTYPE, "");
+        term.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    } else {
+        term.utf8 = charset == LocaleCharset::Utf8;
+    }
     const char* type = std::getenv("TERM");
     const std::string named = "(TERM=" + shownName(type) + ").";
     auto info = loadTerminfo(type != nullptr ? type : "");

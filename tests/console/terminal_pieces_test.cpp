@@ -1,5 +1,5 @@
 // The pure pieces of the terminal console: the mouse tracker, the
-// attribute rendition, and what each signal does.
+// attribute rendition, what each signal does, and the locale's characters.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/locale_charset.h"
 #include "console/mouse_tracker.h"
 #include "console/rendition.h"
 #include "console/terminal_signals.h"
@@ -149,6 +150,30 @@ TEST(Rendition, PairsAreDistinctAndInRange) {
         EXPECT_EQ(coloursOfPair(1, 6, caps)[0], 4);
         EXPECT_EQ(coloursOfPair(1, 6, caps)[1], 3);
     }
+}
+
+// UTF-8 or not from the locale's name; only a name without a character
+// set is left to the system's locale files.
+TEST(LocaleCharset, TheNameTellsWhereItCan) {
+    using tavorin::LocaleCharset;
+    const std::vector<std::pair<const char*, LocaleCharset>> cases = {
+        {"C.UTF-8", LocaleCharset::Utf8},          {"en_US.UTF-8", LocaleCharset::Utf8},
+        {"de_DE.utf8", LocaleCharset::Utf8},       {"sr_RS.UTF-8@latin", LocaleCharset::Utf8},
+        {"he_IL.Utf_8", LocaleCharset::Utf8},      {"C", LocaleCharset::Other},
+        {"POSIX", LocaleCharset::Other},           {"", LocaleCharset::Other},
+        {"en_US.ISO-8859-1", LocaleCharset::Other}, {"ru_RU.KOI8-R", LocaleCharset::Other},
+        {"C.UTF-16", LocaleCharset::Other},        {"en_US.utf8x", LocaleCharset::Other},
+        {"en_US", LocaleCharset::AskTheSystem},    {"ja_JP", LocaleCharset::AskTheSystem},
+        {"de_DE@euro", LocaleCharset::AskTheSystem},
+        {"/usr/lib/locale/x.UTF-8", LocaleCharset::AskTheSystem},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(tavorin::charsetOfLocaleName(name), expected) << name;
+    // LC_ALL over LC_CTYPE over LANG; an empty one does not count.
+    EXPECT_EQ(tavorin::characterLocaleName("C", "en_US.UTF-8", "de_DE.UTF-8"), "C");
+    EXPECT_EQ(tavorin::characterLocaleName("", "en_US.UTF-8", "C"), "en_US.UTF-8");
+    EXPECT_EQ(tavorin::characterLocaleName(nullptr, nullptr, "he_IL.UTF-8"), "he_IL.UTF-8");
+    EXPECT_EQ(tavorin::characterLocaleName(nullptr, "", ""), "C");
 }
 
 TEST(TerminalSignals, EachSignalHasItsRole) {
