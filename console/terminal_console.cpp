@@ -157,6 +157,14 @@ std::string controlWith(TermString name, int a, int b = 0) {
 
 bool has(TermString name) { return term.info.string(name) != nullptr; }
 
+// All attributes off and, where colours were used, the terminal's own
+// colours back (some terminals keep them through sgr0).
+std::string plainBytes() {
+    std::string out = control(TermString::AttributesOff);
+    if (!term.caps.monochrome) out += control(TermString::OriginalPair);
+    return out;
+}
+
 // Everything in one write.
 void writeOut(const std::string& bytes) {
     std::size_t done = 0;
@@ -310,7 +318,7 @@ std::string enterBytes() {
 // line.
 std::string leaveBytes() {
     std::string out = term.mouseOff + term.cursorStyleEnd + control(TermString::KeypadLocal) +
-                      control(TermString::AttributesOff);
+                      plainBytes();
     if (has(TermString::LineDrawingOff)) out += control(TermString::LineDrawingOff);
     out += control(TermString::CursorNormal);
     out += controlWith(TermString::CursorAddress, std::max(term.rows - 1, 0), 0);
@@ -350,8 +358,7 @@ std::string cursorShapeBytes(const TextScreen& screen) {
 // and the line-drawing set off, as the writer then assumes.
 std::string clearBytes() {
     term.writer->forget();
-    return control(TermString::AttributesOff) + control(TermString::LineDrawingOff) +
-           control(TermString::ClearScreen);
+    return plainBytes() + control(TermString::LineDrawingOff) + control(TermString::ClearScreen);
 }
 
 void render(const TextScreen& screen) {
@@ -510,7 +517,7 @@ TerminalStart TerminalConsole::start() {
     // The restore for the signal handlers: everything leaveBytes sends but
     // the move, which needs the size of the moment.
     term.restoreBytes = term.mouseOff + term.cursorStyleEnd + control(TermString::KeypadLocal) +
-                        control(TermString::AttributesOff) + control(TermString::CursorNormal) +
+                        plainBytes() + control(TermString::CursorNormal) +
                         control(TermString::FullScreenOff);
     term.active = true;
     setProgramModes();
