@@ -4,11 +4,15 @@
 // then damaged entries and names that try to leave the database.
 
 #include <dirent.h>
+#include <sys/types.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -272,6 +276,39 @@ TEST(TerminfoPlaces, OnlyPlainNamesAreLookedFor) {
     };
     EXPECT_EQ(tavorin::terminfoCandidates("xterm", places), expected);
     EXPECT_EQ(tavorin::terminfoCandidates("vt100", {}).front(), "/etc/terminfo/v/vt100");
+}
+
+// Entries from the user's own folder: a sound one is read, one that is not
+// an entry (garbage, too long, a pipe nobody writes, a folder) is passed
+// over at once and the search goes on.
+TEST(TerminfoPlaces, TheUsersFolderIsReadSafely) {
+    namespace fs = std::filesystem;
+    const std::vector<Entry> entries = installedEntries();
+    ASSERT_FALSE(entries.empty());
+    const fs::path folder = fs::temp_directory_path() / ("terminfo-test-" + std::to_string(getpid()));
+    fs::create_directories(folder / "z");
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / "z" / name, std::ios::binary) << bytes;
+    };
+    write("zgood", entries.front().bytes);
+    write("zgarbage", "\x1a\x01 this is not a compiled entry");
+    write("zlong", std::string(tavorin::MaxTerminfoBytes * 4, '\x1a'));
+    ASSERT_EQ(mkfifo((folder / "z" / "zpipe").c_str(), 0600), 0);
+    fs::create_directories(folder / "z" / "zfolder");
+    setenv("TERMINFO", folder.c_str(), 1);
+    unsetenv("TERMINFO_DIRS");
+    const auto start = std::chrono::steady_clock::now();
+    const auto good = tavorin::loadTerminfo("zgood");
+    ASSERT_TRUE(good.has_value());
+    EXPECT_EQ(good->names, parseTerminfo(entries.front().bytes)->names);
+    for (const char* bad : {"zgarbage", "zlong", "zpipe", "zfolder", "zmissing"})
+        EXPECT_FALSE(tavorin::loadTerminfo(bad).has_value()) << bad;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "a read waited";
+    // A name found here first, before the system's own.
+    fs::create_directories(folder / "x");
+    std::ofstream(folder / "x" / "xterm", std::ios::binary) << entries.front().bytes;
+    EXPECT_EQ(tavorin::loadTerminfo("xterm")->names, good->names);
+    fs::remove_all(folder);
 }
 
 }  // namespace
