@@ -1,6 +1,7 @@
 // Everything a user can type, fed with arbitrary bytes: the line editor as a
 // state machine and on a console, field splitting, the number reader and the
-// date readers of the screens. Each check aborts on the first broken rule,
+// date readers of the screens; and what a user's own terminfo folder may
+// hold: a compiled entry and its control strings. Each check aborts on the first broken rule,
 // which libFuzzer reports as a crash with the input that caused it.
 //
 // Built with -fsanitize=fuzzer by `make fuzz`; input_replay.cpp gives the same
@@ -19,6 +20,7 @@
 #include "console/line_input.h"
 #include "console/memory_console.h"
 #include "console/menu_mouse.h"
+#include "console/terminfo.h"
 #include "console/mouse_tracker.h"
 #include "screens/windows.h"
 #include "engine/engine.h"
@@ -370,6 +372,18 @@ void checkMenuMotion(std::string_view data) {
     }
 }
 
+// A terminal description from the user's folder: read or refused, never
+// past its end; its control strings expand to a bounded text.
+void checkTerminfo(std::string_view bytes) {
+    if (const auto entry = parseTerminfo(bytes)) {
+        for (const auto& s : entry->strings) FUZZ_CHECK(!s || s->size() < bytes.size());
+        for (const auto& cap : entry->extended) FUZZ_CHECK(cap.name.size() < bytes.size());
+    }
+    const std::string out = expandControl(bytes, {24, 79, -1, 1000000, 0, 7, 255, 3, 9});
+    // Each character of the control gives at most one conversion's text.
+    FUZZ_CHECK(out.size() <= bytes.size() * 2048 + 1);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool tables = (loadCalendarTables(), true);
     (void)tables;
@@ -384,5 +398,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkConversionScreen(bytes, false);
     checkKeyDecoder(bytes);
     checkMenuMotion(bytes);
+    checkTerminfo(bytes);
     return 0;
 }
