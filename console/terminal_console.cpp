@@ -79,12 +79,13 @@ constexpr std::array<char, 256> AcsLetter = [] {
 // (a control byte would be obeyed by the terminal), and not too long.
 std::string shownName(const char* name) {
     constexpr std::size_t Longest = 64;
+    const std::string_view text = name != nullptr ? name : "";
     std::string out;
-    for (const char* p = name; p != nullptr && *p != '\0' && out.size() < Longest; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    for (const char ch : text.substr(0, Longest)) {
+        const auto c = static_cast<unsigned char>(ch);
+        out += c >= 0x20 && c < 0x7F ? ch : '?';
     }
-    if (name != nullptr && std::strlen(name) > Longest) out += "...";
+    if (text.size() > Longest) out += "...";
     return out;
 }
 
@@ -224,7 +225,7 @@ TerminalCodes::Glyph glyphBytes(std::uint8_t g) {
         return out;
     }
     const char letter = AcsLetter[g];
-    if (letter != 0 && has(TermString::LineDrawingOn)) {
+    if (letter != 0) {
         const char shown = term.lineDrawing[static_cast<unsigned char>(letter) & 0x7F];
         if (shown != 0) return {std::string(1, shown), true};
     }
@@ -295,9 +296,10 @@ void setUpMouse() {
     term.mouseOff = MouseOff + expandControl(buttons, {0});
 }
 
+// The terminal's line-drawing characters, where it can switch to them.
 void setUpLineDrawing() {
     const std::string* pairs = term.info.string(TermString::LineDrawingPairs);
-    if (pairs == nullptr) return;
+    if (pairs == nullptr || !has(TermString::LineDrawingOn)) return;
     for (std::size_t i = 0; i + 1 < pairs->size(); i += 2) {
         const auto letter = static_cast<unsigned char>((*pairs)[i]);
         const char shown = (*pairs)[i + 1];
@@ -314,14 +316,14 @@ std::string enterBytes() {
            term.mouseOn;
 }
 
-// Out of it: the keypad in the mode a shell expects, the cursor on the last
-// line.
-std::string leaveBytes() {
+// Out of it: mouse reports and cursor style off, the keypad in the mode a
+// shell expects, plain colours, the cursor shown and, where the size of the
+// moment is known, on the last line.
+std::string leaveBytes(bool toLastLine) {
     std::string out = term.mouseOff + term.cursorStyleEnd + control(TermString::KeypadLocal) +
-                      plainBytes();
-    if (has(TermString::LineDrawingOff)) out += control(TermString::LineDrawingOff);
-    out += control(TermString::CursorNormal);
-    out += controlWith(TermString::CursorAddress, std::max(term.rows - 1, 0), 0);
+                      plainBytes() + control(TermString::LineDrawingOff) +
+                      control(TermString::CursorNormal);
+    if (toLastLine) out += controlWith(TermString::CursorAddress, std::max(term.rows - 1, 0), 0);
     out += control(TermString::FullScreenOff);
     return out;
 }
@@ -331,7 +333,7 @@ void restoreTerminal() {
     if (!term.active) return;
     term.active = false;
     disarmRestore();
-    writeOut(leaveBytes());
+    writeOut(leaveBytes(true));
     setShellModes();
 }
 
@@ -371,7 +373,6 @@ void render(const TextScreen& screen) {
             bytes += controlWith(TermString::CursorAddress, 0, 0);
             bytes += std::string_view(TooSmallNotice)
                          .substr(0, static_cast<std::size_t>(std::max(term.columns, 0)));
-            term.writer->forget();
             term.repaintAll = false;
             writeOut(bytes);
         }
@@ -458,7 +459,7 @@ void resumeTerminal() {
 }
 
 void suspendNow() {
-    writeOut(leaveBytes());
+    writeOut(leaveBytes(true));
     setShellModes();
     signal(SIGTSTP, SIG_DFL);
     raise(SIGTSTP);
@@ -514,11 +515,9 @@ TerminalStart TerminalConsole::start() {
     if (const std::string* end = term.info.extendedString("Se")) term.cursorStyleEnd = withoutPadding(*end);
     setUpMouse();
 
-    // The restore for the signal handlers: everything leaveBytes sends but
-    // the move, which needs the size of the moment.
-    term.restoreBytes = term.mouseOff + term.cursorStyleEnd + control(TermString::KeypadLocal) +
-                        plainBytes() + control(TermString::CursorNormal) +
-                        control(TermString::FullScreenOff);
+    // The restore for the signal handlers, made now: all but the move,
+    // which needs the size of the moment.
+    term.restoreBytes = leaveBytes(false);
     term.active = true;
     setProgramModes();
     installSignalHandlers(STDOUT_FILENO, STDIN_FILENO, term.restoreBytes, term.shellModes,

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int LegacyMagic = 0432;     // numbers in 16 bits
 constexpr int WideNumberMagic = 01036; // numbers in 32 bits
+// A number below 0 is absent (-1) or cancelled (-2): both read as absent.
 constexpr int Absent = -1;
-constexpr int Cancelled = -2;
 
 // The system's places, as Debian's ncurses has them.
 constexpr std::array<const char*, 3> SystemPlaces = {"/etc/terminfo", "/lib/terminfo",
@@ -67,11 +67,16 @@ struct Reader {
 
 // The NUL-ended string at an offset of a string table; nothing for an
 // absent or cancelled one, or one that runs off the table.
-std::optional<std::string> stringAt(std::string_view table, int offset) {
+std::optional<std::string_view> stringAt(std::string_view table, int offset) {
     if (offset < 0 || static_cast<std::size_t>(offset) >= table.size()) return std::nullopt;
     const std::size_t end = table.find('\0', static_cast<std::size_t>(offset));
     if (end == std::string_view::npos) return std::nullopt;
-    return std::string(table.substr(static_cast<std::size_t>(offset), end - offset));
+    return table.substr(static_cast<std::size_t>(offset), end - offset);
+}
+
+std::optional<std::string> stringCopyAt(std::string_view table, int offset) {
+    const auto text = stringAt(table, offset);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 // A count from a header: never negative, and never more than the bytes
@@ -84,11 +89,11 @@ void readExtended(Reader& r, bool wideNumbers, Terminfo& entry) {
     const int flagCount = r.i16();
     const int numberCount = r.i16();
     const int stringCount = r.i16();
-    const int itemCount = r.i16();
+    r.i16();   // the table's items, values and names: the counts above tell them
     const int tableSize = r.i16();
     const std::size_t limit = r.bytes.size();
     if (!r.ok || !sane(flagCount, limit) || !sane(numberCount, limit) ||
-        !sane(stringCount, limit) || !sane(itemCount, limit) || !sane(tableSize, limit))
+        !sane(stringCount, limit) || !sane(tableSize, limit))
         return;
     std::vector<bool> flags;
     for (int k = 0; k < flagCount; ++k) flags.push_back(r.byte() == 1);
@@ -112,13 +117,13 @@ void readExtended(Reader& r, bool wideNumbers, Terminfo& entry) {
         const auto name = stringAt(names, nameOffsets[static_cast<std::size_t>(k)]);
         if (!name || name->empty()) continue;
         Terminfo::Extended cap;
-        cap.name = *name;
+        cap.name = std::string(*name);
         if (k < flagCount) {
             cap.flag = flags[static_cast<std::size_t>(k)];
         } else if (k < flagCount + numberCount) {
             cap.number = std::max(numbers[static_cast<std::size_t>(k - flagCount)], Absent);
         } else {
-            cap.text = stringAt(table, valueOffsets[static_cast<std::size_t>(k - flagCount - numberCount)]);
+            cap.text = stringCopyAt(table, valueOffsets[static_cast<std::size_t>(k - flagCount - numberCount)]);
         }
         entry.extended.push_back(std::move(cap));
     }
@@ -193,13 +198,13 @@ std::optional<Terminfo> parseTerminfo(std::string_view bytes) {
     r.alignToEven();
     for (int k = 0; k < numberCount; ++k) {
         const int v = wideNumbers ? r.i32() : r.i16();
-        entry.numbers.push_back(v == Cancelled ? Absent : std::max(v, Absent));
+        entry.numbers.push_back(std::max(v, Absent));
     }
     std::vector<int> offsets;
     for (int k = 0; k < stringCount; ++k) offsets.push_back(r.i16());
     const std::string_view table = r.take(static_cast<std::size_t>(tableSize));
     if (!r.ok) return std::nullopt;
-    for (const int offset : offsets) entry.strings.push_back(stringAt(table, offset));
+    for (const int offset : offsets) entry.strings.push_back(stringCopyAt(table, offset));
     readExtended(r, wideNumbers, entry);
     return entry;
 }
