@@ -14,11 +14,13 @@
 #include "console/printer.h"
 #include "console/screen_layout.h"
 #include "scripted_console.h"
+#include "support/read_file.h"
 
 namespace tavorin {
 namespace {
 
 using testing::cells;
+using testing::readFile;
 using testing::scriptedConsole;
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -265,13 +267,6 @@ std::string samplePrintout() {
            "For:___________________________________\n\r\n" + blanks(19) + blanks(5) +
            "2150  Wednesday  March     20     \r\n" + blanks(19) + blanks(5) +
            "2151  Monday     April      7     \r\n\f";
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 struct TempDir {

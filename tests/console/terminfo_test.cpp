@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "console/terminfo.h"
+#include "support/read_file.h"
 
 #define NCURSES_NOMACROS 1
 #include <curses.h>
@@ -28,6 +29,7 @@
 namespace {
 
 using tavorin::expandControl;
+using tavorin::testing::readFile;
 using tavorin::parseTerminfo;
 using tavorin::Terminfo;
 
@@ -36,13 +38,6 @@ struct Entry {
     std::string name;
     std::string bytes;
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Every entry file under the system's terminfo folders.
 std::vector<Entry> installedEntries() {

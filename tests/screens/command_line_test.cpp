@@ -20,6 +20,7 @@
 #include "list_screens_support.h"
 #include "screens/list_text.h"
 #include "replay_harness.h"
+#include "support/read_file.h"
 
 namespace tavorin::testing {
 namespace {
@@ -36,13 +37,6 @@ struct Answer {
     }
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // A shell command line in which "tavorin" names the program; standard
 // output and error are kept apart unless the command redirects them.
 Answer shell(const std::string& command) {
@@ -57,8 +51,8 @@ Answer shell(const std::string& command) {
     const int raw = std::system(("sh " + base + "/run.sh").c_str());
     Answer answer;
     answer.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    answer.out = slurp(base + "/out");
-    answer.err = slurp(base + "/err");
+    answer.out = readFile(base + "/out");
+    answer.err = readFile(base + "/err");
     for (const char* name : {"/run.sh", "/out", "/err"}) std::remove((base + name).c_str());
     rmdir(dir);
     return answer;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/read_file.h"
+
 namespace tavorin::testing {
 
 // A fresh file that stands in for the printer; removed with the object.
@@ -26,12 +28,7 @@ public:
     PrinterFile& operator=(const PrinterFile&) = delete;
 
     const std::string& path() const { return path_; }
-    std::string bytes() const {
-        std::ifstream in(path_, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    std::string bytes() const { return tavorin::testing::readFile(path_); }
 
 private:
     std::string path_;

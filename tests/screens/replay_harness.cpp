@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "console/cp437.h"
+#include "support/read_file.h"
 
 extern char** environ;
 
@@ -27,13 +28,6 @@ std::u32string fromUtf8(std::string_view s) {
         i += length;
     }
     return out;
-}
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 std::vector<ScreenDump> parseDumps(const std::string& output, bool withAttrs) {
@@ -120,8 +114,8 @@ ReplayResult runReplay(std::string_view keys, std::vector<std::string> options) 
         result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     }
     posix_spawn_file_actions_destroy(&actions);
-    result.output = slurp(outFile);
-    result.errors = slurp(errFile);
+    result.output = readFile(outFile);
+    result.errors = readFile(errFile);
     result.dumps = parseDumps(result.output, withAttrs);
     std::remove(keyFile.c_str());
     std::remove(outFile.c_str());
