@@ -2,7 +2,6 @@
 // terminfo, what it is sent and what it sends.
 #include "console/terminal_console.h"
 
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,7 +14,6 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
