@@ -88,7 +88,7 @@ std::vector<YahrzeitEntry> yahrzeitList(const YahrzeitBasis& basis,
     for (int year = first; year <= last; ++year) {
         YahrzeitEntry entry;
         entry.date = observedDate(basis, static_cast<std::int16_t>(year));
-        const DayNumber j = toDayNumber(epochDaysOfDate(entry.date));
+        const DayNumber j = dayNumberOf(entry.date);
         entry.common = commonDateOf(j);
         entry.commonDate = makeDateText(entry.common);
         entry.commonYear = entry.common.year;
