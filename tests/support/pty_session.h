@@ -86,6 +86,8 @@ public:
     pid_t pid() const { return pid_; }
     int master() const { return master_; }
     const std::string& output() const { return output_; }
+    // When the last byte so far was read.
+    Clock::time_point lastRead() const { return lastRead_; }
 
     void send(std::string_view keys) {
         std::size_t done = 0;
@@ -164,6 +166,7 @@ private:
         const ssize_t n = read(master_, buffer, sizeof buffer);
         if (n <= 0) return false;
         output_.append(buffer, static_cast<std::size_t>(n));
+        lastRead_ = Clock::now();
         return true;
     }
 
@@ -171,6 +174,7 @@ private:
     int master_ = -1;
     std::string output_;
     std::size_t searchFrom_ = 0;
+    Clock::time_point lastRead_{};
 };
 
 }  // namespace tavorin::testing
