@@ -68,7 +68,7 @@ check-run:
 	@./.ci/install-packages run
 
 check-test:
-	@./.ci/install-packages run test
+	@./.ci/install-packages run test npm
 
 # Figures, not pass or fail; CI does not run them.
 bench: check-test
