@@ -1,6 +1,7 @@
 #pragma once
 // The calendar engine: pure date computation, no devices.
 
+#include "engine/birthday.h"
 #include "engine/calendar_tables.h"
 #include "engine/carried_date.h"
 #include "engine/common_date.h"
@@ -14,3 +15,4 @@
 #include "engine/weekday.h"
 #include "engine/year_structure.h"
 #include "engine/yahrzeit.h"
+#include "engine/yahrzeit_customs.h"
