@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <poll.h>
 #include <signal.h>
+#include <grp.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -62,7 +63,7 @@ public:
                 sigprocmask(SIG_BLOCK, &set, nullptr);
             }
             if (options.runAsUser >= 0 &&
-                (setgid(static_cast<gid_t>(options.runAsUser)) != 0 ||
+                (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(options.runAsUser)) != 0 ||
                  setuid(static_cast<uid_t>(options.runAsUser)) != 0))
                 _exit(126);
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
