@@ -1,7 +1,8 @@
 #!/bin/sh
 # The layers, calls going one way: engine/ includes only itself; words/
-# itself and the engine; console/ only itself; screens/ the engine, the console and itself; tools/ and the
-# command-line front ends anything below them. No curses header is
+# itself and the engine; console/ only itself; screens/ the engine, the
+# words, the console and itself; tools/ and the command-line front ends
+# anything below them. No curses header is
 # included: the terminal is driven from its terminfo entry; the engine's
 # writable tables are included by the engine alone. Any other include fails the check.
 set -u

@@ -69,6 +69,20 @@ std::string hebrewScriptDayMonth(const HebrewDate& date) {
     return out;
 }
 
+std::size_t characterCount(std::string_view text) {
+    // Every byte but the continuation bytes 10xxxxxx begins a character.
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+std::string paddedTo(std::string_view text, std::size_t columns) {
+    std::string out(text);
+    const std::size_t count = characterCount(text);
+    if (count < columns) out.append(columns - count, ' ');
+    return out;
+}
+
 std::string hebrewScriptDate(const HebrewDate& date) {
     std::string out = hebrewScriptDayMonth(date);
     out += ' ';

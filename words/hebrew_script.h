@@ -2,6 +2,7 @@
 // The calendar in Hebrew letters: numbers in gematria, the way dates are
 // written (כ״ה כסלו תשפ״ז), and the months' names. All UTF-8.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,5 +29,11 @@ std::string_view monthNameInHebrew(std::int16_t year, std::int16_t month);
 std::string hebrewScriptDate(const HebrewDate& date);
 // Day and month alone: "כ״ה כסלו".
 std::string hebrewScriptDayMonth(const HebrewDate& date);
+
+// Characters of UTF-8 text, each letter and mark one: the columns it takes
+// in a list of letters without points.
+std::size_t characterCount(std::string_view text);
+// The text with blanks behind it to `columns` characters.
+std::string paddedTo(std::string_view text, std::size_t columns);
 
 }  // namespace tavorin
