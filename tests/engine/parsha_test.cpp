@@ -187,5 +187,23 @@ TEST_F(ParshaTest, TheShabbatOnOrAfterEveryDayAndEveryCommonYear) {
     }
 }
 
+// A festival Shabbat is the same day of the same festival in the holiday list.
+TEST_F(ParshaTest, FestivalShabbatotAsTheHolidayListHasThem) {
+    for (const Schedule s : {Schedule::Diaspora, Schedule::Israel}) {
+        for (std::int16_t year = FirstReadingYear; year <= LastReadingYear; ++year) {
+            const std::vector<Holiday> holidays =
+                hebrewYearHolidays(year, s, groupBit(HolidayGroup::Festival));
+            for (const ShabbatReading& r : hebrewYearReadings(year, s)) {
+                if (!r.festival) continue;
+                const bool listed = std::any_of(holidays.begin(), holidays.end(), [&](auto& h) {
+                    return h.day == r.day && h.id == r.holiday && h.festivalDay == r.festivalDay;
+                });
+                ASSERT_TRUE(listed) << year << " " << makeDateText(commonDateOf(r.day)) << " "
+                                    << hebcalFestival(r);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavorin
