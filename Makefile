@@ -71,7 +71,7 @@ check-bench:
 	@./.ci/install-packages run test bench
 
 check-test:
-	@./.ci/install-packages run test
+	@./.ci/install-packages run test npm
 
 # Figures, not pass or fail; CI does not run them.
 bench: check-bench
