@@ -13,7 +13,7 @@ namespace tavorin {
 
 namespace {
 
-// By WeekdayRemainder.
+// By daysFromMonday, the numbering of a DayNumber mod 7.
 constexpr std::array<std::string_view, 7> WeekdayNames{
     "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Shabbat", "Sunday"};
 
@@ -206,11 +206,15 @@ std::string makeDateText(std::int16_t month, std::int16_t day, std::int16_t year
 
 std::string_view weekdayName(std::string_view text) { return weekdayName(dayNumber(text)); }
 
-std::string_view weekdayName(WeekdayRemainder r) {
-    return WeekdayNames[static_cast<std::size_t>(r)];
+std::string_view weekdayName(Weekday w) {
+    return WeekdayNames[static_cast<std::size_t>(daysFromMonday(w))];
 }
 
-std::string_view weekdayName(DayNumber j) { return weekdayName(weekdayRemainder(j)); }
+std::string_view weekdayName(DayNumber j) {
+    // The day number mod 7 is the names' own numbering.
+    const std::int32_t r = j.value() % 7;
+    return WeekdayNames[static_cast<std::size_t>(r < 0 ? r + 7 : r)];
+}
 
 std::string_view commonMonthName(std::int16_t month) {
     return month >= 1 && month <= 12 ? MonthNames[static_cast<std::size_t>(month - 1)]

@@ -46,7 +46,7 @@ std::int16_t commonMonthLength(std::int16_t month, std::int16_t year);
 std::string makeDateText(std::int16_t month, std::int16_t day, std::int16_t year);
 
 // "Monday" ... "Sunday", Saturday written "Shabbat".
-std::string_view weekdayName(WeekdayRemainder r);
+std::string_view weekdayName(Weekday w);
 std::string_view weekdayName(std::string_view text);
 std::string_view weekdayName(DayNumber j);
 // "January" ... "December", by the first two characters; empty otherwise.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/months.h"
+#include "engine/year_table.h"
 #include "engine/year_structure.h"
 
 namespace tavorin {
@@ -83,9 +84,7 @@ inline HebrewDate hebrewDateOfEpochDays(EpochDays days, int guess) {
     return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i), place.day};
 }
 
-}  // namespace
-
-EpochDays epochDaysOf(const HebrewDate& date) {
+EpochDays daysOf(const HebrewDate& date) {
     const auto i = static_cast<std::size_t>(
         std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
         FirstHebrewYear);
@@ -95,18 +94,23 @@ EpochDays epochDaysOf(const HebrewDate& date) {
     return year.newYear + MonthStartDays[year.kind][year.lengthClass][month] + day - 1;
 }
 
-DayNumber dayNumberOf(const HebrewDate& date) { return toDayNumber(epochDaysOf(date)); }
+}  // namespace
+
+
+std::int32_t epochDaysOf(const HebrewDate& date) { return daysOf(date).value(); }
+
+DayNumber dayNumberOf(const HebrewDate& date) { return toDayNumber(daysOf(date)); }
 
 [[gnu::flatten]] CommonDate hebrewToCommonDate(const HebrewDate& date) {
     // A Hebrew year begins in the autumn of the common year 3761 lower.
     const auto yearBefore = static_cast<std::int16_t>(
         std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
         HebrewYearOffset - 1);
-    return commonDateOf(toDayNumber(epochDaysOf(date)), yearBefore);
+    return commonDateOf(dayNumberOf(date), yearBefore);
 }
 
 CommonDateText hebrewToCommon(const HebrewDate& date) {
-    return dateFromDayNumber(toDayNumber(epochDaysOf(date)));
+    return dateFromDayNumber(dayNumberOf(date));
 }
 
 HebrewDate hebrewDateOf(DayNumber j) {

@@ -1,6 +1,6 @@
 #pragma once
-// Conversion between the calendars. Both directions meet in EpochDays, the
-// count of days since 1 Tishri 5660.
+// Conversion between the calendars. Both directions meet in the count of
+// days since 1 Tishri 5660 (epochDaysOf).
 
 #include <string>
 
@@ -21,7 +21,8 @@ void commonToHebrew(std::string_view text, HebrewDate& date);
 HebrewDate commonToHebrew(std::string_view text);
 HebrewDate commonToHebrew(const CommonDate& date);
 HebrewDate hebrewDateOf(DayNumber j);
-EpochDays epochDaysOf(const HebrewDate& date);
+// Days since 1 Tishri 5660, which is day 0.
+std::int32_t epochDaysOf(const HebrewDate& date);
 DayNumber dayNumberOf(const HebrewDate& date);
 CommonDateText hebrewToCommon(const HebrewDate& date);
 CommonDate hebrewToCommonDate(const HebrewDate& date);

@@ -1,9 +1,9 @@
 #pragma once
-// The two counts of days: the Julian Day Number of a common date, and the
-// days since 1 Tishri 5660 on which the Hebrew conversions work. Each is its
-// own type, so that one is never taken for the other. Days between two of
-// the same kind are a plain number, a plain number of days moves one, and
-// the way from one kind to the other goes through EpochDayNumber.
+// Counts of days, each kind its own type so that one is never taken for
+// another or for a plain number: the Julian Day Number of a common date
+// here, and the conversions' own count (engine/year_table.h). Days between
+// two of the same kind are a plain number, and a plain number of days moves
+// one.
 
 #include <compare>
 #include <cstdint>
@@ -47,13 +47,8 @@ private:
 
 // Julian Day Number of a common date.
 using DayNumber = DayCount<struct DayNumberKind>;
-// Days since 1 Tishri 5660, which is day 0.
-using EpochDays = DayCount<struct EpochDaysKind>;
 
-// Tuesday 1899-09-05, 1 Tishri 5660.
+// Tuesday 1899-09-05, 1 Tishri 5660, from which the conversions count.
 inline constexpr DayNumber EpochDayNumber{2414903};
-
-constexpr DayNumber toDayNumber(EpochDays days) { return EpochDayNumber + days.value(); }
-constexpr EpochDays toEpochDays(DayNumber j) { return EpochDays{j - EpochDayNumber}; }
 
 }  // namespace tavorin

@@ -65,7 +65,7 @@ std::int16_t ruleMonthOf(std::int16_t year, std::int16_t t) {
 }
 
 bool isShabbat(const HebrewDate& date) {
-    return weekdayRemainder(dayNumberOf(date)) == WeekdayRemainder::Shabbat;
+    return weekdayOf(dayNumberOf(date)) == Weekday::Shabbat;
 }
 
 // An observance whose day is Shabbat and that has a move goes to the move's

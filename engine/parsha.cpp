@@ -67,7 +67,7 @@ std::optional<FestivalDay> festivalOn(const HebrewDate& date, Schedule schedule)
 // Free Shabbatot from 1 Tishri of the year to the eve of Sukkot: the days
 // of Rosh Hashana and Yom Kippur read their own portions. One or two.
 int tishriFreeShabbatot(std::int16_t year) {
-    const DayNumber newYear = toDayNumber(newYearDay(year));
+    const DayNumber newYear = newYearDay(year);
     int free = 0;
     for (DayNumber day = newYear + daysToShabbat(newYear); day < newYear + 14; day += 7) {
         const std::int32_t date = day - newYear + 1;
@@ -132,8 +132,8 @@ private:
 std::vector<ShabbatReading> hebrewYearReadings(std::int16_t year, Schedule schedule) {
     year = std::clamp(year, FirstReadingYear, LastReadingYear);
     const auto nextYear = static_cast<std::int16_t>(year + 1);
-    const DayNumber start = toDayNumber(newYearDay(year));
-    const DayNumber end = toDayNumber(newYearDay(nextYear));
+    const DayNumber start = newYearDay(year);
+    const DayNumber end = newYearDay(nextYear);
 
     std::vector<ShabbatReading> list;
     list.reserve(56);

@@ -1,8 +1,9 @@
 #pragma once
-// The two numberings of the days of the week, each its own type so that
-// they are never mixed: the year rules and the month grids count 1 Sunday
-// to 7 Shabbat, and a DayNumber mod 7 counts 0 Monday to 6 Sunday, which is
-// how the weekday names are kept. Weekdays are compared as numbers.
+// The days of the week, one type. It is numbered 1 Sunday to 7 Shabbat, as
+// the year rules and the month grids count; the other numbering, 0 Monday
+// to 6 Sunday as a DayNumber mod 7 gives it (and as the weekday names are
+// kept), is an accessor. Weekdays are compared as themselves, never as
+// numbers.
 
 #include <cstdint>
 
@@ -14,12 +15,10 @@ enum class Weekday : std::int16_t {
     Sunday = 1, Monday, Tuesday, Wednesday, Thursday, Friday, Shabbat
 };
 
-enum class WeekdayRemainder : std::int16_t {
-    Monday = 0, Tuesday, Wednesday, Thursday, Friday, Shabbat, Sunday
-};
-
 // 1 Sunday to 7 Shabbat.
-constexpr std::int16_t weekdayNumber(Weekday w) { return static_cast<std::int16_t>(w); }
+constexpr int weekdayNumber(Weekday w) { return static_cast<int>(w); }
+// 0 Monday to 6 Sunday.
+constexpr int daysFromMonday(Weekday w) { return (weekdayNumber(w) + 5) % 7; }
 
 // The weekday of a day counted, not below 0, from a Sunday numbered 1, as
 // the molad counts its days: 0 and 7 are Shabbat.
@@ -35,18 +34,8 @@ constexpr Weekday nextWeekday(Weekday w) {
     return w == Weekday::Shabbat ? Weekday::Sunday : static_cast<Weekday>(weekdayNumber(w) + 1);
 }
 
-// From the DayNumber numbering: Monday 0 is 2, Sunday 6 is 1.
-constexpr Weekday weekdayOf(WeekdayRemainder r) {
-    return static_cast<Weekday>((static_cast<std::int16_t>(r) + 1) % 7 + 1);
-}
-
-// The weekday of a day: its DayNumber mod 7, and the same numbered from
-// Sunday. In the header, so that a caller that drops the weekday drops the
-// work.
-constexpr WeekdayRemainder weekdayRemainder(DayNumber j) {
-    const std::int32_t r = j.value() % 7;
-    return static_cast<WeekdayRemainder>(r < 0 ? r + 7 : r);
-}
+// The weekday of a day. In the header, so that a caller that drops the
+// weekday drops the work.
 constexpr Weekday weekdayOf(DayNumber j) {
     // One remainder and no second: -6 to 6 with 0 a Monday, moved to 2 to 8
     // and 8, a Sunday, taken back a week.
@@ -55,8 +44,9 @@ constexpr Weekday weekdayOf(DayNumber j) {
     return static_cast<Weekday>(w > 7 ? w - 7 : w);
 }
 
-static_assert(weekdayOf(WeekdayRemainder::Monday) == Weekday::Monday);
-static_assert(weekdayOf(WeekdayRemainder::Shabbat) == Weekday::Shabbat);
-static_assert(weekdayOf(WeekdayRemainder::Sunday) == Weekday::Sunday);
+static_assert(daysFromMonday(Weekday::Monday) == 0 && daysFromMonday(Weekday::Shabbat) == 5 &&
+              daysFromMonday(Weekday::Sunday) == 6);
+static_assert(weekdayOf(DayNumber{0}) == Weekday::Monday &&
+              weekdayOf(DayNumber{-1}) == Weekday::Sunday);
 
 }  // namespace tavorin

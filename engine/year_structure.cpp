@@ -1,5 +1,7 @@
 #include "engine/year_structure.h"
 
+#include "engine/year_table.h"
+
 #include <array>
 #include <cstddef>
 
@@ -74,9 +76,9 @@ constexpr YearRecords Records = [] {
 HebrewYearInfo hebrewYearInfo(std::int16_t year) {
     const auto months = static_cast<std::int16_t>(12 + isLeapYear(year));
     if (year >= FirstHebrewYear && year < LastTableYear) {
-        const EpochDays start = newYearDay(year);
+        const DayNumber start = newYearDay(year);
         const auto length = static_cast<std::int16_t>(newYearDay(static_cast<std::int16_t>(year + 1)) - start);
-        return HebrewYearInfo{length, months, weekdayOf(toDayNumber(start))};
+        return HebrewYearInfo{length, months, weekdayOf(start)};
     }
     const Weekday w0 = weekdayOfMolad(newYearMolad(year));
     const Weekday w1 = weekdayOfMolad(newYearMolad(static_cast<std::int16_t>(year + 1)));
@@ -85,9 +87,9 @@ HebrewYearInfo hebrewYearInfo(std::int16_t year) {
 
 const YearRecords& yearRecords() { return Records; }
 
-EpochDays newYearDay(std::int16_t year) {
+DayNumber newYearDay(std::int16_t year) {
     const int i = year < FirstHebrewYear ? 0 : year > LastTableYear ? LastTableYear - FirstHebrewYear : year - FirstHebrewYear;
-    return NewYearDays[static_cast<std::size_t>(i)];
+    return toDayNumber(NewYearDays[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace tavorin

@@ -108,20 +108,8 @@ HebrewYearInfo hebrewYearInfo(std::int16_t year);
 // in a table: 5660 to the year after it.
 inline constexpr std::int16_t LastConvertibleYear = LastHebrewYear + 2;
 inline constexpr std::int16_t LastTableYear = LastConvertibleYear + 1;
-// EpochDays of 1 Tishri of the year, for 5660 to LastTableYear; a year
-// outside gives the nearer end.
-EpochDays newYearDay(std::int16_t year);
-
-// What the conversions need of a year, for 5660 to LastTableYear at index
-// year - 5660: its 1 Tishri, its kind (1 leap) and its length class (0
-// deficient, 1 regular, 2 complete; of LastTableYear, 0).
-struct YearRecord {
-    EpochDays newYear{};
-    std::uint8_t kind = 0;
-    std::uint8_t lengthClass = 0;
-};
-inline constexpr std::size_t YearRecordCount = LastTableYear - FirstHebrewYear + 1;
-using YearRecords = std::array<YearRecord, YearRecordCount>;
-const YearRecords& yearRecords();
+// 1 Tishri of the year, for 5660 to LastTableYear; a year outside gives the
+// nearer end.
+DayNumber newYearDay(std::int16_t year);
 
 }  // namespace tavorin

@@ -32,5 +32,11 @@ if [ -n "$curses" ]; then
   echo "no curses header is included; found in:" $curses
   bad=1
 fi
+# The conversions' own count of days and year table stay in the engine.
+own=$(grep -rlE '#[[:space:]]*include[[:space:]]*"engine/year_table.h"' $(ls -d words console screens cli tools 2>/dev/null) | sort)
+if [ -n "$own" ]; then
+  echo "engine/year_table.h is the engine's own, included by:" $own
+  bad=1
+fi
 [ $bad -eq 0 ] && echo "PASS: layers one way"
 exit $bad

@@ -24,30 +24,27 @@ TEST(DayNumberTest, KnownDaysBothWays) {
         EXPECT_EQ(dateFromDayNumber(c.j), c.text);
         EXPECT_EQ(weekdayName(c.text), c.weekday) << c.text;
         EXPECT_EQ(weekdayOf(c.j), c.w) << c.text;
-        EXPECT_EQ(weekdayOf(weekdayRemainder(c.j)), c.w) << c.text;
+        EXPECT_EQ(weekdayName(c.w), c.weekday) << c.text;
+        EXPECT_EQ(daysFromMonday(c.w), (c.j.value() % 7)) << c.text;
     }
     // Day number 0 is a Monday, and the days before it keep the week.
     EXPECT_EQ(weekdayOf(DayNumber{0}), Weekday::Monday);
     EXPECT_EQ(weekdayOf(DayNumber{-1}), Weekday::Sunday);
     EXPECT_EQ(weekdayOf(DayNumber{-2}), Weekday::Shabbat);
     EXPECT_EQ(weekdayName(DayNumber{-2}), "Shabbat");
-    EXPECT_EQ(toDayNumber(EpochDays{0}), DayNumber{2414903});
-    EXPECT_EQ(toEpochDays(DayNumber{2451545}), EpochDays{2451545 - 2414903});
 }
 
-// The two day counts and the two weekday numberings do not mix: neither
-// takes a plain number or the other kind without a named step.
+// The two day counts do not mix, and a weekday is no number: neither takes
+// a plain number or the other kind without a named step.
 template <class A, class B>
 concept Addable = requires(A a, B b) { a + b; };
 template <class A, class B>
 concept Comparable = requires(A a, B b) { a == b; };
-static_assert(!Addable<DayNumber, EpochDays> && !Addable<EpochDays, DayNumber>);
 static_assert(!Addable<DayNumber, DayNumber>);
-static_assert(!Comparable<DayNumber, EpochDays> && !Comparable<DayNumber, std::int32_t>);
+static_assert(!Comparable<DayNumber, std::int32_t>);
 static_assert(!std::is_convertible_v<std::int32_t, DayNumber> &&
               !std::is_convertible_v<DayNumber, std::int32_t>);
-static_assert(!std::is_convertible_v<DayNumber, EpochDays>);
-static_assert(!Comparable<Weekday, WeekdayRemainder> && !Comparable<Weekday, int>);
+static_assert(!Comparable<Weekday, int> && !std::is_convertible_v<Weekday, int>);
 // As cheap to pass as the number.
 static_assert(sizeof(DayNumber) == sizeof(std::int32_t) &&
               std::is_trivially_copyable_v<DayNumber>);

@@ -23,9 +23,11 @@ TEST(ConversionTest, CommonToHebrewCases) {
 }
 
 TEST(ConversionTest, EpochDaysAndHebrewToCommon) {
-    EXPECT_EQ(epochDaysOf({1, 5660, 1}), EpochDays{0});
-    EXPECT_EQ(epochDaysOf({1, 5670, 1}), EpochDays{3663});
-    EXPECT_EQ(epochDaysOf({1, 5960, 1}), EpochDays{109589});
+    EXPECT_EQ(epochDaysOf({1, 5660, 1}), 0);
+    EXPECT_EQ(epochDaysOf({1, 5670, 1}), 3663);
+    EXPECT_EQ(epochDaysOf({1, 5960, 1}), 109589);
+    EXPECT_EQ(dayNumberOf({1, 5660, 1}), EpochDayNumber);
+    EXPECT_EQ(dayNumberOf({1, 5660, 1}), DayNumber{2414903});
     EXPECT_EQ(hebrewToCommon({1, 5660, 1}), "09-05-1899");
     EXPECT_EQ(hebrewToCommon({7, 5752, 14}), "03-19-1992");
     EXPECT_EQ(hebrewToCommon({1, 5750, 1}), "09-30-1989");
@@ -109,7 +111,7 @@ TEST(ConversionTest, NewYearTableAgreesWithTheDecadesAndTheMolad) {
         80383, 84016, 87677, 91338, 94971, 98632, 102295, 105928, 109589};
     for (std::size_t k = 0; k < std::size(decades); ++k) {
         EXPECT_EQ(newYearDay(static_cast<std::int16_t>(FirstHebrewYear + 10 * k)),
-                  EpochDays{decades[k]}) << k;
+                  EpochDayNumber + decades[k]) << k;
     }
     const auto weekdayOfNewYear = [](std::int16_t year) {
         MoladTime molad = splitParts(moladOfYear(year));

@@ -233,8 +233,8 @@ TEST_P(HebcalComparison, EveryHebrewYearHasHebcalsDays) {
             ours.insert(keyOf(h));
         }
     }
-    expectSameDays(ours, hebcal, schedule, toDayNumber(newYearDay(FirstHebrewYear)),
-                   toDayNumber(newYearDay(LastHebrewYear + 1)) - 1);
+    expectSameDays(ours, hebcal, schedule, newYearDay(FirstHebrewYear),
+                   newYearDay(LastHebrewYear + 1) - 1);
 }
 
 TEST_P(HebcalComparison, EveryCommonYearHasHebcalsDays) {

@@ -138,7 +138,7 @@ TEST_F(ParshaTest, EveryShabbatOfEveryYearAsHebcalReadsIt) {
         // Nothing hebcal reads is missed: as many portions on each side.
         std::size_t hebcalPortions = 0;
         for (const auto& [day, names] : oracle.portions) {
-            if (day < toDayNumber(newYearDay(LastReadingYear + 1))) hebcalPortions += names.size();
+            if (day < newYearDay(LastReadingYear + 1)) hebcalPortions += names.size();
         }
         EXPECT_EQ(portions, hebcalPortions);
         EXPECT_EQ(differences, 0);

@@ -162,8 +162,8 @@ TEST_F(SweepTest, EveryYearsLengthAndNewYearWeekday) {
     for (int y = 5660; y <= 5961; ++y) {
         const auto year = static_cast<std::int16_t>(y);
         const HebrewYearInfo info = hebrewYearInfo(year);
-        const DayNumber start = toDayNumber(epochDaysOf({1, year, 1}));
-        const DayNumber next = toDayNumber(epochDaysOf({1, static_cast<std::int16_t>(y + 1), 1}));
+        const DayNumber start = dayNumberOf({1, year, 1});
+        const DayNumber next = dayNumberOf({1, static_cast<std::int16_t>(y + 1), 1});
         ASSERT_EQ(next - start, info.length) << y;
         // Day numbers count Monday as 0; the year structure counts Sunday as 1.
         ASSERT_EQ(static_cast<Weekday>((start.value() + 1) % 7 + 1), info.weekday) << y;
