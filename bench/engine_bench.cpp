@@ -218,7 +218,7 @@ void EngineObservancesOfYear(benchmark::State& state) {
 // A printed yahrzeit list: 50 years from a death on 30 Heshvan 5759.
 void EngineYahrzeitList(benchmark::State& state) {
     range();
-    const YahrzeitBasis basis = makeYahrzeitBasis(HebrewDate{2, 5759, 30});
+    const YahrzeitBasis basis = makeYahrzeitBasis(HebrewDate{2, 30, 5759});
     for (auto _ : state) benchmark::DoNotOptimize(yahrzeitList(basis, 1999, 50));
 }
 

@@ -8,11 +8,11 @@ namespace tavorin {
 
 namespace {
 
-constexpr std::int16_t Heshvan = HeshvanNumber;
-constexpr std::int16_t Kislev = KislevNumber;
-constexpr std::int16_t Tevet = 4;
-constexpr std::int16_t AdarI = 6;    // Adar in a common year
-constexpr std::int16_t AdarII = 7;   // Nisan in a common year
+constexpr int Heshvan = HeshvanNumber;
+constexpr int Kislev = KislevNumber;
+constexpr int Tevet = 4;
+constexpr int AdarI = 6;    // Adar in a common year
+constexpr int AdarII = 7;   // Nisan in a common year
 
 }  // namespace
 
@@ -22,15 +22,15 @@ constexpr std::int16_t AdarII = 7;   // Nisan in a common year
 // Adar I is kept in Adar of a common year and a 30 Adar I then on 1 Nisan,
 // and that a 30 Heshvan or 30 Kislev in a year whose month is short moves
 // to the 1st of the next month.
-HebrewDate birthdayDate(const HebrewDate& birth, std::int16_t year) {
+HebrewDate birthdayDate(const HebrewDate& birth, int year) {
     const bool leapBirth = isLeapYear(birth.year) != 0;
     const bool leapYear = isLeapYear(year) != 0;
     // The month as numbered in a common year: a leap year's Adar II to Elul
     // one lower, Adar II itself as Adar.
-    std::int16_t month = leapBirth && birth.month >= AdarII
-                             ? static_cast<std::int16_t>(birth.month - 1)
+    int month = leapBirth && birth.month >= AdarII
+                             ? (birth.month - 1)
                              : birth.month;
-    HebrewDate date{month, year, birth.day};
+    HebrewDate date{month, birth.day, year};
     const bool inAdarI = leapBirth && birth.month == AdarI;
     if (month == AdarI) {
         // Adar of a common year or Adar II: the last Adar of the year.
@@ -56,7 +56,7 @@ HebrewDate birthdayDate(const HebrewDate& birth, std::int16_t year) {
 }
 
 KeptDates keptDates(Occasion occasion, YahrzeitCustom custom, const HebrewDate& origin,
-                    std::int16_t year) {
+                    int year) {
     if (occasion == Occasion::Yahrzeit) return customYahrzeitDates(custom, origin, year);
     KeptDates kept;
     kept.dates[kept.count++] = birthdayDate(origin, year);
@@ -64,14 +64,14 @@ KeptDates keptDates(Occasion occasion, YahrzeitCustom custom, const HebrewDate& 
 }
 
 std::vector<YahrzeitEntry> keptDateList(Occasion occasion, YahrzeitCustom custom,
-                                        const HebrewDate& origin, std::int16_t startCommonYear,
-                                        std::int16_t count) {
+                                        const HebrewDate& origin, int startCommonYear,
+                                        int count) {
     std::vector<YahrzeitEntry> list;
     const ListYears years = listYears(origin.year, startCommonYear, count);
     if (years.last < years.first) return list;
     list.reserve(static_cast<std::size_t>(years.last - years.first + 1));
     for (int year = years.first; year <= years.last; ++year) {
-        const KeptDates kept = keptDates(occasion, custom, origin, static_cast<std::int16_t>(year));
+        const KeptDates kept = keptDates(occasion, custom, origin, year);
         for (std::size_t i = 0; i < kept.count; ++i) list.push_back(keptEntry(kept.dates[i]));
     }
     return list;

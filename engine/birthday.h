@@ -15,7 +15,7 @@ namespace tavorin {
 
 // The day the birthday of someone born on the Hebrew date `birth` falls on
 // in Hebrew year `year`; a wedding anniversary follows the same rule.
-HebrewDate birthdayDate(const HebrewDate& birth, std::int16_t year);
+HebrewDate birthdayDate(const HebrewDate& birth, int year);
 
 // What a date in a family's register stands for.
 enum class Occasion : std::uint8_t { Yahrzeit, Birthday, Anniversary };
@@ -23,13 +23,13 @@ enum class Occasion : std::uint8_t { Yahrzeit, Birthday, Anniversary };
 // The days the occasion on the Hebrew date `origin` is kept on in `year`:
 // a yahrzeit by its custom, a birthday or an anniversary by birthdayDate.
 KeptDates keptDates(Occasion occasion, YahrzeitCustom custom, const HebrewDate& origin,
-                    std::int16_t year);
+                    int year);
 
 // The days kept in `count` Hebrew years from the one that begins in the
 // autumn of startCommonYear, in order; the year of the origin and those
 // before are left out, and none past LastHebrewYear is listed.
 std::vector<YahrzeitEntry> keptDateList(Occasion occasion, YahrzeitCustom custom,
-                                        const HebrewDate& origin, std::int16_t startCommonYear,
-                                        std::int16_t count);
+                                        const HebrewDate& origin, int startCommonYear,
+                                        int count);
 
 }  // namespace tavorin

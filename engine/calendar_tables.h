@@ -12,12 +12,13 @@
 
 namespace tavorin {
 
-// A Hebrew date. Month 1 is Tishri; in a leap year 6 is Adar I, 7 Adar II and
-// 13 Elul, in a common year 6 is Adar and 12 Elul.
+// A Hebrew date, its fields in the order of a CommonDate's. Month 1 is
+// Tishri; in a leap year 6 is Adar I, 7 Adar II and 13 Elul, in a common
+// year 6 is Adar and 12 Elul.
 struct HebrewDate {
-    std::int16_t month = 1;
-    std::int16_t year = 5660;
-    std::int32_t day = 1;
+    int month = 1;
+    int day = 1;
+    int year = 5660;
     friend bool operator==(const HebrewDate&, const HebrewDate&) = default;
 };
 
@@ -67,18 +68,18 @@ inline constexpr std::array<std::int16_t, 20> CycleMonths{
     0, 12, 24, 37, 49, 61, 74, 86, 99, 111, 123, 136, 148, 160, 173, 185, 197, 210, 222, 235};
 
 struct MoladTime {
-    std::int16_t year = 0;
+    int year = 0;
     std::int32_t day = 0;     // days; reduced, the Weekday (normalizeWeekday)
-    std::int16_t hour = 0;    // 0 to 23, counted from 6 p.m. of the evening before
-    std::int16_t parts = 0;   // 0 to 1079
+    int hour = 0;    // 0 to 23, counted from 6 p.m. of the evening before
+    int parts = 0;   // 0 to 1079
     friend bool operator==(const MoladTime&, const MoladTime&) = default;
 };
 
-inline constexpr std::int16_t FirstHebrewYear = 5660;
-inline constexpr std::int16_t LastHebrewYear = 5960;
-inline constexpr std::int16_t FirstCommonYear = 1900;
-inline constexpr std::int16_t LastCommonYear = 2200;
-inline constexpr std::int16_t HebrewYearOffset = 3760;
+inline constexpr int FirstHebrewYear = 5660;
+inline constexpr int LastHebrewYear = 5960;
+inline constexpr int FirstCommonYear = 1900;
+inline constexpr int LastCommonYear = 2200;
+inline constexpr int HebrewYearOffset = 3760;
 
 // The molad computation starts from Tishri of 5644, the first year of a
 // cycle: Tuesday, 0 hours, 879 parts.
@@ -87,19 +88,19 @@ inline constexpr MoladTime BaseMolad{5644, 3, 0, 879};
 // 1 when the year has 13 months; used directly as the month-table kind.
 // Leap years are years 3, 6, 8, 11, 14, 17 and 19 of the cycle: remainders
 // 3, 6, 8, 11, 14, 17 and 0 of the year mod 19, one bit each.
-constexpr std::int16_t isLeapYear(std::int16_t year) {
+constexpr int isLeapYear(int year) {
     constexpr unsigned LeapRemainders = 1u << 0 | 1u << 3 | 1u << 6 | 1u << 8 | 1u << 11 |
                                         1u << 14 | 1u << 17;
     const int r = year % 19;
-    return static_cast<std::int16_t>(r >= 0 ? (LeapRemainders >> r) & 1u : 0u);
+    return (r >= 0 ? (LeapRemainders >> r) & 1u : 0u);
 }
 
 // The Hebrew year that ends in the autumn of the common year (1990 -> 5750).
-constexpr std::int16_t toHebrewYear(std::int16_t commonYear) {
-    return static_cast<std::int16_t>(commonYear + HebrewYearOffset);
+constexpr int toHebrewYear(int commonYear) {
+    return (commonYear + HebrewYearOffset);
 }
-constexpr std::int16_t toCommonYear(std::int16_t hebrewYear) {
-    return static_cast<std::int16_t>(hebrewYear - HebrewYearOffset);
+constexpr int toCommonYear(int hebrewYear) {
+    return (hebrewYear - HebrewYearOffset);
 }
 
 }  // namespace tavorin

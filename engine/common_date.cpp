@@ -62,8 +62,7 @@ CommonDate commonDateOfDayNumber(DayNumber j) {
     d = (t % 153) / 5 + 1;
     const std::int32_t month = m < 11 ? m + 2 : m - 10;
     const std::int32_t year = y + m / 11;
-    return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(d),
-            static_cast<std::int16_t>(year)};
+    return {month, d, year};
 }
 
 // The years around the conversions' range, 1899 to 2202, by tables worked
@@ -120,9 +119,9 @@ constexpr auto CommonDayPlaces = [] {
 }();
 }  // namespace
 
-std::int16_t monthOf(std::string_view text) { return readClampedNumber(field(text, 0, 2)); }
-std::int16_t dayOf(std::string_view text) { return readClampedNumber(field(text, 3, 2)); }
-std::int16_t yearOf(std::string_view text) {
+int monthOf(std::string_view text) { return readClampedNumber(field(text, 0, 2)); }
+int dayOf(std::string_view text) { return readClampedNumber(field(text, 3, 2)); }
+int yearOf(std::string_view text) {
     return readClampedNumber(field(text, 6, std::string_view::npos));
 }
 
@@ -132,10 +131,8 @@ CommonDate commonDateOf(std::string_view text) {
         bool digits = true;
         for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) digits = digits && isDigit(text[i]);
         if (digits) {
-            return {static_cast<std::int16_t>(digit(0) * 10 + digit(1)),
-                    static_cast<std::int16_t>(digit(3) * 10 + digit(4)),
-                    static_cast<std::int16_t>(digit(6) * 1000 + digit(7) * 100 + digit(8) * 10 +
-                                              digit(9))};
+            return {digit(0) * 10 + digit(1), digit(3) * 10 + digit(4),
+                    digit(6) * 1000 + digit(7) * 100 + digit(8) * 10 + digit(9)};
         }
     }
     return {monthOf(text), dayOf(text), yearOf(text)};
@@ -165,12 +162,12 @@ CommonDate commonDateOf(DayNumber j) {
         if (YearStarts[i].january1 > j) --i;
         const YearStart& year = YearStarts[i];
         const MonthDayOfYear place = CommonDayPlaces[year.leap][static_cast<std::size_t>(j - year.january1)];
-        return {place.month, place.day, static_cast<std::int16_t>(TableFirstYear + i)};
+        return {place.month, place.day, static_cast<int>(TableFirstYear + i)};
     }
     return commonDateOfDayNumber(j);
 }
 
-CommonDate commonDateOf(DayNumber j, std::int16_t yearBefore) {
+CommonDate commonDateOf(DayNumber j, int yearBefore) {
     const int i = yearBefore - TableFirstYear;
     if (i < 0 || i > TableYears - 2) return commonDateOf(j);
     const auto k = static_cast<std::size_t>(i);
@@ -182,21 +179,20 @@ CommonDate commonDateOf(DayNumber j, std::int16_t yearBefore) {
     const DayNumber january1 = inSecond ? second.january1 : first.january1;
     const std::size_t leap = inSecond ? second.leap : first.leap;
     const MonthDayOfYear place = CommonDayPlaces[leap][static_cast<std::size_t>(j - january1)];
-    return {place.month, place.day, static_cast<std::int16_t>(yearBefore + inSecond)};
+    return {place.month, place.day, yearBefore + inSecond};
 }
 
 std::string makeDateText(const CommonDate& date) {
     return makeDateText(date.month, date.day, date.year);
 }
 
-std::int16_t commonMonthLength(std::int16_t month, std::int16_t year) {
-    const std::int16_t next = month == 12 ? 1 : static_cast<std::int16_t>(month + 1);
-    const auto nextYear = static_cast<std::int16_t>(month == 12 ? year + 1 : year);
-    return static_cast<std::int16_t>(dayNumber(CommonDate{next, 1, nextYear}) -
-                                     dayNumber(CommonDate{month, 1, year}));
+int commonMonthLength(int month, int year) {
+    const int next = month == 12 ? 1 : month + 1;
+    const int nextYear = month == 12 ? year + 1 : year;
+    return dayNumber(CommonDate{next, 1, nextYear}) - dayNumber(CommonDate{month, 1, year});
 }
 
-std::string makeDateText(std::int16_t month, std::int16_t day, std::int16_t year) {
+std::string makeDateText(int month, int day, int year) {
     std::string text = "mm-dd-yyyy";
     putDigits(text.data(), month, 2);
     putDigits(text.data() + 3, day, 2);
@@ -216,7 +212,7 @@ std::string_view weekdayName(DayNumber j) {
     return WeekdayNames[static_cast<std::size_t>(r < 0 ? r + 7 : r)];
 }
 
-std::string_view commonMonthName(std::int16_t month) {
+std::string_view commonMonthName(int month) {
     return month >= 1 && month <= 12 ? MonthNames[static_cast<std::size_t>(month - 1)]
                                      : std::string_view{};
 }
@@ -224,7 +220,7 @@ std::string_view commonMonthName(std::int16_t month) {
 std::string_view commonMonthName(std::string_view text) {
     // Exactly "01" to "12".
     if (text.size() < 2 || !isDigit(text[0]) || !isDigit(text[1])) return {};
-    return commonMonthName(static_cast<std::int16_t>((text[0] - '0') * 10 + (text[1] - '0')));
+    return commonMonthName((text[0] - '0') * 10 + (text[1] - '0'));
 }
 
 std::string longCommonDate(std::string_view text) {

@@ -17,15 +17,15 @@ using HebrewDateText = std::string;
 // Field readers: the number that the characters begin with (leading blanks
 // skipped, 0 when there is none), clamped to 16 bits so that a range test
 // rejects anything larger.
-std::int16_t monthOf(std::string_view text);   // characters 1-2
-std::int16_t dayOf(std::string_view text);     // characters 4-5
-std::int16_t yearOf(std::string_view text);    // characters 7 to the end
+int monthOf(std::string_view text);   // characters 1-2
+int dayOf(std::string_view text);     // characters 4-5
+int yearOf(std::string_view text);    // characters 7 to the end
 
 // The three fields of a common date.
 struct CommonDate {
-    std::int16_t month = 1;
-    std::int16_t day = 1;
-    std::int16_t year = FirstCommonYear;
+    int month = 1;
+    int day = 1;
+    int year = FirstCommonYear;
     friend bool operator==(const CommonDate&, const CommonDate&) = default;
 };
 
@@ -36,14 +36,14 @@ CommonDate commonDateOf(std::string_view text);
 DayNumber dayNumber(const CommonDate& date);
 CommonDate commonDateOf(DayNumber j);
 // The same for a day known to lie in the year or the one after: quicker.
-CommonDate commonDateOf(DayNumber j, std::int16_t yearBefore);
+CommonDate commonDateOf(DayNumber j, int yearBefore);
 DayNumber dayNumber(std::string_view text);
 CommonDateText dateFromDayNumber(DayNumber j);
 std::string makeDateText(const CommonDate& date);
 // Days in the month (1 to 12) of the year.
-std::int16_t commonMonthLength(std::int16_t month, std::int16_t year);
+int commonMonthLength(int month, int year);
 // Zero-padded "mm-dd-yyyy"; signs are dropped and surplus leading digits cut.
-std::string makeDateText(std::int16_t month, std::int16_t day, std::int16_t year);
+std::string makeDateText(int month, int day, int year);
 
 // "Monday" ... "Sunday", Saturday written "Shabbat".
 std::string_view weekdayName(Weekday w);
@@ -51,7 +51,7 @@ std::string_view weekdayName(std::string_view text);
 std::string_view weekdayName(DayNumber j);
 // "January" ... "December", by the first two characters; empty otherwise.
 std::string_view commonMonthName(std::string_view text);
-std::string_view commonMonthName(std::int16_t month);
+std::string_view commonMonthName(int month);
 // "September 5, 1899".
 std::string longCommonDate(std::string_view text);
 // The long form of either calendar's date: "<month> <day>, <year>"; and the

@@ -35,7 +35,7 @@ constexpr MonthStarts MonthStartDays = [] {
         for (int c = 0; c < LengthClasses; ++c) {
             auto& starts = all[kind][c];
             for (int m = 1; m <= 13; ++m) {
-                std::int16_t days = MonthTable[kind][m].days;
+                int days = MonthTable[kind][m].days;
                 if (m == HeshvanNumber || m == KislevNumber) {
                     days = VariableMonths[c][m - HeshvanNumber];
                 }
@@ -81,15 +81,15 @@ inline HebrewDate hebrewDateOfEpochDays(EpochDays days, int guess) {
     const YearRecord& year = years[i];
     const auto n = static_cast<std::size_t>(days - year.newYear);   // [0, 384]
     const MonthDay place = DayPlacesOfYears[year.kind][year.lengthClass][n];
-    return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i), place.day};
+    return HebrewDate{place.month, place.day, static_cast<int>(FirstHebrewYear + i)};
 }
 
 EpochDays daysOf(const HebrewDate& date) {
     const auto i = static_cast<std::size_t>(
-        std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
+        std::clamp(date.year, FirstHebrewYear, LastConvertibleYear) -
         FirstHebrewYear);
     const YearRecord& year = yearRecords()[i];
-    const int month = std::clamp(static_cast<int>(date.month), 1, 12 + year.kind);
+    const int month = std::clamp(date.month, 1, 12 + year.kind);
     const std::int32_t day = std::clamp(date.day, std::int32_t{1}, std::int32_t{30});
     return year.newYear + MonthStartDays[year.kind][year.lengthClass][month] + day - 1;
 }
@@ -103,9 +103,8 @@ DayNumber dayNumberOf(const HebrewDate& date) { return toDayNumber(daysOf(date))
 
 [[gnu::flatten]] CommonDate hebrewToCommonDate(const HebrewDate& date) {
     // A Hebrew year begins in the autumn of the common year 3761 lower.
-    const auto yearBefore = static_cast<std::int16_t>(
-        std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
-        HebrewYearOffset - 1);
+    const int yearBefore =
+        std::clamp(date.year, FirstHebrewYear, LastConvertibleYear) - HebrewYearOffset - 1;
     return commonDateOf(dayNumberOf(date), yearBefore);
 }
 
@@ -143,8 +142,8 @@ HebrewDate hebrewDateOf(DayNumber j) {
         const std::size_t lengthClass = inNext ? next.lengthClass : ending.lengthClass;
         const MonthDay place =
             DayPlacesOfYears[kind][lengthClass][static_cast<std::size_t>(days - start)];
-        return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i + inNext),
-                          place.day};
+        return HebrewDate{place.month, place.day,
+                          FirstHebrewYear + i + inNext};
     }
     return hebrewDateOfEpochDays(toEpochDays(dayNumber(date)), date.year + HebrewYearOffset);
 }

@@ -38,14 +38,14 @@ constexpr std::array<HolidayGroup, HolidayIdCount> Groups{{
 }};
 
 // The first year each modern day is listed: the first year it was kept.
-constexpr std::int16_t YomHaAtzmautFrom = 5709;
-constexpr std::int16_t YomHaShoahFrom = 5711;
-constexpr std::int16_t YomYerushalayimFrom = 5728;
-constexpr std::int16_t SigdFrom = 5769;
-constexpr std::int16_t YomHaAliyahFrom = 5777;
+constexpr int YomHaAtzmautFrom = 5709;
+constexpr int YomHaShoahFrom = 5711;
+constexpr int YomYerushalayimFrom = 5728;
+constexpr int SigdFrom = 5769;
+constexpr int YomHaAliyahFrom = 5777;
 // From this year Yom Ha'Atzmaut on a Monday moves to Tuesday, so that Yom
 // HaZikaron does not begin at the end of Shabbat.
-constexpr std::int16_t MondayMoveFrom = 5764;
+constexpr int MondayMoveFrom = 5764;
 
 // Leil Selichot is the Saturday night that leaves at least four days of
 // Selichot before Rosh Hashana.
@@ -54,20 +54,20 @@ constexpr std::int32_t SelichotLead = 5;
 // The year's months by name: their numbers move by one in a leap year
 // from Adar on.
 struct YearMonths {
-    std::int16_t adar, nisan, iyar, sivan, tammuz, av, elul;
+    int adar, nisan, iyar, sivan, tammuz, av, elul;
 };
 
-YearMonths yearMonths(std::int16_t year) {
+YearMonths yearMonths(int year) {
     const auto leap = isLeapYear(year);
-    const auto m = [&](int common) { return static_cast<std::int16_t>(common + leap); };
+    const auto m = [&](int common) { return (common + leap); };
     return {m(6), m(7), m(8), m(9), m(10), m(11), m(12)};
 }
 
-constexpr std::int16_t Tishri = 1, Heshvan = 2, Kislev = 3, Tevet = 4;
+constexpr int Tishri = 1, Heshvan = 2, Kislev = 3, Tevet = 4;
 
 class YearBuilder {
 public:
-    YearBuilder(std::int16_t year, Schedule schedule, HolidayGroups groups)
+    YearBuilder(int year, Schedule schedule, HolidayGroups groups)
         : year_(year), israel_(schedule == Schedule::Israel), groups_(groups),
           months_(yearMonths(year)) {}
 
@@ -86,8 +86,8 @@ public:
     }
 
 private:
-    DayNumber at(std::int16_t month, std::int32_t day) const {
-        return dayNumberOf(HebrewDate{month, year_, day});
+    DayNumber at(int month, std::int32_t day) const {
+        return dayNumberOf(HebrewDate{month, day, year_});
     }
 
     void add(DayNumber day, HolidayId id, int festivalDay = 0, bool moved = false,
@@ -166,7 +166,7 @@ private:
 
     // A fast whose date is Shabbat is kept on Sunday, or, where it would
     // otherwise touch Shabbat or a festival's eve, on the Thursday before.
-    void fast(std::int16_t month, std::int32_t date, HolidayId id, int onShabbat) {
+    void fast(int month, std::int32_t date, HolidayId id, int onShabbat) {
         const DayNumber day = at(month, date);
         if (weekdayOf(day) == Weekday::Shabbat) {
             add(day + onShabbat, id, 0, true);
@@ -216,11 +216,11 @@ private:
     }
 
     void roshChodesh() {
-        const auto months = static_cast<std::int16_t>(12 + isLeapYear(year_));
-        for (std::int16_t m = 2; m <= months; ++m) {
+        const auto months = (12 + isLeapYear(year_));
+        for (int m = 2; m <= months; ++m) {
             const DayNumber first = at(m, 1);
             // The thirtieth of a full month before is the first of two days.
-            if (first - at(static_cast<std::int16_t>(m - 1), 1) == 30) {
+            if (first - at(m - 1, 1) == 30) {
                 add(first - 1, H::RoshChodesh, 0, false, m);
             }
             add(first, H::RoshChodesh, 0, false, m);
@@ -250,7 +250,7 @@ private:
         for (int n = 1; n <= OmerDays; ++n) add(first + (n - 1), H::OmerDay, n);
     }
 
-    std::int16_t year_;
+    int year_;
     bool israel_;
     HolidayGroups groups_;
     YearMonths months_;
@@ -261,13 +261,13 @@ private:
 
 HolidayGroup holidayGroup(HolidayId id) { return Groups[static_cast<std::size_t>(id)]; }
 
-std::vector<Holiday> hebrewYearHolidays(std::int16_t year, Schedule schedule,
+std::vector<Holiday> hebrewYearHolidays(int year, Schedule schedule,
                                         HolidayGroups groups) {
     year = std::clamp(year, FirstHebrewYear, LastConvertibleYear);
     return YearBuilder(year, schedule, groups).build();
 }
 
-std::vector<Holiday> commonYearHolidays(std::int16_t year, Schedule schedule,
+std::vector<Holiday> commonYearHolidays(int year, Schedule schedule,
                                         HolidayGroups groups) {
     year = std::clamp(year, FirstCommonYear, LastCommonYear);
     const DayNumber first = dayNumber(CommonDate{1, 1, year});
@@ -275,7 +275,7 @@ std::vector<Holiday> commonYearHolidays(std::int16_t year, Schedule schedule,
     // January to September lie in the Hebrew year that ends in the autumn,
     // the rest in the one that begins then.
     std::vector<Holiday> list;
-    for (const std::int16_t hebrew : {toHebrewYear(year), static_cast<std::int16_t>(toHebrewYear(year) + 1)}) {
+    for (const int hebrew : {toHebrewYear(year), (toHebrewYear(year) + 1)}) {
         for (const Holiday& h : hebrewYearHolidays(hebrew, schedule, groups)) {
             if (h.day >= first && h.day <= last) list.push_back(h);
         }

@@ -109,10 +109,10 @@ inline constexpr HolidayGroups UsualGroups = EveryGroup & ~groupBit(HolidayGroup
 // The days of the Hebrew year (Tishri to Elul, 5660 to the last
 // convertible year) in the schedule, in day order, those of a day in id
 // order.
-std::vector<Holiday> hebrewYearHolidays(std::int16_t year, Schedule schedule,
+std::vector<Holiday> hebrewYearHolidays(int year, Schedule schedule,
                                         HolidayGroups groups = UsualGroups);
 // The same for January to December of a common year, 1900 to 2200.
-std::vector<Holiday> commonYearHolidays(std::int16_t year, Schedule schedule,
+std::vector<Holiday> commonYearHolidays(int year, Schedule schedule,
                                         HolidayGroups groups = UsualGroups);
 
 }  // namespace tavorin

@@ -92,6 +92,6 @@ NumberReading readNumber(std::string_view text) {
     return {static_cast<std::int16_t>(rounded), true};
 }
 
-std::int16_t readClampedNumber(std::string_view text) { return readNumber(text).value; }
+int readClampedNumber(std::string_view text) { return readNumber(text).value; }
 
 }  // namespace tavorin

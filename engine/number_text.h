@@ -8,7 +8,7 @@
 namespace tavorin {
 
 struct NumberReading {
-    std::int16_t value = 0;   // rounded to the nearest whole number; 0 if none
+    int value = 0;            // rounded to the nearest whole number; 0 if none
     bool inRange = true;      // false when the number lies beyond 16 bits
 };
 
@@ -23,6 +23,6 @@ constexpr bool within(const NumberReading& n, int low, int high) {
 
 // The same value, or the nearest 16-bit bound when it lies beyond: a caller's
 // range test then rejects it like any other value out of range.
-std::int16_t readClampedNumber(std::string_view text);
+int readClampedNumber(std::string_view text);
 
 }  // namespace tavorin

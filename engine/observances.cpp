@@ -12,7 +12,7 @@ namespace {
 // How an observance whose day is Shabbat is moved: to `day` with `mark`.
 // A day of 0 means it stays where it is.
 struct ShabbatMove {
-    std::int16_t day = 0;
+    int day = 0;
     PostponementMark mark = NoMark;
 };
 
@@ -20,11 +20,11 @@ inline constexpr ShabbatMove Stays{};
 
 struct ObservanceRule {
     std::string_view name;
-    std::int16_t ruleMonth;       // 1 Tishri to 12 Elul, as in a common year
-    std::int16_t day;
+    int ruleMonth;       // 1 Tishri to 12 Elul, as in a common year
+    int day;
     bool leapShift;               // one month later in a leap year (Adar II onwards)
     ShabbatMove onShabbat;
-    std::int16_t firstYear;       // listed from this year on
+    int firstYear;       // listed from this year on
 };
 
 static_assert(std::string_view("Fast of Tisha B'Av").size() == ObservanceNameLength);
@@ -57,10 +57,10 @@ constexpr std::array<ObservanceRule, 18> ObservanceRules{{
 // The month of the rule table that month t of the year stands for, or 0.
 // A leap year's Adar I has no observances, and its later months are the
 // common year's months one lower; a common year has no month 13.
-std::int16_t ruleMonthOf(std::int16_t year, std::int16_t t) {
+int ruleMonthOf(int year, int t) {
     if (!isLeapYear(year)) return t >= 1 && t <= 12 ? t : 0;
     if (t == 6) return 0;                                      // Adar I
-    if (t > 6 && t <= 13) return static_cast<std::int16_t>(t - 1);
+    if (t > 6 && t <= 13) return (t - 1);
     return t >= 1 && t < 6 ? t : 0;
 }
 
@@ -79,18 +79,18 @@ void moveOffShabbat(ObservanceEntry& entry, const ShabbatMove& move) {
 
 }  // namespace
 
-std::vector<ObservanceEntry> observancesOfMonth(std::int16_t year, std::int16_t t) {
+std::vector<ObservanceEntry> observancesOfMonth(int year, int t) {
     std::vector<ObservanceEntry> entries;
-    const std::int16_t ruleMonth = ruleMonthOf(year, t);
+    const int ruleMonth = ruleMonthOf(year, t);
     if (ruleMonth == 0) return entries;
-    const std::int16_t leap = isLeapYear(year);
+    const int leap = isLeapYear(year);
     for (const ObservanceRule& rule : ObservanceRules) {
         if (rule.ruleMonth != ruleMonth || year < rule.firstYear) continue;
         ObservanceEntry entry;
         entry.name = rule.name;
         entry.date = HebrewDate{
-            static_cast<std::int16_t>(rule.ruleMonth + (rule.leapShift ? leap : 0)), year,
-            rule.day};
+            (rule.ruleMonth + (rule.leapShift ? leap : 0)), rule.day,
+            year};
         moveOffShabbat(entry, rule.onShabbat);
         const DayNumber j = dayNumberOf(entry.date);
         entry.common = commonDateOf(j);

@@ -32,6 +32,6 @@ struct ObservanceEntry {
 // The entries of month t (1 to 13, in the year's own numbering) of a Hebrew
 // year from 5660 to 5960, in calendar order; empty for a month without any.
 // Calling it for t = 1 to 13 gives the whole year from Tishri to Elul.
-std::vector<ObservanceEntry> observancesOfMonth(std::int16_t year, std::int16_t t);
+std::vector<ObservanceEntry> observancesOfMonth(int year, int t);
 
 }  // namespace tavorin

@@ -5,7 +5,7 @@
 namespace tavorin {
 
 int omerDay(const HebrewDate& date) {
-    const std::int16_t nisan = static_cast<std::int16_t>(7 + isLeapYear(date.year));
+    const int nisan = (7 + isLeapYear(date.year));
     // Nisan has 30 days and Iyar 29: 16 Nisan to 5 Sivan.
     int count = 0;
     if (date.month == nisan) count = date.day - 15;

@@ -15,7 +15,7 @@ namespace tavorin {
 
 namespace {
 
-constexpr std::int16_t TishriNumber = 1;
+constexpr int TishriNumber = 1;
 
 // Nisan to Elul never change: 30 + 29 + 30 + 29 + 30 + 29 days. So the
 // spring and summer days the readings turn on lie a fixed count of days
@@ -66,7 +66,7 @@ std::optional<FestivalDay> festivalOn(const HebrewDate& date, Schedule schedule)
 
 // Free Shabbatot from 1 Tishri of the year to the eve of Sukkot: the days
 // of Rosh Hashana and Yom Kippur read their own portions. One or two.
-int tishriFreeShabbatot(std::int16_t year) {
+int tishriFreeShabbatot(int year) {
     const DayNumber newYear = newYearDay(year);
     int free = 0;
     for (DayNumber day = newYear + daysToShabbat(newYear); day < newYear + 14; day += 7) {
@@ -129,9 +129,9 @@ private:
 
 }  // namespace
 
-std::vector<ShabbatReading> hebrewYearReadings(std::int16_t year, Schedule schedule) {
+std::vector<ShabbatReading> hebrewYearReadings(int year, Schedule schedule) {
     year = std::clamp(year, FirstReadingYear, LastReadingYear);
-    const auto nextYear = static_cast<std::int16_t>(year + 1);
+    const auto nextYear = (year + 1);
     const DayNumber start = newYearDay(year);
     const DayNumber end = newYearDay(nextYear);
 
@@ -199,12 +199,12 @@ std::vector<ShabbatReading> hebrewYearReadings(std::int16_t year, Schedule sched
     return list;
 }
 
-std::vector<ShabbatReading> commonYearReadings(std::int16_t year, Schedule schedule) {
+std::vector<ShabbatReading> commonYearReadings(int year, Schedule schedule) {
     year = std::clamp(year, FirstCommonYear, LastCommonYear);
     const DayNumber first = dayNumber(CommonDate{1, 1, year});
     const DayNumber last = dayNumber(CommonDate{12, 31, year});
     std::vector<ShabbatReading> list;
-    for (std::int16_t h = hebrewDateOf(first).year; h <= hebrewDateOf(last).year; ++h) {
+    for (int h = hebrewDateOf(first).year; h <= hebrewDateOf(last).year; ++h) {
         for (const ShabbatReading& r : hebrewYearReadings(h, schedule)) {
             if (r.day >= first && r.day <= last) list.push_back(r);
         }

@@ -48,14 +48,14 @@ struct ShabbatReading {
 };
 
 // The years a reading list covers: 5660 to the last convertible year.
-inline constexpr std::int16_t FirstReadingYear = FirstHebrewYear;
-inline constexpr std::int16_t LastReadingYear = LastHebrewYear + 2;
+inline constexpr int FirstReadingYear = FirstHebrewYear;
+inline constexpr int LastReadingYear = LastHebrewYear + 2;
 
 // Every Shabbat of the Hebrew year (Tishri to Elul) in day order; a year
 // outside the range gives the nearer end's.
-std::vector<ShabbatReading> hebrewYearReadings(std::int16_t year, Schedule schedule);
+std::vector<ShabbatReading> hebrewYearReadings(int year, Schedule schedule);
 // Every Shabbat from January to December of a common year, 1900 to 2200.
-std::vector<ShabbatReading> commonYearReadings(std::int16_t year, Schedule schedule);
+std::vector<ShabbatReading> commonYearReadings(int year, Schedule schedule);
 // The Shabbat on or after the day, which lies in 1900 to 2200.
 ShabbatReading readingOnOrAfter(DayNumber day, Schedule schedule);
 

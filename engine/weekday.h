@@ -11,7 +11,7 @@
 
 namespace tavorin {
 
-enum class Weekday : std::int16_t {
+enum class Weekday : int {
     Sunday = 1, Monday, Tuesday, Wednesday, Thursday, Friday, Shabbat
 };
 

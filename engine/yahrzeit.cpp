@@ -11,20 +11,20 @@ namespace tavorin {
 
 namespace {
 
-constexpr std::int16_t Heshvan = HeshvanNumber;
-constexpr std::int16_t Kislev = KislevNumber;
-constexpr std::int16_t Tevet = 4;
-constexpr std::int16_t Adar = 6;   // Adar I in a leap year
+constexpr int Heshvan = HeshvanNumber;
+constexpr int Kislev = KislevNumber;
+constexpr int Tevet = 4;
+constexpr int Adar = 6;   // Adar I in a leap year
 
 }  // namespace
 
 YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death) {
-    const std::int16_t leap = isLeapYear(death.year);
-    const auto yearAfter = static_cast<std::int16_t>(death.year + 1);
+    const int leap = isLeapYear(death.year);
+    const auto yearAfter = (death.year + 1);
     const bool onThirtieth = death.day == 30;
     YahrzeitBasis basis;
     basis.deathYear = death.year;
-    basis.deathDay = static_cast<std::int16_t>(death.day);
+    basis.deathDay = death.day;
     basis.diedInAdarI = death.month == Adar && leap;
     // Both flags look at the year after the death, whatever kind of year it is.
     basis.heshvanLongAfter =
@@ -32,7 +32,7 @@ YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death) {
     basis.kislevLongAfter =
         death.month == Kislev && onThirtieth && monthLength(yearAfter, Kislev) == 30;
     // Adar II to Elul of a leap year carry the numbers of a common year.
-    basis.baseMonth = static_cast<std::int16_t>(leap && death.month > Adar ? death.month - 1
+    basis.baseMonth = (leap && death.month > Adar ? death.month - 1
                                                                           : death.month);
     return basis;
 }
@@ -42,8 +42,8 @@ YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death) {
 // that month was short the year after the death and on the 1st of the next
 // month if it was long, that 30 Adar I falls on 29 Adar in a common year, and
 // that any death in Adar, Adar I or Adar II is kept in Adar I of a leap year.
-HebrewDate observedDate(const YahrzeitBasis& basis, std::int16_t year) {
-    HebrewDate date{basis.baseMonth, year, basis.deathDay};
+HebrewDate observedDate(const YahrzeitBasis& basis, int year) {
+    HebrewDate date{basis.baseMonth, basis.deathDay, year};
     // A 30th of Heshvan in a year whose Heshvan is short: the 29th if Heshvan
     // was short the year after the death, else 1 Kislev.
     if (basis.baseMonth == Heshvan && basis.deathDay == 30 && monthLength(year, Heshvan) == 29) {
@@ -88,7 +88,7 @@ YahrzeitEntry keptEntry(const HebrewDate& date) {
     return entry;
 }
 
-ListYears listYears(std::int16_t originYear, std::int16_t startCommonYear, std::int16_t count) {
+ListYears listYears(int originYear, int startCommonYear, int count) {
     // The Hebrew year that begins in the autumn of the start year, or the
     // first one after the event.
     const int first = std::max(toHebrewYear(startCommonYear) + 1, originYear + 1);
@@ -96,13 +96,13 @@ ListYears listYears(std::int16_t originYear, std::int16_t startCommonYear, std::
 }
 
 std::vector<YahrzeitEntry> yahrzeitList(const YahrzeitBasis& basis,
-                                        std::int16_t startCommonYear, std::int16_t count) {
+                                        int startCommonYear, int count) {
     std::vector<YahrzeitEntry> list;
     const ListYears years = listYears(basis.deathYear, startCommonYear, count);
     if (years.last < years.first) return list;
     list.reserve(static_cast<std::size_t>(years.last - years.first + 1));
     for (int year = years.first; year <= years.last; ++year) {
-        list.push_back(keptEntry(observedDate(basis, static_cast<std::int16_t>(year))));
+        list.push_back(keptEntry(observedDate(basis, year)));
     }
     return list;
 }

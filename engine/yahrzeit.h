@@ -13,12 +13,12 @@ namespace tavorin {
 
 // What the rules need to know about a death, worked out once from its date.
 struct YahrzeitBasis {
-    std::int16_t deathDay = 1;        // 1 to 30
-    std::int16_t baseMonth = 1;       // 1 to 12, numbered as in a common year
+    int deathDay = 1;        // 1 to 30
+    int baseMonth = 1;       // 1 to 12, numbered as in a common year
     bool diedInAdarI = false;         // month 6 of a leap year
     bool heshvanLongAfter = false;    // 30 Heshvan, and Heshvan had 30 days the year after
     bool kislevLongAfter = false;     // 30 Kislev, and Kislev had 30 days the year after
-    std::int16_t deathYear = 0;       // the lists start in the year after it
+    int deathYear = 0;       // the lists start in the year after it
     friend bool operator==(const YahrzeitBasis&, const YahrzeitBasis&) = default;
 };
 
@@ -26,16 +26,16 @@ struct YahrzeitEntry {
     HebrewDate date;                  // observed, month in its year's numbering
     CommonDate common;                // the day it is kept on
     CommonDateText commonDate;        // the same as text
-    std::int16_t commonYear = 0;      // the fields of common, for display
+    int commonYear = 0;      // the fields of common, for display
     std::string_view weekday;
     std::string_view monthName;
-    std::int16_t dayOfMonth = 0;
+    int dayOfMonth = 0;
 };
 
 YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death);
 
 // The date on which the yahrzeit is kept in Hebrew year `year`.
-HebrewDate observedDate(const YahrzeitBasis& basis, std::int16_t year);
+HebrewDate observedDate(const YahrzeitBasis& basis, int year);
 
 // The entry of a kept date: its common date and the fields shown with it.
 YahrzeitEntry keptEntry(const HebrewDate& date);
@@ -48,13 +48,13 @@ struct ListYears {
     int first = 0;
     int last = -1;
 };
-ListYears listYears(std::int16_t originYear, std::int16_t startCommonYear, std::int16_t count);
+ListYears listYears(int originYear, int startCommonYear, int count);
 
 // `count` years from the Hebrew year that begins in the autumn of
 // startCommonYear, in order; the years up to the death's are left out (the
 // list then starts at the first anniversary), and none past LastHebrewYear
 // is listed, so a list can be shorter.
 std::vector<YahrzeitEntry> yahrzeitList(const YahrzeitBasis& basis,
-                                        std::int16_t startCommonYear, std::int16_t count);
+                                        int startCommonYear, int count);
 
 }  // namespace tavorin

@@ -6,25 +6,25 @@ namespace tavorin {
 
 namespace {
 
-constexpr std::int16_t Heshvan = HeshvanNumber;
-constexpr std::int16_t Kislev = KislevNumber;
-constexpr std::int16_t Tevet = 4;
-constexpr std::int16_t Shevat = 5;
-constexpr std::int16_t AdarI = 6;    // Adar in a common year
-constexpr std::int16_t AdarII = 7;   // Nisan in a common year
+constexpr int Heshvan = HeshvanNumber;
+constexpr int Kislev = KislevNumber;
+constexpr int Tevet = 4;
+constexpr int Shevat = 5;
+constexpr int AdarI = 6;    // Adar in a common year
+constexpr int AdarII = 7;   // Nisan in a common year
 
 // The day of the death in the year, in the month of the same place: a leap
 // year's Adar II to Elul taken as a common year's Adar to Elul, Adar as
 // Adar I of a leap year.
-HebrewDate sameMonth(const HebrewDate& death, std::int16_t year) {
-    std::int16_t month = death.month;
+HebrewDate sameMonth(const HebrewDate& death, int year) {
+    int month = death.month;
     if (isLeapYear(death.year) && month >= AdarII) --month;
     if (isLeapYear(year) && month > AdarI) ++month;
-    return {month, year, death.day};
+    return {month, death.day, year};
 }
 
 // The last Adar of the year: Adar II of a leap year, Adar of a common one.
-std::int16_t lastAdar(std::int16_t year) { return isLeapYear(year) ? AdarII : AdarI; }
+int lastAdar(int year) { return isLeapYear(year) ? AdarII : AdarI; }
 
 // A yahrzeit is kept on the day of the death in the month of the same
 // place, except that a 30 Heshvan or 30 Kislev whose first anniversary
@@ -32,9 +32,9 @@ std::int16_t lastAdar(std::int16_t year) { return isLeapYear(year) ? AdarII : Ad
 // is kept in the last Adar of the year, that a 30 Adar I death falls on
 // 30 Shevat of a common year, and that any other 30 Heshvan or 30 Kislev
 // in a year whose month is short moves to the 1st of the next month.
-HebrewDate hebcalDate(const HebrewDate& death, std::int16_t year) {
+HebrewDate hebcalDate(const HebrewDate& death, int year) {
     const bool leapDeath = isLeapYear(death.year) != 0;
-    const auto yearAfter = static_cast<std::int16_t>(death.year + 1);
+    const auto yearAfter = (death.year + 1);
     HebrewDate date = sameMonth(death, year);
     // A 30 Heshvan or 30 Kislev whose month was short the year after: the
     // month's last day, every year.
@@ -62,7 +62,7 @@ HebrewDate hebcalDate(const HebrewDate& death, std::int16_t year) {
 }  // namespace
 
 KeptDates customYahrzeitDates(YahrzeitCustom custom, const HebrewDate& death,
-                              std::int16_t year) {
+                              int year) {
     KeptDates kept;
     if (custom == YahrzeitCustom::Default) {
         kept.dates[kept.count++] = observedDate(makeYahrzeitBasis(death), year);
@@ -73,7 +73,7 @@ KeptDates customYahrzeitDates(YahrzeitCustom custom, const HebrewDate& death,
     // of a leap year.
     if (custom == YahrzeitCustom::BothAdars && !isLeapYear(death.year) &&
         death.month == AdarI && isLeapYear(year)) {
-        kept.dates[kept.count++] = {AdarII, year, death.day};
+        kept.dates[kept.count++] = {AdarII, death.day, year};
     }
     return kept;
 }

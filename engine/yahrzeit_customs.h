@@ -35,6 +35,6 @@ struct KeptDates {
 // The days the yahrzeit of a death on the Hebrew date `death` is kept on in
 // Hebrew year `year`, by the custom.
 KeptDates customYahrzeitDates(YahrzeitCustom custom, const HebrewDate& death,
-                              std::int16_t year);
+                              int year);
 
 }  // namespace tavorin

@@ -12,11 +12,11 @@ namespace {
 // The Tishri molad of a year kept within one week of parts, as the walk
 // over many years carries it.
 struct NewYearMolad {
-    std::int16_t year = 0;
+    int year = 0;
     std::int32_t parts = 0;   // [0, PartsPerWeek)
 };
 
-constexpr NewYearMolad newYearMolad(std::int16_t year) {
+constexpr NewYearMolad newYearMolad(int year) {
     const std::int32_t parts = moladOfYear(year) % PartsPerWeek;
     return {year, parts < 0 ? parts + PartsPerWeek : parts};
 }
@@ -25,7 +25,7 @@ constexpr NewYearMolad newYearMolad(std::int16_t year) {
 constexpr NewYearMolad nextMolad(const NewYearMolad& molad) {
     const std::int32_t months = 12 + isLeapYear(molad.year);
     // Below 2^31: at most PartsPerWeek + 13 x PartsPerMonth.
-    return {static_cast<std::int16_t>(molad.year + 1),
+    return {molad.year + 1,
             (molad.parts + months * PartsPerMonth) % PartsPerWeek};
 }
 
@@ -46,7 +46,7 @@ constexpr auto NewYearDays = [] {
     EpochDays day{};
     for (std::size_t i = 0; i < days.size(); ++i) {
         days[i] = day;
-        const auto months = static_cast<std::int16_t>(12 + isLeapYear(molad.year));
+        const int months = 12 + isLeapYear(molad.year);
         molad = nextMolad(molad);
         const Weekday next = weekdayOfMolad(molad);
         day += yearLength(months, weekday, next);
@@ -62,7 +62,7 @@ constexpr YearRecords Records = [] {
     YearRecords records{};
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto kind = static_cast<std::uint8_t>(
-            isLeapYear(static_cast<std::int16_t>(FirstHebrewYear + i)));
+            isLeapYear(FirstHebrewYear + static_cast<int>(i)));
         const std::int32_t length = i + 1 < records.size() ? NewYearDays[i + 1] - NewYearDays[i]
                                                            : (kind != 0 ? 383 : 353);
         records[i] = {NewYearDays[i], kind,
@@ -73,21 +73,21 @@ constexpr YearRecords Records = [] {
 
 }  // namespace
 
-HebrewYearInfo hebrewYearInfo(std::int16_t year) {
-    const auto months = static_cast<std::int16_t>(12 + isLeapYear(year));
+HebrewYearInfo hebrewYearInfo(int year) {
+    const int months = 12 + isLeapYear(year);
     if (year >= FirstHebrewYear && year < LastTableYear) {
         const DayNumber start = newYearDay(year);
-        const auto length = static_cast<std::int16_t>(newYearDay(static_cast<std::int16_t>(year + 1)) - start);
+        const int length = newYearDay(year + 1) - start;
         return HebrewYearInfo{length, months, weekdayOf(start)};
     }
     const Weekday w0 = weekdayOfMolad(newYearMolad(year));
-    const Weekday w1 = weekdayOfMolad(newYearMolad(static_cast<std::int16_t>(year + 1)));
+    const Weekday w1 = weekdayOfMolad(newYearMolad(year + 1));
     return HebrewYearInfo{yearLength(months, w0, w1), months, w0};
 }
 
 const YearRecords& yearRecords() { return Records; }
 
-DayNumber newYearDay(std::int16_t year) {
+DayNumber newYearDay(int year) {
     const int i = year < FirstHebrewYear ? 0 : year > LastTableYear ? LastTableYear - FirstHebrewYear : year - FirstHebrewYear;
     return toDayNumber(NewYearDays[static_cast<std::size_t>(i)]);
 }

@@ -25,14 +25,14 @@ static_assert(PartsPerMonth == 765433);
 static_assert(CycleShift == 69715);
 
 struct HebrewYearInfo {
-    std::int16_t length = 0;    // 353-355 or 383-385 days
-    std::int16_t months = 0;    // 12 or 13
+    int length = 0;    // 353-355 or 383-385 days
+    int months = 0;    // 12 or 13
     Weekday weekday = Weekday::Sunday;   // of 1 Tishri
     friend bool operator==(const HebrewYearInfo&, const HebrewYearInfo&) = default;
 };
 
 // Tishri molad of the year as a parts count, exact modulo one week.
-constexpr std::int32_t moladOfYear(std::int16_t year) {
+constexpr std::int32_t moladOfYear(int year) {
     constexpr std::int32_t BaseParts =
         (BaseMolad.day * HoursPerDay + BaseMolad.hour) * PartsPerHour + BaseMolad.parts;
     static_assert(BaseParts == 78639);
@@ -50,12 +50,12 @@ constexpr std::int32_t moladOfYear(std::int16_t year) {
 // Days, hours and parts of a parts count; the year is left 0.
 constexpr MoladTime splitParts(std::int32_t parts) {
     const std::int32_t hours = parts / PartsPerHour;
-    return MoladTime{0, hours / HoursPerDay, static_cast<std::int16_t>(hours % HoursPerDay),
-                     static_cast<std::int16_t>(parts % PartsPerHour)};
+    return MoladTime{0, hours / HoursPerDay, (hours % HoursPerDay),
+                     (parts % PartsPerHour)};
 }
 
 // Hour 18 of a day counted from 6 p.m. is noon.
-inline constexpr std::int16_t NoonHour = 18;
+inline constexpr int NoonHour = 18;
 // A common year with its molad on Tuesday from 9h 204p would last 356 days.
 inline constexpr std::int32_t TuesdayLimit = 9 * PartsPerHour + 204;
 // A year after a leap year with its molad on Monday from 15h 589p would last
@@ -68,7 +68,7 @@ constexpr Weekday roshHashanahWeekday(const MoladTime& molad) {
     constexpr auto isSundayWednesdayOrFriday = [](Weekday w) {
         return w == Weekday::Sunday || w == Weekday::Wednesday || w == Weekday::Friday;
     };
-    const std::int16_t y = molad.year;
+    const int y = molad.year;
     const bool common = isLeapYear(y) == 0;
     Weekday w = normalizeWeekday(molad.day);
     const std::int32_t t = molad.hour * PartsPerHour + molad.parts;
@@ -84,7 +84,7 @@ constexpr Weekday roshHashanahWeekday(const MoladTime& molad) {
     // moves to Thursday.
     if (common && w == Weekday::Tuesday && t >= TuesdayLimit) return weekdayAfter(w, 2);
     // Monday after a leap year at 15h 589p or later moves to Tuesday.
-    if (common && isLeapYear(static_cast<std::int16_t>(y - 1)) == 1 && w == Weekday::Monday &&
+    if (common && isLeapYear(y - 1) == 1 && w == Weekday::Monday &&
         t >= MondayLimit) {
         return nextWeekday(w);
     }
@@ -95,21 +95,21 @@ constexpr Weekday roshHashanahWeekday(const MoladTime& molad) {
 
 // A year's length from its months and how far the weekday of 1 Tishri
 // moves on to the next year's.
-constexpr std::int16_t yearLength(std::int16_t months, Weekday weekday, Weekday nextYearsWeekday) {
+constexpr int yearLength(int months, Weekday weekday, Weekday nextYearsWeekday) {
     // [0, 6]
     const int d = (weekdayNumber(nextYearsWeekday) - weekdayNumber(weekday) + 7) % 7;
     if (months == 13) return d == 0 ? 385 : d == 6 ? 384 : 383;
     return d == 5 ? 355 : d == 4 ? 354 : 353;
 }
 
-HebrewYearInfo hebrewYearInfo(std::int16_t year);
+HebrewYearInfo hebrewYearInfo(int year);
 
 // The last year a conversion reaches, and the years whose 1 Tishri is kept
 // in a table: 5660 to the year after it.
-inline constexpr std::int16_t LastConvertibleYear = LastHebrewYear + 2;
-inline constexpr std::int16_t LastTableYear = LastConvertibleYear + 1;
+inline constexpr int LastConvertibleYear = LastHebrewYear + 2;
+inline constexpr int LastTableYear = LastConvertibleYear + 1;
 // 1 Tishri of the year, for 5660 to LastTableYear; a year outside gives the
 // nearer end.
-DayNumber newYearDay(std::int16_t year);
+DayNumber newYearDay(int year);
 
 }  // namespace tavorin

@@ -31,8 +31,8 @@ namespace {
 constexpr std::string_view ProgramName = "tavorin";
 constexpr std::string_view TryHelp = "Try 'tavorin --help'.";
 constexpr std::string_view ReadFromInput = "-";
-constexpr std::int16_t ScreenYears = 30;
-constexpr std::int16_t MostYears = 50;
+constexpr int ScreenYears = 30;
+constexpr int MostYears = 50;
 constexpr std::size_t OutputBuffer = 1 << 16;
 constexpr std::size_t InputBlock = 1 << 16;
 
@@ -74,9 +74,9 @@ CommonDateText systemToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return makeDateText(static_cast<std::int16_t>(local.tm_mon + 1),
-                        static_cast<std::int16_t>(local.tm_mday),
-                        static_cast<std::int16_t>(local.tm_year + 1900));
+    return makeDateText(static_cast<int>(local.tm_mon + 1),
+                        static_cast<int>(local.tm_mday),
+                        static_cast<int>(local.tm_year + 1900));
 }
 
 bool allDigits(std::string_view text) {
@@ -121,12 +121,12 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // A month number of the year, or its name in the year, any case.
-std::int16_t readHebrewMonth(std::string_view text, std::int16_t year) {
+int readHebrewMonth(std::string_view text, int year) {
     const std::string_view name = trimmed(text);
     if (!name.empty() && (name[0] < '0' || name[0] > '9') && name[0] != '-' && name[0] != '+') {
-        const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(year));
-        for (std::int16_t m = 1; m <= months; ++m) {
-            if (sameName(name, hebrewMonthName(HebrewDate{m, year, 1}))) return m;
+        const int months = static_cast<int>(12 + isLeapYear(year));
+        for (int m = 1; m <= months; ++m) {
+            if (sameName(name, hebrewMonthName(HebrewDate{m, 1, year}))) return m;
         }
         return 0;
     }
@@ -148,7 +148,7 @@ HebrewReading readHebrewDate(std::string_view year, std::string_view month, std:
         return r;
     }
     const NumberReading d = readNumber(day);
-    r.date = HebrewDate{readHebrewMonth(month, y.value), y.value, d.inRange ? d.value : 0};
+    r.date = HebrewDate{readHebrewMonth(month, y.value), d.inRange ? d.value : 0, y.value};
     if (!isValidHebrewDate(r.date)) r.error = InvalidHebrewDateError;
     return r;
 }
@@ -385,7 +385,7 @@ std::vector<std::string> sideBySide(const std::vector<std::string>& left,
 
 void runCalendar(Run& run, const std::vector<std::string>& parts) {
     if (parts.size() == 1) throw Misuse{"calendar: MONTH and YEAR go together"};
-    std::int16_t month = monthOf(run.today), year = yearOf(run.today);
+    int month = monthOf(run.today), year = yearOf(run.today);
     if (parts.size() == 2) {
         const NumberReading m = readNumber(parts[0]);
         const NumberReading y = readNumber(parts[1]);
@@ -414,7 +414,7 @@ void runCalendar(Run& run, const std::vector<std::string>& parts) {
     } else {
         for (int d = 1; d <= common.days; ++d) {
             listing.records.push_back(
-                conversionRecord(makeDateText(month, static_cast<std::int16_t>(d), year)));
+                conversionRecord(makeDateText(month, static_cast<int>(d), year)));
         }
     }
     answer(run, listing);
@@ -442,7 +442,7 @@ void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
             return;
         }
     }
-    std::int16_t start = offeredStartYear(*death);
+    int start = offeredStartYear(*death);
     if (!request.start.empty()) {
         const NumberReading v = readNumber(request.start);
         if (!within(v, FirstStartYear, LastStartYear)) {
@@ -458,7 +458,7 @@ void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
     listing.heading.push_back(listing.description);
     listing.eventKey = "yahrzeit " + isoDate(*death) + " " + longHebrewDate(hebrew);
     const auto entries = yahrzeitList(makeYahrzeitBasis(hebrew), start,
-                                      static_cast<std::int16_t>(request.years));
+                                      static_cast<int>(request.years));
     for (const YahrzeitEntry& entry : entries) {
         DateRecord r;
         r.commonDate = entry.commonDate;
@@ -482,7 +482,7 @@ void runObservances(Run& run, const std::string& yearText) {
     listing.kind = EventKind::Observance;
     listing.named = true;
     listing.heading.push_back(observancesHeading(year->hebrewYear));
-    for (std::int16_t t = 1; t <= 13; ++t) {
+    for (int t = 1; t <= 13; ++t) {
         for (const ObservanceEntry& entry : observancesOfMonth(year->hebrewYear, t)) {
             DateRecord r;
             r.commonDate = entry.commonDate;

@@ -25,7 +25,7 @@ bool inNormalForm(std::string_view text) {
 }
 
 // Every month has this many days: most days need no month length.
-constexpr std::int16_t ShortestCommonMonth = 28;
+constexpr int ShortestCommonMonth = 28;
 
 // A date already in the normal form, in range, reads as itself. The fields
 // are written one by one, not returned whole: read back at once, fields
@@ -79,7 +79,7 @@ std::optional<GivenYear> readGivenYear(std::string_view text) {
     return std::nullopt;
 }
 
-std::int16_t offeredStartYear(std::string_view deathDate) {
+int offeredStartYear(std::string_view deathDate) {
     return std::clamp(yearOf(deathDate), FirstStartYear, LastStartYear);
 }
 
@@ -165,9 +165,9 @@ std::string observanceLine(const ObservanceEntry& entry) {
          long{entry.common.year}});
 }
 
-std::string observancesHeading(std::int16_t hebrewYear) {
+std::string observancesHeading(int hebrewYear) {
     return std::string(ObservancesTitle) + plainNumber(hebrewYear) + " (" +
-           plainNumber(toCommonYear(static_cast<std::int16_t>(hebrewYear - 1))) + " -" +
+           plainNumber(toCommonYear(static_cast<int>(hebrewYear - 1))) + " -" +
            plainNumber(toCommonYear(hebrewYear)) + " )";
 }
 
@@ -188,14 +188,14 @@ std::string hebrewMonthLine(const HebrewDate& firstDay, std::string_view firstDa
                            std::string_view(commonYear)});
 }
 
-std::string yearLengthLine(std::int16_t hebrewYear) {
+std::string yearLengthLine(int hebrewYear) {
     return "Hebrew year" + plainNumber(hebrewYear) + " has" +
            plainNumber(hebrewYearInfo(hebrewYear).length) + " days";
 }
 
 std::string secondLengthLine(const GivenYear& year) {
     if (year.mode == YearMode::Common) {
-        return yearLengthLine(static_cast<std::int16_t>(year.hebrewYear + 1));
+        return yearLengthLine(static_cast<int>(year.hebrewYear + 1));
     }
     return "Common Years" + plainNumber(year.commonYear - 1) + " -" +
            plainNumber(year.commonYear);
@@ -203,9 +203,9 @@ std::string secondLengthLine(const GivenYear& year) {
 
 std::vector<MonthRow> monthRows(const GivenYear& year) {
     std::vector<MonthRow> rows;
-    const std::int16_t y = year.commonYear, h = year.hebrewYear;
+    const int y = year.commonYear, h = year.hebrewYear;
     if (year.mode == YearMode::Common) {
-        for (std::int16_t m = 1; m <= 12; ++m) {
+        for (int m = 1; m <= 12; ++m) {
             MonthRow row;
             row.commonDate = makeDateText(m, 1, y);
             row.hebrew = commonToHebrew(row.commonDate);
@@ -214,10 +214,10 @@ std::vector<MonthRow> monthRows(const GivenYear& year) {
         }
         return rows;
     }
-    const std::int16_t months = isLeapYear(h) ? 13 : 12;
-    for (std::int16_t m = 1; m <= months; ++m) {
+    const int months = isLeapYear(h) ? 13 : 12;
+    for (int m = 1; m <= months; ++m) {
         MonthRow row;
-        row.hebrew = HebrewDate{m, h, 1};
+        row.hebrew = HebrewDate{m, 1, h};
         row.commonDate = hebrewToCommon(row.hebrew);
         row.line = hebrewMonthLine(row.hebrew, row.commonDate);
         rows.push_back(std::move(row));
@@ -240,7 +240,7 @@ MonthGrid titledGrid(std::string_view month, int year) {
 MonthGrid hebrewMonthGrid(const HebrewDate& date) {
     // Day 1 of the month lies the months before it after 1 Tishri.
     std::int32_t daysBefore = 0;
-    for (std::int16_t m = 1; m < date.month; ++m) daysBefore += monthLength(date.year, m);
+    for (int m = 1; m < date.month; ++m) daysBefore += monthLength(date.year, m);
     const MonthEntry entry = monthEntry(date.year, date.month);
 
     MonthGrid grid = titledGrid(trimmedMonthName(date.year, date.month), date.year);

@@ -30,8 +30,8 @@ enum class YearMode { Common, Hebrew };
 
 struct GivenYear {
     YearMode mode = YearMode::Common;
-    std::int16_t commonYear = FirstCommonYear;   // the common year the Hebrew one ends in
-    std::int16_t hebrewYear = FirstHebrewYear;
+    int commonYear = FirstCommonYear;   // the common year the Hebrew one ends in
+    int hebrewYear = FirstHebrewYear;
 };
 
 // A year in either calendar, told apart by its range; nothing otherwise.
@@ -39,10 +39,10 @@ std::optional<GivenYear> readGivenYear(std::string_view text);
 
 // The first and last year from which a yahrzeit list may start: 2150 + 3760
 // + 50 printed years reach exactly the last Hebrew year.
-inline constexpr std::int16_t FirstStartYear = 1900;
-inline constexpr std::int16_t LastStartYear = 2150;
+inline constexpr int FirstStartYear = 1900;
+inline constexpr int LastStartYear = 2150;
 // The start year offered for a death: its own year, within the range above.
-std::int16_t offeredStartYear(std::string_view deathDate);
+int offeredStartYear(std::string_view deathDate);
 
 // An error box's words on one line: its non-empty lines joined by blanks.
 std::string errorText(PopupId box);
@@ -67,7 +67,7 @@ std::string yahrzeitLine(const YahrzeitEntry& entry);
 std::string observanceLine(const ObservanceEntry& entry);
 inline constexpr std::string_view ObservancesTitle = "OBSERVANCES AND HOLIDAYS FOR YEAR";
 // The printed list's heading: the title, the year and the common years it spans.
-std::string observancesHeading(std::int16_t hebrewYear);
+std::string observancesHeading(int hebrewYear);
 
 // A row of the month relationships table: a common month beside the Hebrew
 // date of its first day, or a Hebrew month beside the common date of its
@@ -76,7 +76,7 @@ std::string commonMonthLine(std::string_view firstDay, const HebrewDate& firstDa
 std::string hebrewMonthLine(const HebrewDate& firstDay, std::string_view firstDayCommon);
 // The two lines above the table: the year's length in days, and the next
 // Hebrew year's length (a common year) or the common years it spans.
-std::string yearLengthLine(std::int16_t hebrewYear);
+std::string yearLengthLine(int hebrewYear);
 std::string secondLengthLine(const GivenYear& year);
 
 // The month relationships table of a year: each month's first day in both

@@ -31,7 +31,7 @@ constexpr std::string_view Title = "MONTH RELATIONSHIPS FOR YEAR";
 constexpr std::string_view BarPromptTail = " to choose calendar, or ESC to continue ";
 constexpr std::string_view PrinterIndent = "                ";   // 16
 
-std::int16_t monthsIn(const GivenYear& year) {
+int monthsIn(const GivenYear& year) {
     return year.mode == YearMode::Hebrew && isLeapYear(year.hebrewYear) ? 13 : 12;
 }
 
@@ -66,7 +66,7 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
     Console& console = state.console;
     TextScreen& screen = console.screen();
     const bool printer = target == PrinterTarget;
-    const std::int16_t y = year.commonYear, h = year.hebrewYear;
+    const int y = year.commonYear, h = year.hebrewYear;
 
     return writeList(state, target, [&](ReportChannel& channel) {
         setColours(screen, ResultColours);
@@ -103,13 +103,13 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
     Console& console = state.console;
     SelectionBarSettings& bar = state.selectionBar;
     const std::string prompt = " " + state.windows.menuHint + std::string(BarPromptTail);
-    bar.count = monthsIn(year);
+    bar.count = static_cast<std::int16_t>(monthsIn(year));
     runSelectionBar(console, bar, prompt);
     if (bar.choice == -1) return;
 
     const auto month = bar.choice;
     if (year.mode == YearMode::Hebrew) {
-        state.currentHebrewRecord = HebrewDate{month, year.hebrewYear, 1};
+        state.currentHebrewRecord = HebrewDate{month, 1, year.hebrewYear};
         state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);
         const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
         drawHebrewMonth(console, state.currentHebrewRecord, left.row, left.column);

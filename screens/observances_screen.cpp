@@ -22,11 +22,11 @@ namespace tavorin {
 namespace {
 
 constexpr int ListRow = 4, ListColumn = 2;
-constexpr std::int16_t LastMonthNumber = 13;
+constexpr int LastMonthNumber = 13;
 
 
 // Returns what closeChannel returned.
-bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target) {
+bool writeObservanceList(RunState& state, int year, ReportTarget target) {
     TextScreen& screen = state.console.screen();
     const bool printer = target == PrinterTarget;
 
@@ -43,7 +43,7 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
         screen.placeCursor(ListRow, ListColumn);
         screen.showCursor(false);
 
-        for (std::int16_t t = 1; t <= LastMonthNumber; ++t) {
+        for (int t = 1; t <= LastMonthNumber; ++t) {
             for (const ObservanceEntry& entry : observancesOfMonth(year, t)) {
                 if (printer) {
                     lineFeed(channel);
@@ -57,7 +57,7 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
     });
 }
 
-NextRun runObservancesMenu(RunState& state, std::int16_t year) {
+NextRun runObservancesMenu(RunState& state, int year) {
     // Opens on "Main Menu" first, then on the item chosen last.
     state.windows.menuChoice() = 0;
     for (;;) {

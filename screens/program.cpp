@@ -81,7 +81,7 @@ void takeToday(RunState& state) {
     // The Hebrew prompts take years up to LastHebrewYear; from its end
     // (autumn 2200) on, the Hebrew screens start from its last day.
     if (state.currentHebrewRecord.year > LastHebrewYear) {
-        const HebrewDate nextYear{1, static_cast<std::int16_t>(LastHebrewYear + 1), 1};
+        const HebrewDate nextYear{1, 1, static_cast<std::int16_t>(LastHebrewYear + 1)};
         state.currentHebrewRecord = hebrewDateOf(dayNumber(hebrewToCommonDate(nextYear)) - 1);
     }
     state.currentHebrewDate = hebrewDateText(state.currentHebrewRecord);

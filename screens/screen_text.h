@@ -38,7 +38,7 @@ inline std::string plainNumber(int n) {
 
 // A Hebrew date as the "mm-dd-yyyy" text the screens keep it in.
 inline HebrewDateText hebrewDateText(const HebrewDate& date) {
-    return makeDateText(date.month, static_cast<std::int16_t>(date.day), date.year);
+    return makeDateText(date.month, static_cast<int>(date.day), date.year);
 }
 
 }  // namespace tavorin

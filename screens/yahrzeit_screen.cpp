@@ -26,8 +26,8 @@ constexpr int ListRow = 7;
 constexpr int LeftColumn = 2, RightColumn = 41;
 constexpr int ColumnLength = 15;   // entries per screen column
 
-constexpr std::int16_t ScreenCount = 30;
-constexpr std::int16_t PrinterCount = 50;
+constexpr int ScreenCount = 30;
+constexpr int PrinterCount = 50;
 
 constexpr FieldPrompt DatePrompt{"Common date of death (mm dd yyyy)? ", 4, 10, InvalidDateError};
 constexpr FieldPrompt YearPrompt{"Common year to start (1900-2150)? ", 5, 4, InvalidYearError};
@@ -37,13 +37,13 @@ constexpr std::string_view PrinterIndent = "                   ";   // 19
 // What one date of death lists, kept for a later printout.
 struct YahrzeitListing {
     YahrzeitBasis basis;
-    std::int16_t startYear = FirstStartYear;
+    int startYear = FirstStartYear;
     std::string resultLine;
 };
 
-std::int16_t promptStartYear(RunState& state) {
+int promptStartYear(RunState& state) {
     std::string field = std::to_string(offeredStartYear(state.currentCommonDate));
-    std::int16_t start = FirstStartYear;
+    int start = FirstStartYear;
     askField(state, YearPrompt, field, [&](const std::string& typed) {
         const NumberReading year = readNumber(typed);
         start = year.value;
@@ -73,7 +73,7 @@ bool writeYahrzeitList(RunState& state, const YahrzeitListing& listing, ReportTa
             centreLine(channel, listing.resultLine);
         }
 
-        const std::int16_t count = printer ? PrinterCount : ScreenCount;
+        const int count = printer ? PrinterCount : ScreenCount;
         const auto entries = yahrzeitList(listing.basis, listing.startYear, count);
         int i = 0;
         for (const YahrzeitEntry& entry : entries) {

@@ -27,7 +27,7 @@ GivenYear promptGivenYear(RunState& state, std::string_view source) {
 void putGivenYear(RunState& state, const GivenYear& year) {
     state.currentCommonDate = commonDateInYear(state.currentCommonDate, year.commonYear);
     const HebrewDateText& text = state.currentHebrewDate;
-    const HebrewDate kept{monthOf(text), yearOf(text), dayOf(text)};
+    const HebrewDate kept{monthOf(text), dayOf(text), yearOf(text)};
     state.currentHebrewDate = hebrewDateText(hebrewDateInYear(kept, year.hebrewYear));
     state.currentHebrewRecord = hebrewDateInYear(state.currentHebrewRecord, year.hebrewYear);
 }
@@ -35,11 +35,11 @@ void putGivenYear(RunState& state, const GivenYear& year) {
 std::string steppedSource(RunState& state, const GivenYear& year, int d) {
     if (year.mode == YearMode::Common) {
         const std::string& c = state.currentCommonDate;
-        state.currentCommonDate = commonDateInYear(c, static_cast<std::int16_t>(yearOf(c) + d));
+        state.currentCommonDate = commonDateInYear(c, yearOf(c) + d);
         return state.currentCommonDate;
     }
     state.currentHebrewDate = hebrewDateText(hebrewDateInYear(
-        state.currentHebrewRecord, static_cast<std::int16_t>(year.hebrewYear + d)));
+        state.currentHebrewRecord, year.hebrewYear + d));
     return state.currentHebrewDate;
 }
 

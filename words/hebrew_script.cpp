@@ -57,7 +57,7 @@ std::string gematria(int number) {
 
 std::string hebrewYearNumber(int year) { return gematria(year); }
 
-std::string_view monthNameInHebrew(std::int16_t year, std::int16_t month) {
+std::string_view monthNameInHebrew(int year, int month) {
     if (month < 1 || month > 13) return {};
     return MonthNames[static_cast<std::size_t>(isLeapYear(year))][static_cast<std::size_t>(month)];
 }

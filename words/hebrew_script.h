@@ -23,7 +23,7 @@ std::string hebrewYearNumber(int year);
 
 // Month 1 (Tishri) to 13 of the year in Hebrew letters: אדר in a common
 // year, אדר א׳ and אדר ב׳ in a leap one; "" outside the year's months.
-std::string_view monthNameInHebrew(std::int16_t year, std::int16_t month);
+std::string_view monthNameInHebrew(int year, int month);
 
 // Day, month and year: "כ״ה כסלו תשפ״ז".
 std::string hebrewScriptDate(const HebrewDate& date);

@@ -118,7 +118,7 @@ std::string fold(std::string_view text) {
 
 }  // namespace
 
-std::int16_t readHebrewMonthName(std::string_view text, std::int16_t year) {
+int readHebrewMonthName(std::string_view text, int year) {
     const std::string folded = fold(text);
     if (folded.empty()) return 0;
     const bool leap = isLeapYear(year) != 0;

@@ -13,6 +13,6 @@ namespace tavorin {
 // II), 0 when the text names no month of that year. A plain Adar in a leap
 // year is Adar II, the month of Purim; Adar I and Adar II name no month of
 // a common year.
-std::int16_t readHebrewMonthName(std::string_view text, std::int16_t year);
+int readHebrewMonthName(std::string_view text, int year);
 
 }  // namespace tavorin

@@ -132,7 +132,7 @@ TEST_F(AnniversaryOracleTest, HebcalCustomAndTheDefaultBesideIt) {
             const bool twice = !leap && death.month == 6 && isLeapYear(year);
             ASSERT_EQ(both.count, twice ? 2 : 1) << show(death) << " in " << year;
             if (twice) {
-                ASSERT_EQ(both.dates[1], (HebrewDate{7, year, death.day}));
+                ASSERT_EQ(both.dates[1], (HebrewDate{7, death.day, year}));
             }
             const HebrewDate standard = observedDate(basis, year);
             if (standard == hebcal.dates[0]) continue;

@@ -32,22 +32,22 @@ TEST(CarriedDateTest, CommonDateKeepsADayTheYearHas) {
 TEST(CarriedDateTest, HebrewDateKeepsItsMonthByName) {
     struct Case { HebrewDate date; std::int16_t year; HebrewDate carried; const char* what; };
     const Case cases[] = {
-        {{8, 5787, 15}, 5788, {7, 5788, 15}, "Nisan, leap to common"},
-        {{7, 5788, 15}, 5787, {8, 5787, 15}, "Nisan, common to leap"},
-        {{6, 5787, 30}, 5788, {6, 5788, 29}, "Adar I 30 to Adar's last day"},
-        {{7, 5787, 14}, 5788, {6, 5788, 14}, "Adar II to Adar"},
-        {{6, 5788, 14}, 5790, {7, 5790, 14}, "Adar to Adar II"},
-        {{6, 5788, 29}, 5790, {7, 5790, 29}, "Adar 29 to Adar II 29"},
-        {{13, 5787, 29}, 5788, {12, 5788, 29}, "Elul: no month 13 in a common year"},
-        {{12, 5789, 29}, 5790, {13, 5790, 29}, "Elul, common to leap"},
-        {{2, 5785, 30}, 5786, {2, 5786, 29}, "30 Heshvan to 29"},
-        {{3, 5786, 30}, 5784, {3, 5784, 29}, "30 Kislev to 29"},
-        {{2, 5787, 30}, 5788, {2, 5788, 30}, "30 Heshvan kept"},
-        {{5, 5788, 30}, 5787, {5, 5787, 30}, "Shevat, before Adar"},
-        {{1, 5785, 1}, 5786, {1, 5786, 1}, "Tishri"},
-        {{6, 5787, 30}, 5961, {6, 5961, 30}, "past the range: the month carried, the day kept"},
-        {{6, 5788, 14}, 5961, {7, 5961, 14}, "past the range, Adar to Adar II"},
-        {{7, 5787, 14}, 5659, {6, 5659, 14}, "before the range, Adar II to Adar"},
+        {{8, 15, 5787}, 5788, {7, 15, 5788}, "Nisan, leap to common"},
+        {{7, 15, 5788}, 5787, {8, 15, 5787}, "Nisan, common to leap"},
+        {{6, 30, 5787}, 5788, {6, 29, 5788}, "Adar I 30 to Adar's last day"},
+        {{7, 14, 5787}, 5788, {6, 14, 5788}, "Adar II to Adar"},
+        {{6, 14, 5788}, 5790, {7, 14, 5790}, "Adar to Adar II"},
+        {{6, 29, 5788}, 5790, {7, 29, 5790}, "Adar 29 to Adar II 29"},
+        {{13, 29, 5787}, 5788, {12, 29, 5788}, "Elul: no month 13 in a common year"},
+        {{12, 29, 5789}, 5790, {13, 29, 5790}, "Elul, common to leap"},
+        {{2, 30, 5785}, 5786, {2, 29, 5786}, "30 Heshvan to 29"},
+        {{3, 30, 5786}, 5784, {3, 29, 5784}, "30 Kislev to 29"},
+        {{2, 30, 5787}, 5788, {2, 30, 5788}, "30 Heshvan kept"},
+        {{5, 30, 5788}, 5787, {5, 30, 5787}, "Shevat, before Adar"},
+        {{1, 1, 5785}, 5786, {1, 1, 5786}, "Tishri"},
+        {{6, 30, 5787}, 5961, {6, 30, 5961}, "past the range: the month carried, the day kept"},
+        {{6, 14, 5788}, 5961, {7, 14, 5961}, "past the range, Adar to Adar II"},
+        {{7, 14, 5787}, 5659, {6, 14, 5659}, "before the range, Adar II to Adar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,7 +72,7 @@ TEST(CarriedDateTest, EveryCarriedDayIsValid) {
         const auto next = static_cast<std::int16_t>(year + 1);
         for (std::int16_t month = 1; month <= 12 + isLeapYear(year); ++month) {
             for (std::int32_t day : {1, 29, 30}) {
-                const HebrewDate date{month, year, day};
+                const HebrewDate date{month, day, year};
                 if (!isValidHebrewDate(date)) continue;
                 for (std::int16_t to : {next, static_cast<std::int16_t>(year - 1)}) {
                     if (to < FirstHebrewYear) continue;

@@ -12,51 +12,51 @@ namespace {
 TEST(ConversionTest, CommonToHebrewCases) {
     struct Case { const char* text; HebrewDate date; };
     const Case cases[] = {
-        {"01-01-1900", {5, 5660, 1}},    // 1 Shevat 5660
-        {"09-04-1900", {13, 5660, 10}},  // 10 Elul of a leap year
-        {"09-30-1989", {1, 5750, 1}},    // the year after 1989 + 3760
-        {"12-31-2200", {4, 5961, 24}},
-        {"03-19-1992", {7, 5752, 14}},   // Adar II
-        {"10-01-2046", {1, 5807, 1}},    // ICU 72 puts this a day later
+        {"01-01-1900", {5, 1, 5660}},    // 1 Shevat 5660
+        {"09-04-1900", {13, 10, 5660}},  // 10 Elul of a leap year
+        {"09-30-1989", {1, 1, 5750}},    // the year after 1989 + 3760
+        {"12-31-2200", {4, 24, 5961}},
+        {"03-19-1992", {7, 14, 5752}},   // Adar II
+        {"10-01-2046", {1, 1, 5807}},    // ICU 72 puts this a day later
     };
     for (const auto& c : cases) EXPECT_EQ(commonToHebrew(c.text), c.date) << c.text;
 }
 
 TEST(ConversionTest, EpochDaysAndHebrewToCommon) {
-    EXPECT_EQ(epochDaysOf({1, 5660, 1}), 0);
-    EXPECT_EQ(epochDaysOf({1, 5670, 1}), 3663);
-    EXPECT_EQ(epochDaysOf({1, 5960, 1}), 109589);
-    EXPECT_EQ(dayNumberOf({1, 5660, 1}), EpochDayNumber);
-    EXPECT_EQ(dayNumberOf({1, 5660, 1}), DayNumber{2414903});
-    EXPECT_EQ(hebrewToCommon({1, 5660, 1}), "09-05-1899");
-    EXPECT_EQ(hebrewToCommon({7, 5752, 14}), "03-19-1992");
-    EXPECT_EQ(hebrewToCommon({1, 5750, 1}), "09-30-1989");
+    EXPECT_EQ(epochDaysOf({1, 1, 5660}), 0);
+    EXPECT_EQ(epochDaysOf({1, 1, 5670}), 3663);
+    EXPECT_EQ(epochDaysOf({1, 1, 5960}), 109589);
+    EXPECT_EQ(dayNumberOf({1, 1, 5660}), EpochDayNumber);
+    EXPECT_EQ(dayNumberOf({1, 1, 5660}), DayNumber{2414903});
+    EXPECT_EQ(hebrewToCommon({1, 1, 5660}), "09-05-1899");
+    EXPECT_EQ(hebrewToCommon({7, 14, 5752}), "03-19-1992");
+    EXPECT_EQ(hebrewToCommon({1, 1, 5750}), "09-30-1989");
 }
 
 TEST(ConversionTest, LongHebrewDate) {
-    EXPECT_EQ(longHebrewDate({1, 5750, 1}), "Tishri 1, 5750");
-    EXPECT_EQ(longHebrewDate({7, 5752, 14}), "Adar II 14, 5752");
-    EXPECT_EQ(longHebrewDate({4, 5750, 10}), "Tevet 10, 5750");
-    EXPECT_EQ(longHebrewDate({6, 5751, 14}), "Adar 14, 5751");
+    EXPECT_EQ(longHebrewDate({1, 1, 5750}), "Tishri 1, 5750");
+    EXPECT_EQ(longHebrewDate({7, 14, 5752}), "Adar II 14, 5752");
+    EXPECT_EQ(longHebrewDate({4, 10, 5750}), "Tevet 10, 5750");
+    EXPECT_EQ(longHebrewDate({6, 14, 5751}), "Adar 14, 5751");
 }
 
 TEST(ConversionTest, ValidHebrewDates) {
     struct Case { HebrewDate date; bool valid; };
     const Case cases[] = {
-        {{13, 5751, 1}, false},    // 5751 has 12 months
-        {{13, 5752, 29}, true},
-        {{2, 5750, 30}, true},     // 5750 has 355 days
-        {{2, 5751, 30}, false},    // 5751 has 354
-        {{3, 5751, 30}, true},
-        {{6, 5751, 30}, false},    // Adar
-        {{6, 5752, 30}, true},     // Adar I
-        {{7, 5752, 30}, false},    // Adar II
-        {{1, 5960, 1}, true},
-        {{1, 5961, 1}, false},
-        {{12, 5659, 1}, false},
-        {{0, 5750, 1}, false},
-        {{1, 5750, 0}, false},
-        {{1, 5750, 31}, false},
+        {{13, 1, 5751}, false},    // 5751 has 12 months
+        {{13, 29, 5752}, true},
+        {{2, 30, 5750}, true},     // 5750 has 355 days
+        {{2, 30, 5751}, false},    // 5751 has 354
+        {{3, 30, 5751}, true},
+        {{6, 30, 5751}, false},    // Adar
+        {{6, 30, 5752}, true},     // Adar I
+        {{7, 30, 5752}, false},    // Adar II
+        {{1, 1, 5960}, true},
+        {{1, 1, 5961}, false},
+        {{12, 1, 5659}, false},
+        {{0, 1, 5750}, false},
+        {{1, 0, 5750}, false},
+        {{1, 31, 5750}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isValidHebrewDate(c.date), c.valid)
@@ -66,8 +66,8 @@ TEST(ConversionTest, ValidHebrewDates) {
 
 // Any input stays inside the tables: outside the range the nearer end of it.
 TEST(ConversionTest, InputsOutsideTheRangeGiveItsNearerEnd) {
-    const HebrewDate firstDay{1, 5660, 1};
-    const HebrewDate lastDay{12, LastConvertibleYear, 29};   // 5962 is a common year
+    const HebrewDate firstDay{1, 1, 5660};
+    const HebrewDate lastDay{12, 29, LastConvertibleYear};   // 5962 is a common year
     struct Case { const char* text; HebrewDate date; };
     const Case cases[] = {
         {"09-05-1899", firstDay},          // the first day of the range
@@ -88,13 +88,13 @@ TEST(ConversionTest, InputsOutsideTheRangeGiveItsNearerEnd) {
 
     struct Fields { HebrewDate date; HebrewDate as; };
     const Fields fields[] = {
-        {{1, 5000, 1}, firstDay},
-        {{1, 32767, 1}, {1, LastConvertibleYear, 1}},
-        {{14, 5750, 1}, {12, 5750, 1}},     // a common year has 12 months
-        {{0, 5752, 1}, {1, 5752, 1}},
-        {{7, 5752, 0}, {7, 5752, 1}},
-        {{7, 5752, std::numeric_limits<std::int32_t>::max()}, {7, 5752, 30}},
-        {{7, 5752, std::numeric_limits<std::int32_t>::min()}, {7, 5752, 1}},
+        {{1, 1, 5000}, firstDay},
+        {{1, 1, 32767}, {1, 1, LastConvertibleYear}},
+        {{14, 1, 5750}, {12, 1, 5750}},     // a common year has 12 months
+        {{0, 1, 5752}, {1, 1, 5752}},
+        {{7, 0, 5752}, {7, 1, 5752}},
+        {{7, std::numeric_limits<std::int32_t>::max(), 5752}, {7, 30, 5752}},
+        {{7, std::numeric_limits<std::int32_t>::min(), 5752}, {7, 1, 5752}},
     };
     for (const auto& f : fields) {
         EXPECT_EQ(epochDaysOf(f.date), epochDaysOf(f.as)) << f.date.year << " " << f.date.month;

@@ -160,7 +160,7 @@ std::optional<Key> readHebcalLine(const std::string& line, Schedule schedule) {
             if (month != text) continue;
             const HebrewDate h = hebrewDateOf(day);
             // The thirtieth of a month begins the next one.
-            const std::int16_t year = h.year;
+            const int year = h.year;
             const int leap = isLeapYear(year);
             const int m13 = number + (number >= 6 && leap && month != "Adar I" ? 1 : 0);
             return Key{day.value(), int(H::RoshChodesh), 0, m13};

@@ -39,24 +39,24 @@ TEST(ObservancesTest, LeapYear5752InFull) {
     struct Row { std::string_view name; HebrewDate date; PostponementMark mark;
                  const char* common; std::string_view weekday; };
     const Row expected[] = {
-        {"Rosh Hashanah",      {1, 5752, 1},   NoMark,        "09-09-1991", "Monday"},
-        {"Fast of Gedaliah",   {1, 5752, 3},   NoMark,        "09-11-1991", "Wednesday"},
-        {"Yom Kippur",         {1, 5752, 10},  NoMark,        "09-18-1991", "Wednesday"},
-        {"Sukkot",             {1, 5752, 15},  NoMark,        "09-23-1991", "Monday"},
-        {"Shmini Atzeret",     {1, 5752, 22},  NoMark,        "09-30-1991", "Monday"},
-        {"Simhat Torah",       {1, 5752, 23},  NoMark,        "10-01-1991", "Tuesday"},
-        {"Hanukkah",           {3, 5752, 25},  NoMark,        "12-02-1991", "Monday"},
-        {"Fast of Tevet",      {4, 5752, 10},  NoMark,        "12-17-1991", "Tuesday"},
-        {"Tu B'Shevat",        {5, 5752, 15},  NoMark,        "01-20-1992", "Monday"},
-        {"Fast of Esther",     {7, 5752, 13},  NoMark,        "03-18-1992", "Wednesday"},
-        {"Purim",              {7, 5752, 14},  NoMark,        "03-19-1992", "Thursday"},
-        {"Passover",           {8, 5752, 15},  NoMark,        "04-18-1992", "Shabbat"},
-        {"Yom HaShoah",        {8, 5752, 27},  NoMark,        "04-30-1992", "Thursday"},
-        {"Yom Ha'Atzmaut",     {9, 5752, 5},   NoMark,        "05-08-1992", "Friday"},
-        {"Lag B'Omer",         {9, 5752, 18},  NoMark,        "05-21-1992", "Thursday"},
-        {"Shavuot",            {10, 5752, 6},  NoMark,        "06-07-1992", "Sunday"},
-        {"Fast of Tammuz",     {11, 5752, 18}, PostponedMark, "07-19-1992", "Sunday"},
-        {"Fast of Tisha B'Av", {12, 5752, 10}, PostponedMark, "08-09-1992", "Sunday"},
+        {"Rosh Hashanah",      {1, 1, 5752},   NoMark,        "09-09-1991", "Monday"},
+        {"Fast of Gedaliah",   {1, 3, 5752},   NoMark,        "09-11-1991", "Wednesday"},
+        {"Yom Kippur",         {1, 10, 5752},  NoMark,        "09-18-1991", "Wednesday"},
+        {"Sukkot",             {1, 15, 5752},  NoMark,        "09-23-1991", "Monday"},
+        {"Shmini Atzeret",     {1, 22, 5752},  NoMark,        "09-30-1991", "Monday"},
+        {"Simhat Torah",       {1, 23, 5752},  NoMark,        "10-01-1991", "Tuesday"},
+        {"Hanukkah",           {3, 25, 5752},  NoMark,        "12-02-1991", "Monday"},
+        {"Fast of Tevet",      {4, 10, 5752},  NoMark,        "12-17-1991", "Tuesday"},
+        {"Tu B'Shevat",        {5, 15, 5752},  NoMark,        "01-20-1992", "Monday"},
+        {"Fast of Esther",     {7, 13, 5752},  NoMark,        "03-18-1992", "Wednesday"},
+        {"Purim",              {7, 14, 5752},  NoMark,        "03-19-1992", "Thursday"},
+        {"Passover",           {8, 15, 5752},  NoMark,        "04-18-1992", "Shabbat"},
+        {"Yom HaShoah",        {8, 27, 5752},  NoMark,        "04-30-1992", "Thursday"},
+        {"Yom Ha'Atzmaut",     {9, 5, 5752},   NoMark,        "05-08-1992", "Friday"},
+        {"Lag B'Omer",         {9, 18, 5752},  NoMark,        "05-21-1992", "Thursday"},
+        {"Shavuot",            {10, 6, 5752},  NoMark,        "06-07-1992", "Sunday"},
+        {"Fast of Tammuz",     {11, 18, 5752}, PostponedMark, "07-19-1992", "Sunday"},
+        {"Fast of Tisha B'Av", {12, 10, 5752}, PostponedMark, "08-09-1992", "Sunday"},
     };
     const auto all = wholeYear(5752);
     ASSERT_EQ(all.size(), std::size(expected));
@@ -77,16 +77,16 @@ TEST(ObservancesTest, WorkedEntries) {
                   PostponementMark mark; const char* common; std::string_view weekday; };
     const Case cases[] = {
         // 5750: 13 Adar is Shabbat; the fast is advanced, Purim stays.
-        {5750, 6,  "Fast of Esther",   {6, 5750, 11},  AdvancedMark,  "03-08-1990", "Thursday"},
-        {5750, 6,  "Purim",            {6, 5750, 14},  NoMark,        "03-11-1990", "Sunday"},
+        {5750, 6,  "Fast of Esther",   {6, 11, 5750},  AdvancedMark,  "03-08-1990", "Thursday"},
+        {5750, 6,  "Purim",            {6, 14, 5750},  NoMark,        "03-11-1990", "Sunday"},
         // 1 Tishri on Thursday puts 3 Tishri on Shabbat.
-        {5667, 1,  "Fast of Gedaliah", {1, 5667, 4},   PostponedMark, "09-23-1906", "Sunday"},
+        {5667, 1,  "Fast of Gedaliah", {1, 4, 5667},   PostponedMark, "09-23-1906", "Sunday"},
         // Yom Ha'Atzmaut: listed from 5709, moved back from Shabbat in 5710.
-        {5709, 8,  "Yom Ha'Atzmaut",   {8, 5709, 5},   NoMark,        "05-04-1949", "Wednesday"},
-        {5710, 8,  "Yom Ha'Atzmaut",   {8, 5710, 3},   AdvancedMark,  "04-20-1950", "Thursday"},
-        {5710, 8,  "Lag B'Omer",       {8, 5710, 18},  NoMark,        "05-05-1950", "Friday"},
+        {5709, 8,  "Yom Ha'Atzmaut",   {8, 5, 5709},   NoMark,        "05-04-1949", "Wednesday"},
+        {5710, 8,  "Yom Ha'Atzmaut",   {8, 3, 5710},   AdvancedMark,  "04-20-1950", "Thursday"},
+        {5710, 8,  "Lag B'Omer",       {8, 18, 5710},  NoMark,        "05-05-1950", "Friday"},
         // Yom HaShoah from 5711, a leap year: Nisan is month 8.
-        {5711, 8,  "Yom HaShoah",      {8, 5711, 27},  NoMark,        "05-03-1951", "Thursday"},
+        {5711, 8,  "Yom HaShoah",      {8, 27, 5711},  NoMark,        "05-03-1951", "Thursday"},
     };
     for (const auto& c : cases) {
         const auto entries = observancesOfMonth(c.year, c.t);
@@ -124,11 +124,11 @@ TEST(ObservancesTest, ShabbatFifthOfIyarBeforeYomHaAtzmaut) {
     for (const int y : {5663, 5670, 5683, 5687, 5690}) {
         const auto year = static_cast<std::int16_t>(y);
         const auto iyar = static_cast<std::int16_t>(8 + isLeapYear(year));
-        ASSERT_EQ(weekdayName(hebrewToCommon({iyar, year, 5})), "Shabbat") << year;
+        ASSERT_EQ(weekdayName(hebrewToCommon({iyar, 5, year})), "Shabbat") << year;
         const auto entries = observancesOfMonth(year, iyar);
         ASSERT_EQ(entries.size(), 1u) << year;
         EXPECT_EQ(entries[0].name, "Lag B'Omer") << year;
-        EXPECT_EQ(entries[0].date, (HebrewDate{iyar, year, 18})) << year;
+        EXPECT_EQ(entries[0].date, (HebrewDate{iyar, 18, year})) << year;
         EXPECT_EQ(entries[0].mark, NoMark) << year;
     }
 }
@@ -164,12 +164,12 @@ TEST(ObservancesTest, EveryYear) {
                 if (e.mark == PostponedMark) {
                     // Sunday, the day after the Shabbat it was moved from.
                     ASSERT_EQ(e.weekday, "Sunday") << where;
-                    ASSERT_EQ(weekdayName(hebrewToCommon({e.date.month, year, e.date.day - 1})),
+                    ASSERT_EQ(weekdayName(hebrewToCommon({e.date.month, e.date.day - 1, year})),
                               "Shabbat") << where;
                 } else if (e.mark == AdvancedMark) {
                     // Thursday, two days before the Shabbat it was moved from.
                     ASSERT_EQ(e.weekday, "Thursday") << where;
-                    ASSERT_EQ(weekdayName(hebrewToCommon({e.date.month, year, e.date.day + 2})),
+                    ASSERT_EQ(weekdayName(hebrewToCommon({e.date.month, e.date.day + 2, year})),
                               "Shabbat") << where;
                 } else {
                     ASSERT_EQ(e.mark, NoMark) << where;

@@ -43,7 +43,7 @@ public:
         const int m = cal_->get(UCAL_MONTH, status);
         const int day = cal_->get(UCAL_DATE, status);
         const int month = (isLeapYear(year) == 1 || m <= 4) ? m + 1 : m;
-        return {static_cast<std::int16_t>(month), year, day};
+        return {static_cast<std::int16_t>(month), day, year};
     }
 
     // Day number of 1 Tishri of the year.
@@ -91,7 +91,7 @@ private:
         const DayNumber j = dayNumber(makeDateText(static_cast<std::int16_t>(m),
                                                    static_cast<std::int16_t>(d),
                                                    static_cast<std::int16_t>(y)));
-        days_[j] = HebrewDate{static_cast<std::int16_t>(month), year, day};
+        days_[j] = HebrewDate{static_cast<std::int16_t>(month), day, year};
     }
 
     static int monthNumber(const std::string& name, bool leap) {
@@ -162,8 +162,8 @@ TEST_F(SweepTest, EveryYearsLengthAndNewYearWeekday) {
     for (int y = 5660; y <= 5961; ++y) {
         const auto year = static_cast<std::int16_t>(y);
         const HebrewYearInfo info = hebrewYearInfo(year);
-        const DayNumber start = dayNumberOf({1, year, 1});
-        const DayNumber next = dayNumberOf({1, static_cast<std::int16_t>(y + 1), 1});
+        const DayNumber start = dayNumberOf({1, 1, year});
+        const DayNumber next = dayNumberOf({1, 1, static_cast<std::int16_t>(y + 1)});
         ASSERT_EQ(next - start, info.length) << y;
         // Day numbers count Monday as 0; the year structure counts Sunday as 1.
         ASSERT_EQ(static_cast<Weekday>((start.value() + 1) % 7 + 1), info.weekday) << y;
@@ -176,8 +176,8 @@ TEST_F(SweepTest, EveryYearsLengthAndNewYearWeekday) {
         const HebrewDate* atStart = hebcal_->find(start);
         const HebrewDate* atNext = hebcal_->find(next);
         ASSERT_TRUE(atStart && atNext) << y;
-        EXPECT_EQ(*atStart, (HebrewDate{1, year, 1})) << y;
-        EXPECT_EQ(*atNext, (HebrewDate{1, static_cast<std::int16_t>(y + 1), 1})) << y;
+        EXPECT_EQ(*atStart, (HebrewDate{1, 1, year})) << y;
+        EXPECT_EQ(*atNext, (HebrewDate{1, 1, static_cast<std::int16_t>(y + 1)})) << y;
     }
     std::cout << "years on which ICU is wrong: " << icuWrong << "\n";
 }

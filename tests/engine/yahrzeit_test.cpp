@@ -18,19 +18,19 @@ TEST(YahrzeitTest, BasisOfDeath) {
     //  basis: day, base month, Adar I, Heshvan long after, Kislev long after
     const Case cases[] = {
         // Heshvan 5755 has 29 days; the death year is common, the year after leap.
-        {"11-14-1993", {2, 5754, 30},  {30, 2, false, false, false}},
+        {"11-14-1993", {2, 30, 5754},  {30, 2, false, false, false}},
         // Heshvan 5760 has 30 days.
-        {"11-19-1998", {2, 5759, 30},  {30, 2, false, true, false}},
+        {"11-19-1998", {2, 30, 5759},  {30, 2, false, true, false}},
         // Kislev 5755 has 30 days.
-        {"12-14-1993", {3, 5754, 30},  {30, 3, false, false, true}},
-        {"03-05-1992", {6, 5752, 30},  {30, 6, true, false, false}},    // Adar I
-        {"03-20-1992", {7, 5752, 15},  {15, 6, false, false, false}},   // Adar II
-        {"09-08-1992", {13, 5752, 10}, {10, 12, false, false, false}},  // Elul, leap year
-        {"03-07-1993", {6, 5753, 14},  {14, 6, false, false, false}},   // Adar, common year
+        {"12-14-1993", {3, 30, 5754},  {30, 3, false, false, true}},
+        {"03-05-1992", {6, 30, 5752},  {30, 6, true, false, false}},    // Adar I
+        {"03-20-1992", {7, 15, 5752},  {15, 6, false, false, false}},   // Adar II
+        {"09-08-1992", {13, 10, 5752}, {10, 12, false, false, false}},  // Elul, leap year
+        {"03-07-1993", {6, 14, 5753},  {14, 6, false, false, false}},   // Adar, common year
         // 29 Heshvan: no flag even though Heshvan 5755 has 29 days.
-        {"11-13-1993", {2, 5754, 29},  {29, 2, false, false, false}},
+        {"11-13-1993", {2, 29, 5754},  {29, 2, false, false, false}},
         // The last day of the range lies in 5961, past the Hebrew range.
-        {"12-31-2200", {4, 5961, 24},  {24, 4, false, false, false}},
+        {"12-31-2200", {4, 24, 5961},  {24, 4, false, false, false}},
     };
     for (const auto& c : cases) {
         const HebrewDate date = commonToHebrew(c.death);
@@ -45,30 +45,30 @@ TEST(YahrzeitTest, ObservedDates) {
     struct Case { const char* death; std::int16_t year; HebrewDate observed; const char* common; };
     const Case cases[] = {
         // 30 Heshvan 5754, Heshvan short the year after: 29th in short years.
-        {"11-14-1993", 5755, {2, 5755, 29},  "11-03-1994"},
-        {"11-14-1993", 5756, {2, 5756, 30},  "11-23-1995"},
-        {"11-14-1993", 5757, {2, 5757, 29},  "11-11-1996"},
+        {"11-14-1993", 5755, {2, 29, 5755},  "11-03-1994"},
+        {"11-14-1993", 5756, {2, 30, 5756},  "11-23-1995"},
+        {"11-14-1993", 5757, {2, 29, 5757},  "11-11-1996"},
         // 30 Heshvan 5759, Heshvan long the year after: 1 Kislev in short years.
-        {"11-19-1998", 5760, {2, 5760, 30},  "11-09-1999"},
-        {"11-19-1998", 5761, {3, 5761, 1},   "11-28-2000"},   // Kislev 5761 has 29 days
-        {"11-19-1998", 5762, {3, 5762, 1},   "11-16-2001"},
-        {"11-19-1998", 5763, {2, 5763, 30},  "11-05-2002"},
+        {"11-19-1998", 5760, {2, 30, 5760},  "11-09-1999"},
+        {"11-19-1998", 5761, {3, 1, 5761},   "11-28-2000"},   // Kislev 5761 has 29 days
+        {"11-19-1998", 5762, {3, 1, 5762},   "11-16-2001"},
+        {"11-19-1998", 5763, {2, 30, 5763},  "11-05-2002"},
         // 30 Kislev 5754, Kislev long the year after: 1 Tevet in short years.
-        {"12-14-1993", 5755, {3, 5755, 30},  "12-03-1994"},
-        {"12-14-1993", 5757, {4, 5757, 1},   "12-11-1996"},
+        {"12-14-1993", 5755, {3, 30, 5755},  "12-03-1994"},
+        {"12-14-1993", 5757, {4, 1, 5757},   "12-11-1996"},
         // 30 Adar I 5752: 29 Adar in a common year, 30 Adar I in a leap year.
-        {"03-05-1992", 5753, {6, 5753, 29},  "03-22-1993"},
-        {"03-05-1992", 5755, {6, 5755, 30},  "03-02-1995"},
+        {"03-05-1992", 5753, {6, 29, 5753},  "03-22-1993"},
+        {"03-05-1992", 5755, {6, 30, 5755},  "03-02-1995"},
         // 15 Adar II 5752: Adar, and Adar I of a leap year.
-        {"03-20-1992", 5753, {6, 5753, 15},  "03-08-1993"},
-        {"03-20-1992", 5755, {6, 5755, 15},  "02-15-1995"},
+        {"03-20-1992", 5753, {6, 15, 5753},  "03-08-1993"},
+        {"03-20-1992", 5755, {6, 15, 5755},  "02-15-1995"},
         // 10 Elul 5752 (month 13): month 12 of a common year, 13 of a leap year.
-        {"09-08-1992", 5753, {12, 5753, 10}, "08-27-1993"},
-        {"09-08-1992", 5755, {13, 5755, 10}, "09-05-1995"},
+        {"09-08-1992", 5753, {12, 10, 5753}, "08-27-1993"},
+        {"09-08-1992", 5755, {13, 10, 5755}, "09-05-1995"},
         // 14 Adar 5753: Adar I of a leap year.
-        {"03-07-1993", 5755, {6, 5755, 14},  "02-14-1995"},
+        {"03-07-1993", 5755, {6, 14, 5755},  "02-14-1995"},
         // A year before the death follows the same rules.
-        {"11-19-1998", 5757, {3, 5757, 1},   "11-12-1996"},
+        {"11-19-1998", 5757, {3, 1, 5757},   "11-12-1996"},
     };
     for (const auto& c : cases) {
         const YahrzeitBasis basis = makeYahrzeitBasis(commonToHebrew(c.death));
@@ -83,7 +83,7 @@ TEST(YahrzeitTest, ListFromStartYear) {
     const YahrzeitBasis basis = makeYahrzeitBasis(commonToHebrew("11-19-1998"));
     const auto list = yahrzeitList(basis, 1999, 4);
     ASSERT_EQ(list.size(), 4u);
-    const HebrewDate dates[] = {{2, 5760, 30}, {3, 5761, 1}, {3, 5762, 1}, {2, 5763, 30}};
+    const HebrewDate dates[] = {{2, 30, 5760}, {3, 1, 5761}, {3, 1, 5762}, {2, 30, 5763}};
     for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].date, dates[i]) << i;
     EXPECT_EQ(list[0].commonDate, "11-09-1999");
     EXPECT_EQ(list[0].commonYear, 1999);
@@ -123,16 +123,16 @@ TEST(YahrzeitTest, ListStartsAtTheFirstAnniversary) {
 // range and every day of Adar I and Adar II, plus a few plain dates; each
 // distinct basis once.
 std::vector<YahrzeitBasis> awkwardDeaths() {
-    std::vector<HebrewDate> deaths = {{1, 5750, 1},  {6, 5751, 29}, {12, 5751, 29},
-                                      {13, 5752, 29}, {8, 5752, 30}, {5, 5661, 30}};
+    std::vector<HebrewDate> deaths = {{1, 1, 5750},  {6, 29, 5751}, {12, 29, 5751},
+                                      {13, 29, 5752}, {8, 30, 5752}, {5, 30, 5661}};
     for (std::int16_t y = FirstHebrewYear; y <= LastHebrewYear; ++y) {
         for (const std::int16_t m : {std::int16_t{2}, std::int16_t{3}}) {
-            if (isValidHebrewDate({m, y, 30})) deaths.push_back({m, y, 30});
+            if (isValidHebrewDate({m, 30, y})) deaths.push_back({m, 30, y});
         }
         if (!isLeapYear(y)) continue;
         for (const std::int16_t m : {std::int16_t{6}, std::int16_t{7}}) {
             for (std::int32_t d = 1; d <= 30; ++d) {
-                if (isValidHebrewDate({m, y, d})) deaths.push_back({m, y, d});
+                if (isValidHebrewDate({m, d, y})) deaths.push_back({m, d, y});
             }
         }
     }

@@ -284,10 +284,10 @@ TEST(CommandLineFormatsTest, CsvAndJsonCarryTheEnginesFields) {
         EXPECT_EQ(readBack("convert 12-25-1990 1900-01-01 '12 31 2200' 2/29/2024" + format, kind),
                   conversions);
         EXPECT_EQ(readBack("hebrew 5787 nisan 15" + format, kind),
-                  recordOf(hebrewToCommon(HebrewDate{8, 5787, 15}), HebrewDate{8, 5787, 15}) + "\n");
+                  recordOf(hebrewToCommon(HebrewDate{8, 15, 5787}), HebrewDate{8, 15, 5787}) + "\n");
         std::string months;
         for (std::int16_t m = 1; m <= 13; ++m) {
-            const HebrewDate first{m, 5784, 1};
+            const HebrewDate first{m, 1, 5784};
             months += recordOf(hebrewToCommon(first), first) + "\n";
         }
         EXPECT_EQ(readBack("months 5784" + format, kind), months);

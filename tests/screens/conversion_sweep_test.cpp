@@ -43,7 +43,7 @@ std::vector<CommonDateText> sampleDates() {
 }
 
 // The date as a user might type it: no leading zeros, mixed separators.
-std::string asTyped(std::int16_t month, std::int32_t day, std::int16_t year, std::size_t i) {
+std::string asTyped(int month, int day, int year, std::size_t i) {
     static const char separators[] = {' ', '/', '-', '.'};
     const char sep = separators[i % 4];
     return std::to_string(month) + sep + std::to_string(day) + sep + std::to_string(year);

@@ -85,7 +85,7 @@ std::vector<Death> sampledDeaths() {
     for (int i = 0; i < 200; ++i) {
         deaths.push_back({dateFromDayNumber(DayNumber{day(random)}), static_cast<std::int16_t>(startYear(random))});
     }
-    const HebrewDate awkward[] = {{2, 0, 30}, {3, 0, 30}, {6, 0, 30}, {7, 0, 15}, {13, 0, 10}};
+    const HebrewDate awkward[] = {{2, 30, 0}, {3, 30, 0}, {6, 30, 0}, {7, 15, 0}, {13, 10, 0}};
     while (deaths.size() < 400) {
         for (HebrewDate d : awkward) {
             d.year = static_cast<std::int16_t>(hebrewYear(random));

@@ -95,7 +95,7 @@ TEST(MonthCalendarTest, July2000TakesSixRowsWithDayOneAloneAtTheRight) {
 TEST(MonthCalendarTest, Tishri5750BeginsInTheLastColumn) {
     PanelScreen s;
     const int g = s.open(CalendarPanelRight);
-    drawHebrewMonth(s.console, HebrewDate{1, 5750, 10}, PanelTop, g);
+    drawHebrewMonth(s.console, HebrewDate{1, 10, 5750}, PanelTop, g);
     const std::vector<std::string> expected = {
         "┌────────── Tishri 5750 ────────┐",
         "│  Sun Mon Tue Wed Thu Fri Sat  │",
@@ -128,10 +128,10 @@ TEST(MonthCalendarTest, MonthLengths) {
         {"February 2000", false, "02-10-2000", {}, " February 2000 ", 2, 29},
         {"February 2100", false, "02-10-2100", {}, " February 2100 ", 1, 28},
         {"December 2200", false, "12-31-2200", {}, " December 2200 ", 1, 31},
-        {"Adar II 5752", true, "", {7, 5752, 14}, " Adar II 5752 ", 5, 29},
-        {"Heshvan 5750", true, "", {2, 5750, 1}, " Heshvan 5750 ", 1, 30},
-        {"Heshvan 5753", true, "", {2, 5753, 1}, " Heshvan 5753 ", 3, 29},
-        {"Elul 5960", true, "", {12, 5960, 1}, " Elul 5960 ", -1, 29},
+        {"Adar II 5752", true, "", {7, 14, 5752}, " Adar II 5752 ", 5, 29},
+        {"Heshvan 5750", true, "", {2, 1, 5750}, " Heshvan 5750 ", 1, 30},
+        {"Heshvan 5753", true, "", {2, 1, 5753}, " Heshvan 5753 ", 3, 29},
+        {"Elul 5960", true, "", {12, 1, 5960}, " Elul 5960 ", -1, 29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,7 +184,7 @@ TEST(MonthCalendarTest, TheDayBlinksInThePanelsColours) {
 
         PanelScreen s;
         const int g = s.open(c.panel);
-        drawHebrewMonth(s.console, HebrewDate{7, 5752, 29}, PanelTop, g);
+        drawHebrewMonth(s.console, HebrewDate{7, 29, 5752}, PanelTop, g);
         EXPECT_EQ(s.attr(PanelTop + 6, g + 4 * 5 + 3), 0x80 | c.colours);   // Friday 29
     }
 }
@@ -242,10 +242,10 @@ TEST(MonthCalendarTest, EveryHebrewMonthOfTheRange) {
         const int months = 12 + isLeapYear(year);
         for (std::int16_t month = 1; month <= months; ++month) {
             SCOPED_TRACE(std::to_string(month) + "-" + std::to_string(year));
-            const HebrewDate first{month, year, 1};
+            const HebrewDate first{month, 1, year};
             const HebrewDate next = month == months
-                                        ? HebrewDate{1, static_cast<std::int16_t>(year + 1), 1}
-                                        : HebrewDate{static_cast<std::int16_t>(month + 1), year, 1};
+                                        ? HebrewDate{1, 1, static_cast<std::int16_t>(year + 1)}
+                                        : HebrewDate{static_cast<std::int16_t>(month + 1), 1, year};
             const CommonDateText start = hebrewToCommon(first);
             const int length = dayNumber(hebrewToCommon(next)) - dayNumber(start);
             const int weekday = zellerWeekday(yearOf(start), monthOf(start), dayOf(start));

@@ -201,7 +201,7 @@ TEST(YahrzeitScreenTest, PrintedListIsTheWholeByteStream) {
         lines.push_back(r.dumps[0].text(7 + i % 15, i < 15 ? 2 : 41, 39));
     }
     const auto entries =
-        yahrzeitList(makeYahrzeitBasis(HebrewDate{2, 5759, 30}), 1999, 50);
+        yahrzeitList(makeYahrzeitBasis(HebrewDate{2, 30, 5759}), 1999, 50);
     ASSERT_EQ(entries.size(), 50u);
     for (int i = 30; i < 50; ++i) lines.push_back(entryLine(entries[static_cast<std::size_t>(i)]));
     EXPECT_EQ(lines[0], "     1999  Tuesday    November   9     ");

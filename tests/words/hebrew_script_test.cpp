@@ -48,8 +48,8 @@ TEST(HebrewScript, MonthsAndDates) {
     EXPECT_EQ(monthNameInHebrew(5786, 7), "ניסן");
     EXPECT_EQ(monthNameInHebrew(5786, 13), "");
     EXPECT_EQ(monthNameInHebrew(5786, 0), "");
-    EXPECT_EQ(hebrewScriptDate(HebrewDate{3, 5787, 25}), "כ״ה כסלו תשפ״ז");
-    EXPECT_EQ(hebrewScriptDayMonth(HebrewDate{7, 5787, 14}), "י״ד אדר ב׳");
+    EXPECT_EQ(hebrewScriptDate(HebrewDate{3, 25, 5787}), "כ״ה כסלו תשפ״ז");
+    EXPECT_EQ(hebrewScriptDayMonth(HebrewDate{7, 14, 5787}), "י״ד אדר ב׳");
 }
 
 // hebcal's "yyyy-mm-dd DAY MONTH YEAR", the month one or two words.
@@ -90,7 +90,7 @@ TEST(HebrewScript, EveryDayOfTheRangeAsHebcalWritesIt) {
         }
         if (year < FirstHebrewYear) continue;   // hebcal begins on the eve
         ++day;
-        const std::int16_t read = readHebrewMonthName(d.month, year);
+        const int read = readHebrewMonthName(d.month, year);
         if (gematria(day) == d.day && hebrewYearNumber(year) == d.year && read == month) continue;
         if (++differences <= 20) {
             ADD_FAILURE() << year << " month " << month << " day " << day << ": "

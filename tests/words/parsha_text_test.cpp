@@ -79,7 +79,7 @@ TEST(ParshaText, HebrewHolidayNamesWithTheirDays) {
     };
     for (const Case& c : cases) {
         Holiday h;
-        h.date = HebrewDate{1, 5787, 1};
+        h.date = HebrewDate{1, 1, 5787};
         h.id = c.id;
         h.group = c.group;
         h.festivalDay = static_cast<std::int8_t>(c.festivalDay);
