@@ -19,7 +19,7 @@ TEST(CodeLayout, EveryScreenRunsWithoutTheCommandLinesCode) {
     PtyOptions options;
     options.env = {{"LD_PRELOAD", TAVORIN_GUARD_PATH}};
     PtySession s(TAVORIN_PATH, options);
-    ASSERT_TRUE(s.waitFor(VersionLine)) << "no title screen";
+    ASSERT_TRUE(s.waitFor(tavorin::VersionLine)) << "no title screen";
     s.send("x");
     ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS")) << "no main menu";
     // Every screen once; only what is drawn whole is waited for, the rest
