@@ -220,7 +220,8 @@ void expectRestored(PtySession& s, std::size_t from) {
 
 // A byte that is no UTF-8 means nothing, in a menu or a prompt; where the
 // locale is not UTF-8 it is a code page 437 character, which a date field
-// does not take either. The program goes on.
+// does not take either; a picture of a control code is no control key. The
+// program goes on.
 TEST(HostileInput, BytesThatAreNoUtf8AreIgnored) {
     struct Case {
         const char* name;
@@ -232,6 +233,8 @@ TEST(HostileInput, BytesThatAreNoUtf8AreIgnored) {
         {"lone continuation bytes, UTF-8", "C.UTF-8", "\x80\xbf"},
         {"cut sequence then a key, UTF-8", "C.UTF-8", "\xe2\x95" "1"},
         {"8-bit Alt key, UTF-8", "C.UTF-8", "\xf8\xff\xfe"},
+        // Pictures of Ctrl+C, Esc, Ctrl+Y, Backspace and Enter: characters, no keys.
+        {"pictures of control codes, UTF-8", "C.UTF-8", "\u2665\u2190\u2193\u25d8\u266a"},
         {"e9, C locale", "C", "\xe9"},
         {"e9 ff 80, C locale", "C", "\xe9\xff\x80"},
     };
