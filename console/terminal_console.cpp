@@ -157,6 +157,36 @@ std::string controlWith(TermString name, int a, int b = 0) {
 
 bool has(TermString name) { return term.info.string(name) != nullptr; }
 
+// Whether every control string the program expands stays within the bound
+// with the parameters it may be given: an entry with one that does not is
+// refused, not sent by the megabyte.
+bool controlsFit(const Terminfo& info) {
+    constexpr int Largest = 65535;   // a terminal's size and the counts of moves
+    const TermString moves[] = {TermString::CursorAddress, TermString::ColumnAddress,
+                                TermString::RowAddress, TermString::ParmRight,
+                                TermString::EraseChars};
+    const TermString colours[] = {TermString::SetAnsiForeground, TermString::SetAnsiBackground,
+                                  TermString::SetForeground, TermString::SetBackground};
+    for (const TermString name : moves) {
+        const std::string* s = info.string(name);
+        if (s != nullptr && (!expansionFits(*s, {Largest, Largest}) || !expansionFits(*s, {0, 0})))
+            return false;
+    }
+    for (const TermString name : colours) {
+        const std::string* s = info.string(name);
+        for (const int c : {0, 7, 8, 15, 255}) {
+            if (s != nullptr && !expansionFits(*s, {c})) return false;
+        }
+    }
+    for (const char* name : {"XM", "Ss"}) {
+        const std::string* s = info.extendedString(name);
+        for (const int p : {0, 1, 3}) {
+            if (s != nullptr && !expansionFits(*s, {p})) return false;
+        }
+    }
+    return true;
+}
+
 // All attributes off and, where colours were used, the terminal's own
 // colours back (some terminals keep them through sgr0).
 std::string plainBytes() {
@@ -495,6 +525,9 @@ TerminalStart TerminalConsole::start() {
             return {nullptr, "The terminal cannot place the cursor " + named};
         return {nullptr, "The terminal could not be started " + named};
     }
+    if (!controlsFit(*info))
+        return {nullptr, "The terminal's description has a control string too long to send " +
+                             named};
     term.info = std::move(*info);
     // A page can only be drawn where the cursor can be placed.
     if (!has(TermString::CursorAddress))

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -38,6 +39,38 @@ void toDatePrompt(PtySession& s) {
     s.send("c");
     ASSERT_TRUE(s.waitFor("Common date")) << "no date prompt";
     s.settle(200);
+}
+
+// A terminfo folder of the test's own, with entries compiled from source
+// by tic; removed with it.
+class TerminfoFolder {
+public:
+    explicit TerminfoFolder(const std::string& source) {
+        char name[] = "/tmp/tavorin-terminfo-XXXXXX";
+        if (mkdtemp(name) == nullptr) return;
+        path_ = name;
+        const std::string file = path_ + "/entries.src";
+        std::ofstream(file) << source;
+        const std::string command = "tic -x -o " + path_ + " " + file + " 2>/dev/null";
+        compiled_ = std::system(command.c_str()) == 0;
+    }
+    ~TerminfoFolder() {
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    TerminfoFolder(const TerminfoFolder&) = delete;
+    TerminfoFolder& operator=(const TerminfoFolder&) = delete;
+    const std::string& path() const { return path_; }
+    bool compiled() const { return compiled_; }
+
+private:
+    std::string path_;
+    bool compiled_ = false;
+};
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k) out += text;
+    return out;
 }
 
 enum class HangUp { Signal, MasterClosed, MasterClosedSignalBlocked };
@@ -97,11 +130,21 @@ TEST(TerminalFaults, AnUnusableTerminalTypeIsNamedSafely) {
         {"control bytes", "x\033[2J\033]0;owned\007\x9b" "31m", "(TERM=x?[2J?]0;owned??31m)."},
         {"too long", std::string(300, 'v'), "...)."},
         {"no cursor addressing", "dumb", "cannot place the cursor (TERM=dumb)."},
+        // A colour string that grows to megabytes: refused before anything is sent.
+        {"a crafted colour string", "crafted",
+         "control string too long to send (TERM=crafted)."},
+        {"a crafted cursor move", "crafted-move",
+         "control string too long to send (TERM=crafted-move)."},
     };
+    const TerminfoFolder crafted(
+        "crafted|colours of 3 MB,\n\tsetaf=" + repeated("%p1%0999d", 3000) +
+        ",\n\tuse=xterm-256color,\n"
+        "crafted-move|a move of 2 kB,\n\tcup=\\E[%i%p1%01000d;%p2%01000dH,\n\tuse=xterm-256color,\n");
+    ASSERT_TRUE(crafted.compiled()) << "tic failed";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PtyOptions options;
-        options.env = {{"TERM", c.type}};
+        options.env = {{"TERM", c.type}, {"TERMINFO", crafted.path()}};
         PtySession s(Program, options);
         const PtyExit e = s.waitExit(5);
         ASSERT_TRUE(e.exited);
