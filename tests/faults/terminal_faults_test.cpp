@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <termios.h>
 
@@ -413,6 +414,36 @@ TEST(HostileInput, OversizedAndBrokenSequences) {
         ASSERT_TRUE(e.exited) << "the first signal was swallowed";
         EXPECT_EQ(e.status, c.status);
         EXPECT_LT(e.seconds, 1.0);
+    }
+}
+
+// A terminal that has stopped reading, its buffers full of repaints: every
+// signal still ends the program at once, and the line modes come back.
+TEST(HostileInput, AStalledTerminalHoldsNoSignal) {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV};
+    for (const int sig : signals) {
+        SCOPED_TRACE(std::string("signal ") + std::to_string(sig));
+        PtySession s(Program);
+        toMainMenu(s);
+        // Each change of size repaints the whole screen; nothing is read from here on.
+        for (int k = 0; k < 120; ++k) {
+            s.resize(25 + k % 2, 80 + k % 2);
+            usleep(5000);
+        }
+        int unread = 0;
+        ASSERT_EQ(ioctl(s.master(), FIONREAD, &unread), 0);
+        ASSERT_GT(unread, 1000) << "the terminal never filled";
+        kill(s.pid(), sig);
+        const PtyExit e = s.waitExit(5, false);
+        ASSERT_TRUE(e.exited) << "the signal waited for the terminal";
+        EXPECT_EQ(e.status, sig == SIGTERM ? 143 : sig == SIGHUP ? 129 : 128 + sig);
+        EXPECT_LT(e.seconds, 1.0);
+        termios after{};
+        ASSERT_EQ(tcgetattr(s.master(), &after), 0);
+        EXPECT_TRUE(after.c_lflag & ICANON) << "canonical input left off";
+        EXPECT_TRUE(after.c_lflag & ECHO) << "echo left off";
     }
 }
 
