@@ -48,7 +48,7 @@ constexpr const char* MouseOff = "\033[?1006l\033[?1003l\033[?1002l\033[?1000l";
 // Once the program is ending on a signal, how long a write waits for a
 // terminal that takes nothing; and how much goes at a time to one whose
 // descriptor blocks.
-constexpr int EndingWaitMillis = 100;
+constexpr int EndingWaitMillis = 400;
 constexpr std::size_t BlockingChunk = 256;
 
 constexpr const char* TooSmallNotice = "Please make the terminal at least 80 x 25.";
