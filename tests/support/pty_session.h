@@ -149,7 +149,9 @@ public:
                 result.peakKb = usage.ru_maxrss;
                 result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-                if (reading) readSome(0);
+                // All it left behind, however many reads that takes.
+                while (reading && readSome(0)) {
+                }
                 return result;
             }
             if (!reading || !readSome(5)) usleep(5000);
