@@ -50,6 +50,10 @@ bool abortSignalWaiting();
 // An abort signal has come since the handlers were installed, taken or not:
 // the program is ending, and no write waits long for the terminal.
 bool abortSignalCame();
+// Takes a waiting Ctrl+Z, and the continue after one, apart from the other
+// events (for waits that stop at once and then go on).
+bool takeSuspendRequest();
+bool takeResumed();
 // Readable while a signal waits to be taken; poll it beside the terminal.
 int signalWakeDescriptor();
 // Empties the wake descriptor.
