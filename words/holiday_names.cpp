@@ -10,13 +10,13 @@ namespace tavorin {
 
 namespace {
 
-static_assert(HolidayNames.back() == "Omer", "one name for each id, in the ids' order");
+static_assert(HolidayNames.back() == "Purim Meshulash", "one name for each id, in the ids' order");
 
 constexpr std::array<std::string_view, 9> Numerals{"",  "I",  "II",  "III", "IV",
                                                    "V", "VI", "VII", "VIII"};
 constexpr std::string_view CholHaMoed = " (Chol HaMoed)";
 constexpr std::string_view Observed = " (observed)";
-constexpr int NameColumn = 28;
+constexpr int NameColumn = 30;
 
 std::string_view nameOf(HolidayId id) { return HolidayNames[static_cast<std::size_t>(id)]; }
 

@@ -64,6 +64,8 @@ inline constexpr std::array<std::string_view, HolidayIdCount> HolidayNames{{
     "Rosh Hashana LaBehemot",
     "Leil Selichot",
     "Omer",
+    "Yom HaAliyah School Observance",
+    "Purim Meshulash",
 }};
 
 // As files and the command line name the groups.
