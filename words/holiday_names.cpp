@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "engine/common_date.h"
+#include "engine/conversion.h"
 #include "engine/months.h"
+#include "engine/omer.h"
 
 namespace tavorin {
 
@@ -81,6 +83,21 @@ std::string holidayLine(const Holiday& h) {
                   static_cast<int>(weekday.size()), weekday.data(),
                   static_cast<int>(commonMonth.size()), commonMonth.data(),
                   static_cast<int>(common.day), static_cast<int>(common.year));
+    return line;
+}
+
+std::string omerLine(const CommonDate& evening, const HebrewDate& begins, int count) {
+    std::string line = "Evening of " + std::string(weekdayName(dayNumber(evening))) + ", ";
+    appendLongCommonDate(line, evening);
+    line += " (";
+    appendLongHebrewDate(line, begins);
+    line += "): ";
+    if (count <= 0) return line + "no day of the Omer";
+    line += "the " + ordinal(count) + " day of the Omer";
+    const auto [weeks, days] = omerWeeks(count);
+    if (weeks == 0) return line;
+    line += ", " + std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
+    if (days > 0) line += " and " + std::to_string(days) + (days == 1 ? " day" : " days");
     return line;
 }
 

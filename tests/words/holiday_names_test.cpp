@@ -94,6 +94,30 @@ TEST_F(HolidayNamesTest, EveryIdAndGroupHasItsOwnName) {
     }
 }
 
+TEST_F(HolidayNamesTest, TheOmerLineSaysTheCountInWeeksAndDays) {
+    struct Case {
+        CommonDate evening;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{4, 12, 2025}, "Evening of Shabbat, April 12, 2025 (Nisan 15, 5785): no day of the Omer"},
+        {{4, 13, 2025}, "Evening of Sunday, April 13, 2025 (Nisan 16, 5785): the 1st day of the Omer"},
+        {{4, 19, 2025}, "Evening of Shabbat, April 19, 2025 (Nisan 22, 5785): the 7th day of the "
+                        "Omer, 1 week"},
+        {{4, 20, 2025}, "Evening of Sunday, April 20, 2025 (Nisan 23, 5785): the 8th day of the "
+                        "Omer, 1 week and 1 day"},
+        {{5, 15, 2025}, "Evening of Thursday, May 15, 2025 (Iyar 18, 5785): the 33rd day of the "
+                        "Omer, 4 weeks and 5 days"},
+        {{5, 31, 2025}, "Evening of Shabbat, May 31, 2025 (Sivan 5, 5785): the 49th day of the "
+                        "Omer, 7 weeks"},
+    };
+    for (const Case& c : cases) {
+        const DayNumber evening = dayNumber(c.evening);
+        EXPECT_EQ(omerLine(c.evening, hebrewDateOf(evening + 1), omerCountOnEvening(evening)),
+                  c.line);
+    }
+}
+
 TEST_F(HolidayNamesTest, TheLineSetsNameAndDatesInColumns) {
     const Holiday h = firstOf(5785, Schedule::Diaspora, H::YomKippur);
     EXPECT_EQ(holidayLine(h),
