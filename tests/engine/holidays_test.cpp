@@ -235,10 +235,7 @@ void expectSameDays(const std::set<Key>& ours, const HebcalRun& hebcal, Schedule
     EXPECT_EQ(differences, 0) << "against " << hebcal.version;
 }
 
-class HebcalComparison : public ::testing::TestWithParam<Schedule> {
-protected:
-    static void SetUpTestSuite() { loadCalendarTables(); }
-};
+class HebcalComparison : public ::testing::TestWithParam<Schedule> {};
 
 TEST_P(HebcalComparison, EveryHebrewYearHasHebcalsDays) {
     const Schedule schedule = GetParam();
@@ -289,12 +286,7 @@ struct KeptDay {
     bool moved;
 };
 
-class HolidayRules : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { loadCalendarTables(); }
-};
-
-TEST_F(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
+TEST(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
     constexpr Schedule D = Schedule::Diaspora, I = Schedule::Israel;
     const KeptDay cases[] = {
         // Yom Ha'Atzmaut 5782 was Thursday 5 May 2022 (5 Iyar a Friday), Yom
@@ -339,7 +331,7 @@ TEST_F(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
     }
 }
 
-TEST_F(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
+TEST(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
     for (std::int16_t y = FirstHebrewYear; y <= LastHebrewYear; y = static_cast<std::int16_t>(y + 7)) {
         const auto abroad = hebrewYearHolidays(y, Schedule::Diaspora);
         const auto israel = hebrewYearHolidays(y, Schedule::Israel);
@@ -362,7 +354,7 @@ TEST_F(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
     }
 }
 
-TEST_F(HolidayRules, GroupsLeaveOutOnlyTheirOwnDays) {
+TEST(HolidayRules, GroupsLeaveOutOnlyTheirOwnDays) {
     const auto all = hebrewYearHolidays(5785, Schedule::Diaspora, EveryGroup);
     for (int g = 0; g < HolidayGroupCount; ++g) {
         const auto group = static_cast<HolidayGroup>(g);
@@ -380,7 +372,6 @@ TEST_F(HolidayRules, GroupsLeaveOutOnlyTheirOwnDays) {
 }
 
 TEST(OmerTest, TheCountIsThatOfTheEveningsHebrewDay) {
-    loadCalendarTables();
     struct Case {
         CommonDate evening;
         int count;
