@@ -13,10 +13,7 @@ namespace {
 
 using H = HolidayId;
 
-class HolidayNamesTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { loadCalendarTables(); }
-};
+class HolidayNamesTest : public ::testing::Test {};
 
 // The first day of the id in the year and schedule.
 Holiday firstOf(std::int16_t year, Schedule schedule, HolidayId id, int festivalDay = -1) {
