@@ -1,0 +1,222 @@
+#include "screens/times_commands.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace tavorin {
+
+namespace {
+
+constexpr std::int64_t SecondsPerMinute = 60;
+constexpr int DateColumn = 30;
+constexpr int LabelColumn = 30;
+constexpr int ShabbatLabelColumn = 18;
+
+// Each of the day's times: its key, its line's label, and the depression
+// its crossing is to (for the words of a day without it; 0 for the times
+// reckoned from sunrise and sunset).
+struct DayTimeRow {
+    std::string_view name;
+    std::string_view label;
+    double depression;
+};
+
+// In DayTimeKind's order.
+constexpr std::array<DayTimeRow, DayTimeCount> DayTimeRows{{
+    //  name             label                               depression
+    {"dawn",           "Dawn (alot hashachar)",             DawnDepression},
+    {"sunrise",        "Sunrise",                           SunriseDepression},
+    {"shema_mga",      "Latest Shema (Magen Avraham)",      0},
+    {"shema_gra",      "Latest Shema (Gra)",                0},
+    {"prayer_mga",     "Latest Shacharit (Magen Avraham)",  0},
+    {"prayer_gra",     "Latest Shacharit (Gra)",            0},
+    {"midday",         "Midday (chatzot)",                  0},
+    {"mincha_gedola",  "Earliest Mincha (gedola)",          0},
+    {"mincha_ketana",  "Mincha ketana",                     0},
+    {"plag_hamincha",  "Plag hamincha",                     0},
+    {"sunset",         "Sunset",                            SunriseDepression},
+    {"nightfall",      "Nightfall (tzeit hakochavim)",      NightfallDepression},
+}};
+
+constexpr std::string_view CandleName = "candle_lighting";
+constexpr std::string_view CandleLabel = "Candle lighting";
+constexpr std::string_view HavdalahName = "havdalah";
+constexpr std::string_view HavdalahLabel = "Havdalah";
+
+LocalDay localDay(const ChosenPlace& where, DayNumber day) {
+    return LocalDay{day, where.clock.offsetAtNoon(day), where.place.coordinates};
+}
+
+// To the nearest minute, half a minute up.
+UtcSeconds toMinute(UtcSeconds t) {
+    const UtcSeconds shifted = t + SecondsPerMinute / 2;
+    const UtcSeconds floor = shifted / SecondsPerMinute - (shifted % SecondsPerMinute < 0 ? 1 : 0);
+    return floor * SecondsPerMinute;
+}
+
+std::string padded(std::string_view text, int width) {
+    std::string out(text);
+    if (out.size() < static_cast<std::size_t>(width)) out.resize(static_cast<std::size_t>(width), ' ');
+    return out + ' ';
+}
+
+// "16:01 IST".
+std::string clockText(const LocalTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", t.secondOfDay / 3600, t.secondOfDay / 60 % 60);
+    return std::string(text) + (t.abbreviation.empty() ? "" : " " + t.abbreviation);
+}
+
+std::string degreesText(double depression) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", depression);
+    return text;
+}
+
+// Why a day has no such time.
+std::string missingNote(SunPass pass, double depression) {
+    if (depression == 0) return "no sunrise and sunset to reckon the hours by";
+    if (depression == SunriseDepression) {
+        return pass == SunPass::StaysAbove ? "the sun does not set that day"
+                                           : "the sun does not rise that day";
+    }
+    const std::string degrees = degreesText(depression);
+    return pass == SunPass::StaysAbove
+               ? "the sun does not sink " + degrees + " degrees below the horizon that night"
+               : "the sun stays more than " + degrees + " degrees below the horizon all day";
+}
+
+// "Friday, December 25, 2026".
+std::string dayText(DayNumber day) {
+    return std::string(weekdayName(day)) + ", " + longCommonDate(dateFromDayNumber(day));
+}
+
+std::string placeLine(const ChosenPlace& where) {
+    const Place& p = where.place;
+    std::string line = p.name;
+    if (line != coordinatesText(p.coordinates)) line += " (" + coordinatesText(p.coordinates) + ")";
+    return line + ", " + p.zone;
+}
+
+std::string uidPlace(const ChosenPlace& where) {
+    return where.place.zone + " " + coordinatesText(where.place.coordinates);
+}
+
+std::string isoDayText(DayNumber day) { return isoDate(dateFromDayNumber(day)); }
+
+// A record of a time: its reading on the place's clock, or why there is none.
+TimedRecord timedRecord(const ChosenPlace& where, DayNumber day, std::string_view name,
+                        std::string_view label, const SunEvent& event, double depression) {
+    TimedRecord r;
+    r.date = commonDateOf(day);
+    r.name = name;
+    r.label = std::string(label);
+    r.uidKey = std::string(name) + " " + uidPlace(where) + " " + isoDayText(day);
+    if (event.pass == SunPass::Crosses) {
+        r.at = where.clock.local(toMinute(event.at));
+    } else {
+        r.note = missingNote(event.pass, depression);
+    }
+    return r;
+}
+
+std::string timeOrNote(const TimedRecord& r) {
+    return r.at ? clockText(*r.at) : "none: " + r.note;
+}
+
+}  // namespace
+
+bool isRestDay(DayNumber day, bool /*israel*/) {
+    return weekdayOf(day) == Weekday::Shabbat;
+}
+
+TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day) {
+    TimedListing listing;
+    listing.zone = where.place.zone;
+    listing.location = placeLine(where);
+    listing.calendarName = "Times, " + where.place.name;
+    listing.heading.push_back("Times for " + placeLine(where));
+    listing.heading.push_back(dayText(day) + ", " +
+                              longHebrewDate(commonToHebrew(commonDateOf(day))));
+    const DayTimes times = dayTimes(localDay(where, day));
+    for (std::size_t k = 0; k < DayTimeCount; ++k) {
+        const DayTimeRow& row = DayTimeRows[k];
+        TimedRecord r = timedRecord(where, day, row.name, row.label, times[k], row.depression);
+        r.line = padded(row.label, LabelColumn) + timeOrNote(r);
+        listing.records.push_back(std::move(r));
+    }
+    return listing;
+}
+
+TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32_t weeks) {
+    TimedListing listing;
+    listing.zone = where.place.zone;
+    listing.location = placeLine(where);
+    listing.calendarName = "Shabbat times, " + where.place.name;
+    listing.heading.push_back("Shabbat times for " + placeLine(where));
+    const ShabbatRules& rules = where.rules;
+    listing.heading.push_back(
+        "Candles " + std::to_string(rules.candleMinutes) + " minutes before sunset; havdalah " +
+        (rules.havdalahMinutes ? std::to_string(*rules.havdalahMinutes) + " minutes after sunset"
+                               : "at nightfall, the sun " + degreesText(NightfallDepression) +
+                                     " degrees below the horizon"));
+
+    const auto add = [&](DayNumber day, std::string_view name, std::string_view label,
+                         const SunEvent& event, double depression, std::string_view kind) {
+        TimedRecord r = timedRecord(where, day, name, label, event, depression);
+        r.uidKey = std::string(kind) + " " + r.uidKey;
+        r.line = padded(dayText(day), DateColumn) + padded(label, ShabbatLabelColumn) + timeOrNote(r);
+        listing.records.push_back(std::move(r));
+    };
+    const double havdalahDepression =
+        rules.havdalahMinutes ? SunriseDepression : NightfallDepression;
+
+    // The weeks end with their Shabbat; a festival right after it runs on.
+    const std::int32_t toShabbat =
+        (weekdayNumber(Weekday::Shabbat) - weekdayNumber(weekdayOf(from)) + 7) % 7;
+    const DayNumber lastShabbat = from + toShabbat + 7 * (weeks - 1);
+    DayNumber last = lastShabbat;
+    while (isRestDay(last + 1, where.israel)) ++last;
+    for (DayNumber day = from; day <= last; ++day) {
+        if (!isRestDay(day, where.israel)) continue;
+        const DayNumber eve = day - 1;
+        // Candles on the eve before sunset; on a festival's second night,
+        // once the first day has ended, except before Shabbat.
+        if (isRestDay(eve, where.israel) && weekdayOf(day) != Weekday::Shabbat) {
+            add(eve, CandleName, CandleLabel, havdalah(localDay(where, eve), rules),
+                havdalahDepression, "candles");
+        } else {
+            add(eve, CandleName, CandleLabel, candleLighting(localDay(where, eve), rules),
+                SunriseDepression, "candles");
+        }
+        if (!isRestDay(day + 1, where.israel)) {
+            add(day, HavdalahName, HavdalahLabel, havdalah(localDay(where, day), rules),
+                havdalahDepression, "havdalah");
+        }
+    }
+    return listing;
+}
+
+DayAtPlace dayAtPlace(const ChosenPlace& where, UtcSeconds now) {
+    DayAtPlace d;
+    d.day = where.clock.dayOf(now);
+    const SunEvent set = sunset(localDay(where, d.day));
+    d.afterSunset = set.pass == SunPass::Crosses && now >= set.at;
+    return d;
+}
+
+bool isRestAt(const ChosenPlace& where, UtcSeconds now) {
+    const DayNumber day = where.clock.dayOf(now);
+    const LocalDay local = localDay(where, day);
+    // A day without its end's time keeps the common day's bounds.
+    const SunEvent end = havdalah(local, where.rules);
+    const bool today =
+        isRestDay(day, where.israel) && (end.pass != SunPass::Crosses || now < end.at);
+    const SunEvent set = sunset(local);
+    const bool tonight =
+        isRestDay(day + 1, where.israel) && set.pass == SunPass::Crosses && now >= set.at;
+    return today || tonight;
+}
+
+}  // namespace tavorin
