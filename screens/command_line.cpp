@@ -22,6 +22,8 @@
 #include "engine/engine.h"
 #include "screens/command_formats.h"
 #include "screens/list_text.h"
+#include "screens/places.h"
+#include "screens/times_commands.h"
 #include "screens/title_screen.h"
 
 namespace tavorin {
@@ -511,8 +513,157 @@ void runMonths(Run& run, const std::string& yearText) {
     answer(run, listing);
 }
 
-constexpr std::array<std::string_view, 6> CommandNames{"convert",  "hebrew",      "calendar",
-                                                       "yahrzeit", "observances", "months"};
+// ---- The answers that need a place ----
+
+constexpr std::int32_t MostWeeks = 520;
+
+struct PlaceRequest {
+    PlaceOptions options;
+    std::string date;      // the common date, default today at the place
+    std::string at;        // "yyyy-mm-ddThh:mm" on the place's clock, for "now"
+    bool now = false;
+    std::int32_t weeks = 1;
+};
+
+void addPlaceOptions(CLI::App* command, PlaceOptions& options, bool rules) {
+    command->add_option("--city", options.city,
+                        "A city of the system's time zones (zone1970.tab), any case")
+        ->option_text("NAME");
+    command->add_option("--latitude", options.latitude,
+                        "Degrees north (south negative); with --longitude and --zone")
+        ->option_text("DEG");
+    command->add_option("--longitude", options.longitude, "Degrees east (west negative)")
+        ->option_text("DEG");
+    command->add_option("--zone", options.zone, "The place's time zone, as Asia/Jerusalem")
+        ->option_text("AREA/CITY");
+    if (!rules) return;
+    command->add_option("--candles", options.candles,
+                        "Minutes before sunset to light candles (default 18; Jerusalem 40)")
+        ->option_text("MIN");
+    command->add_option("--havdalah", options.havdalah,
+                        "Minutes after sunset to end Shabbat, or nightfall (default: the sun "
+                        "8.5 degrees below the horizon)")
+        ->option_text("MIN");
+    command->add_flag("--israel", options.israel, "Israel's festivals (default the diaspora's)");
+}
+
+// The run's place, or its fault said and the run failed or misused.
+std::optional<ChosenPlace> placeOf(Run& run, const PlaceOptions& options) {
+    PlaceFault fault;
+    std::optional<ChosenPlace> where = choosePlace(options, PlaceSources{}, fault);
+    if (!where) {
+        if (fault.misuse) throw Misuse{fault.message};
+        std::fprintf(run.err, "%.*s: %s\n", static_cast<int>(ProgramName.size()),
+                     ProgramName.data(), fault.message.c_str());
+        run.failed = true;
+        return std::nullopt;
+    }
+    for (const std::string& w : where->warnings) {
+        std::fprintf(run.err, "%.*s: %s\n", static_cast<int>(ProgramName.size()),
+                     ProgramName.data(), w.c_str());
+        run.failed = true;
+    }
+    return where;
+}
+
+// The instant "now" stands for: the system's clock, or --at on the
+// place's clock.
+std::optional<UtcSeconds> nowAt(Run& run, const ChosenPlace& where, const std::string& at) {
+    if (at.empty()) return static_cast<UtcSeconds>(std::time(nullptr));
+    const std::size_t t = at.find('T');
+    const std::string_view clock = t == std::string::npos ? std::string_view() : std::string_view(at).substr(t + 1);
+    const auto date = t == std::string::npos ? std::nullopt : readDate(run, at.substr(0, t));
+    const bool clockFits = clock.size() == 5 && clock[2] == ':' && allDigits(clock.substr(0, 2)) &&
+                           allDigits(clock.substr(3)) && std::atoi(std::string(clock.substr(0, 2)).c_str()) < 24 &&
+                           std::atoi(std::string(clock.substr(3)).c_str()) < 60;
+    if (!date || !clockFits) {
+        throw Misuse{"--at: a local time as 2026-12-25T17:30, not " + shown(at)};
+    }
+    const std::int32_t second = std::atoi(std::string(clock.substr(0, 2)).c_str()) * 3600 +
+                                std::atoi(std::string(clock.substr(3)).c_str()) * 60;
+    return where.clock.utcOf(dayNumber(*date), second);
+}
+
+// The day asked for, or today on the place's clock.
+std::optional<DayNumber> placeDay(Run& run, const ChosenPlace& where, const std::string& text) {
+    if (text.empty()) return where.clock.dayOf(static_cast<UtcSeconds>(std::time(nullptr)));
+    if (const auto date = readDate(run, text)) return dayNumber(*date);
+    complain(run, shown(text), InvalidDateError);
+    return std::nullopt;
+}
+
+void answerTimed(Run& run, const TimedListing& listing) {
+    if (writeTimedListing(run.out, listing, run.format, std::time(nullptr))) return;
+    std::fprintf(run.err, "%.*s: iCalendar output needs %s, which cannot be loaded\n",
+                 static_cast<int>(ProgramName.size()), ProgramName.data(), TAVORIN_LIBICAL);
+    run.failed = true;
+}
+
+void runTimes(Run& run, const PlaceRequest& request) {
+    const auto where = placeOf(run, request.options);
+    if (!where) return;
+    const auto day = placeDay(run, *where, request.date);
+    if (!day) return;
+    answerTimed(run, dayTimesListing(*where, *day));
+}
+
+void runShabbat(Run& run, const PlaceRequest& request) {
+    const auto where = placeOf(run, request.options);
+    if (!where) return;
+    const auto day = placeDay(run, *where, request.date);
+    if (!day) return;
+    answerTimed(run, shabbatListing(*where, *day, request.weeks));
+}
+
+// convert --now: the Hebrew date that has begun at the place; without a
+// place, today's by the system's clock.
+bool runConvertNow(Run& run, const PlaceRequest& request) {
+    PlaceFault fault;
+    const bool placeGiven = !request.options.city.empty() || !request.options.latitude.empty() ||
+                            !request.options.longitude.empty() || !request.options.zone.empty();
+    std::optional<ChosenPlace> where;
+    if (placeGiven || !request.at.empty()) {
+        where = placeOf(run, request.options);
+        if (!where) return true;
+    } else {
+        where = choosePlace(request.options, PlaceSources{}, fault);
+    }
+    if (!where) return false;
+    const auto now = nowAt(run, *where, request.at);
+    const DayAtPlace today = dayAtPlace(*where, *now);
+    const CommonDate fields = commonDateOf(today.day);
+    DateRecord r;
+    r.commonDate = makeDateText(fields);
+    r.hebrew = commonToHebrew(today.afterSunset ? commonDateOf(today.day + 1) : fields);
+    r.line = commonResultLine(fields, r.hebrew);
+    Listing listing;
+    listing.records.push_back(std::move(r));
+    answer(run, listing);
+    return true;
+}
+
+// The status says it: 0 on Shabbat or a festival, 1 otherwise.
+int runIsHolyDay(Run& run, const PlaceRequest& request) {
+    if (!request.date.empty() && (request.now || !request.at.empty())) {
+        throw Misuse{"is-holy-day: a DATE, or --now: not both"};
+    }
+    if (!request.date.empty()) {
+        const auto date = readDate(run, request.date);
+        if (!date) {
+            complain(run, shown(request.date), InvalidDateError);
+            return CommandMisused;
+        }
+        return isRestDay(dayNumber(*date), request.options.israel) ? CommandSucceeded
+                                                                    : CommandFailed;
+    }
+    const auto where = placeOf(run, request.options);
+    if (!where) return CommandMisused;
+    const auto now = nowAt(run, *where, request.at);
+    return isRestAt(*where, *now) ? CommandSucceeded : CommandFailed;
+}
+
+constexpr std::array<std::string_view, 9> CommandNames{
+    "convert", "hebrew", "calendar", "yahrzeit", "observances", "months", "times", "shabbat", "is-holy-day"};
 
 const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},
                                                       {"csv", OutputFormat::Csv},
@@ -592,9 +743,17 @@ int runCommandLine(int argc, char** argv) {
     std::string formatName = "text";
 
     std::vector<std::string> dates;
+    PlaceRequest convertNow;
     CLI::App* convert = command("convert", "The Hebrew date of each common date");
     if (convert != nullptr) {
         convert->add_option("DATE", dates, "Common dates (default today); - reads one a line");
+        convert->add_flag("--now", convertNow.now,
+                          "The Hebrew date that has begun now: after sunset at the place, the "
+                          "next day's");
+        convert->add_option("--at", convertNow.at,
+                            "As --now, at this time on the place's clock (2026-12-25T17:30)")
+            ->option_text("TIME");
+        addPlaceOptions(convert, convertNow.options, false);
         addFormat(convert, formatName, false);
     }
 
@@ -646,18 +805,61 @@ int runCommandLine(int argc, char** argv) {
         months->add_option("YEAR", monthsYear, "Common or Hebrew year")->required();
         addFormat(months, formatName, false);
     }
+
+    PlaceRequest timesRequest;
+    CLI::App* times = command("times", "The day's times at a place, dawn to nightfall");
+    if (times != nullptr) {
+        times->add_option("DATE", timesRequest.date, "Common date (default today at the place)");
+        addPlaceOptions(times, timesRequest.options, false);
+        addFormat(times, formatName, true);
+    }
+
+    PlaceRequest shabbatRequest;
+    CLI::App* shabbat =
+        command("shabbat", "Candle lighting and havdalah at a place, week by week");
+    if (shabbat != nullptr) {
+        shabbat->add_option("DATE", shabbatRequest.date,
+                            "The first week's day (default today at the place)");
+        shabbat->add_option("--weeks", shabbatRequest.weeks, "How many weeks (1-520, default 1)")
+            ->check(CLI::Range(1, static_cast<int>(MostWeeks)))
+            ->option_text("N");
+        addPlaceOptions(shabbat, shabbatRequest.options, true);
+        addFormat(shabbat, formatName, true);
+    }
+
+    PlaceRequest holyRequest;
+    CLI::App* holy = command("is-holy-day",
+                             "Status 0 on Shabbat or a festival (now at the place, or on the date), "
+                             "else 1");
+    if (holy != nullptr) {
+        holy->add_option("DATE", holyRequest.date, "Common date (default now at the place)");
+        holy->add_flag("--now", holyRequest.now, "Now at the place: from sunset before to nightfall");
+        holy->add_option("--at", holyRequest.at, "As --now, at this time on the place's clock")
+            ->option_text("TIME");
+        addPlaceOptions(holy, holyRequest.options, true);
+    }
     const auto ran = [](const CLI::App* c) { return c != nullptr && c->parsed(); };
 
     try {
         if (const auto fault = unknownFirst(app, argc, argv)) throw Misuse{*fault};
         app.parse(argc, argv);
         run.format = FormatNames.at(formatName);
-        if (ran(convert)) runConvert(run, dates);
+        const bool convertsNow = ran(convert) && (convertNow.now || !convertNow.at.empty());
+        if (convertsNow && !dates.empty()) throw Misuse{"convert: DATE, or --now: not both"};
+        if (convertsNow && !runConvertNow(run, convertNow)) runConvert(run, dates);
+        if (ran(convert) && !convertsNow) runConvert(run, dates);
         if (ran(hebrew)) runHebrew(run, hebrewParts);
         if (ran(calendar)) runCalendar(run, calendarParts);
         if (ran(yahrzeit)) runYahrzeitList(run, request);
         if (ran(observances)) runObservances(run, observancesYear);
         if (ran(months)) runMonths(run, monthsYear);
+        if (ran(times)) runTimes(run, timesRequest);
+        if (ran(shabbat)) runShabbat(run, shabbatRequest);
+        if (ran(holy)) {
+            const int status = runIsHolyDay(run, holyRequest);
+            const int finished = finish(run);
+            return finished != CommandSucceeded && status == CommandSucceeded ? finished : status;
+        }
     } catch (const CLI::CallForHelp&) {
         std::string help = app.help();
         if (!help.ends_with('\n')) help += '\n';

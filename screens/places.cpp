@@ -319,6 +319,12 @@ std::int32_t ZoneClock::offsetAtNoon(DayNumber day) const {
 
 DayNumber ZoneClock::dayOf(UtcSeconds t) const { return dayNumber(local(t).date); }
 
+UtcSeconds ZoneClock::utcOf(DayNumber day, std::int32_t secondOfDay) const {
+    const UtcSeconds reading = utcMidnight(day) + secondOfDay;
+    const UtcSeconds guess = reading - offsetAtNoon(day);
+    return reading - local(guess).utcOffset;
+}
+
 std::string coordinatesText(const Coordinates& c) {
     char text[64];
     std::snprintf(text, sizeof text, "%.4f %c, %.4f %c", std::fabs(c.latitude),

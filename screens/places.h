@@ -102,6 +102,9 @@ public:
     std::int32_t offsetAtNoon(DayNumber day) const;
     // The local day that holds the instant.
     DayNumber dayOf(UtcSeconds t) const;
+    // The instant the clock reads the second of the local day (in a gap
+    // of a change, the offset before it).
+    UtcSeconds utcOf(DayNumber day, std::int32_t secondOfDay) const;
 
 private:
     explicit ZoneClock(std::string zone) : zone_(std::move(zone)) {}

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int64_t SecondsPerMinute = 60;
 constexpr int DateColumn = 30;
-constexpr int LabelColumn = 30;
+constexpr int LabelColumn = 32;
 constexpr int ShabbatLabelColumn = 18;
 
 // Each of the day's times: its key, its line's label, and the depression
@@ -78,8 +78,8 @@ std::string degreesText(double depression) {
 std::string missingNote(SunPass pass, double depression) {
     if (depression == 0) return "no sunrise and sunset to reckon the hours by";
     if (depression == SunriseDepression) {
-        return pass == SunPass::StaysAbove ? "the sun does not set that day"
-                                           : "the sun does not rise that day";
+        return pass == SunPass::StaysAbove ? "the sun stays above the horizon all day"
+                                           : "the sun stays below the horizon all day";
     }
     const std::string degrees = degreesText(depression);
     return pass == SunPass::StaysAbove
