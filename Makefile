@@ -4,7 +4,7 @@
 BUILD    := build
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test test-asan fuzz soak install package bench configure check-run check-test
+.PHONY: run test test-asan fuzz soak install package bench configure check-run check-test check-bench
 
 run: check-run
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -67,11 +67,14 @@ package: check-run
 check-run:
 	@./.ci/install-packages run
 
+check-bench:
+	@./.ci/install-packages run test bench
+
 check-test:
-	@./.ci/install-packages run test
+	@./.ci/install-packages run test npm
 
 # Figures, not pass or fail; CI does not run them.
-bench: check-test
+bench: check-bench
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTAVORIN_BENCH=ON -DTAVORIN_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD)-bench --target engine_bench terminal_bench command_line_bench tavorin -j $(JOBS)
 	@./$(BUILD)-bench/bench/engine_bench

@@ -2,7 +2,7 @@
 // bytes sent to the terminal per action, peak memory, and a burst of keys.
 // Prints figures; passes or fails nothing.
 //
-// usage: terminal_bench PATH-TO-TAVORIN
+// usage: terminal_bench PATH-TO-TAVORIN [SECTION...]
 
 #include <unistd.h>
 
@@ -136,16 +136,52 @@ std::string ratio(double peer, double ours) {
     return text;
 }
 
+// CPU time the process has spent so far, to the nanosecond (the kernel's
+// own sum of its run time, as wait4 reports it for a process that ended).
+double cpuMsSoFar(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = 0;
+    in >> ns;
+    return ns / 1e6;
+}
+
+// Reads until the terminal has been quiet for quietMs; when the last byte
+// came, in ms after start.
+double lastByteAfter(Session& s, Clock::time_point start, int quietMs) {
+    s.settle(quietMs);
+    return std::chrono::duration<double, std::milli>(s.lastRead() - start).count();
+}
+
+struct StartFigures {
+    std::vector<double> wall, cpu;
+};
+
+// What a user waits for: from the start of the process to the last byte of
+// the main menu with its highlight (20 ms quiet after), the first key typed
+// ahead so that the title pause ends at once; and without a key typed, to
+// the last byte of the title screen. hebcal's whole run, to its exit.
 void startUp(const std::string& program) {
-    std::vector<double> ours, hebcal;
+    constexpr int Runs = 61;
+    constexpr int Quiet = 20;
+    StartFigures menu, title, hebcal;
     std::vector<double> hebcalPeaks;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Runs; ++i) {
         {
             const auto start = Clock::now();
             Session s(program);
             s.send("x");   // typed before the program has started
-            // The menu and its first highlight come in one refresh.
-            if (s.waitFor("MAIN MENU SELECTIONS")) ours.push_back(secondsSince(start) * 1000);
+            if (s.waitFor("MAIN MENU SELECTIONS")) {
+                menu.wall.push_back(lastByteAfter(s, start, Quiet));
+                menu.cpu.push_back(cpuMsSoFar(s.pid()));
+            }
+        }
+        {
+            const auto start = Clock::now();
+            Session s(program);
+            if (s.waitFor("Version")) {
+                title.wall.push_back(lastByteAfter(s, start, Quiet));
+                title.cpu.push_back(cpuMsSoFar(s.pid()));
+            }
         }
         {
             const auto start = Clock::now();
@@ -154,15 +190,27 @@ void startUp(const std::string& program) {
             Session s("/usr/bin/hebcal", options);
             const auto e = s.waitExit(10);
             if (e.exited && e.status == 0) {
-                hebcal.push_back(secondsSince(start) * 1000);
-                hebcalPeaks.push_back(static_cast<double>(
-                    tavorin::bench::peakOfRun({"/usr/bin/hebcal", "-H", "5785"})));
+                hebcal.wall.push_back(secondsSince(start) * 1000);
+                hebcal.cpu.push_back(e.cpuSeconds * 1000);
+                if (i % 3 == 0)
+                    hebcalPeaks.push_back(static_cast<double>(
+                        tavorin::bench::peakOfRun({"/usr/bin/hebcal", "-H", "5785"})));
             }
         }
     }
-    const double o = median(ours), h = median(hebcal);
-    row("start-up to the main menu, median of 20", ours.empty() ? "failed" : fixed(o, "ms", 1),
-        ("hebcal -H 5785 " + fixed(h, "ms", 1) + "  " + ratio(h, o) + "  goal >= 1.0x").c_str());
+    const double hw = median(hebcal.wall), hc = median(hebcal.cpu);
+    const auto line = [&](const char* what, const StartFigures& f) {
+        const double w = median(f.wall), c = median(f.cpu);
+        row(what, f.wall.empty() ? "failed" : fixed(w, "ms", 2) + " wall",
+            ("hebcal -H 5785 to its exit " + fixed(hw, "ms", 2) + "  " + ratio(hw, w) +
+             "  goal >= 1.0x").c_str());
+        row("  its CPU, user and system", f.cpu.empty() ? "failed" : fixed(c, "ms", 2) + " CPU",
+            ("hebcal's whole run " + fixed(hc, "ms", 2) + "  " + ratio(hc, c)).c_str());
+    };
+    std::printf("start-up, medians of %d runs alternated with hebcal, to the last byte (%d ms quiet after):\n",
+                Runs, Quiet);
+    line("main menu with its highlight, a key typed ahead", menu);
+    line("title screen, no key typed", title);
     hebcalPeak = static_cast<long>(median(hebcalPeaks));
 }
 
@@ -207,6 +255,24 @@ struct LessFigures {
     std::size_t typed = 0;
 };
 
+// The key a program reads for Down: once it has switched the cursor keys
+// to application mode (smkx, ESC [ ? 1 h) that is ESC O B, else ESC [ B.
+std::string downKeyFor(const Session& s) {
+    return s.output().find("\x1b[?1h") != std::string::npos ? "\x1bOB" : "\x1b[B";
+}
+
+std::string keyName(std::string_view key) {
+    std::string name;
+    for (char c : key) {
+        if (!name.empty()) name += ' ';
+        if (c == '\x1b') name += "ESC";
+        else if (c == '\r') name += "CR";
+        else if (static_cast<unsigned char>(c) < 32) name += "^" + std::string(1, static_cast<char>(c + 64));
+        else name += c;
+    }
+    return name;
+}
+
 LessFigures lessFigures() {
     char path[] = "/tmp/tavorin-bench-XXXXXX";
     const int fd = mkstemp(path);
@@ -222,7 +288,7 @@ LessFigures lessFigures() {
         Session s("/usr/bin/less", options);
         if (s.waitFor("line 20 ")) {
             s.settle();
-            s.send(Down);
+            s.send("j");   // less reads its own key for one line down
             f.down = bytesUntilQuiet(s);
             s.send("/");
             s.settle();
@@ -238,11 +304,13 @@ void traffic(const std::string& program) {
     Session s(program);
     toMainMenu(s);
     s.settle();
-    s.send(Down);
-    const std::size_t down = bytesUntilQuiet(s);
+    const std::string down = downKeyFor(s);
+    s.send(down);
+    const std::size_t downBytes = bytesUntilQuiet(s);
     const LessFigures less = lessFigures();
-    row("bytes for one Down in the main menu", std::to_string(down) + " B",
-        ("less, one line down " + std::to_string(less.down) + " B  goal <= 120 B").c_str());
+    row(("bytes for one Down in the main menu (" + keyName(down) + ")").c_str(),
+        std::to_string(downBytes) + " B",
+        ("less, one line down (j) " + std::to_string(less.down) + " B  goal <= 120 B").c_str());
     s.send(Esc);   // closes the menu; the main screen is drawn again and it reopens
     row("bytes for closing and reopening the main menu (Esc)", std::to_string(bytesUntilQuiet(s)) + " B",
         "only what changes");
@@ -341,19 +409,201 @@ void burst(const std::string& program) {
     run(tmux + "kill-server 2>/dev/null");
 }
 
+
+// A keystroke's latency: from writing the key to the last byte of its
+// answer, the answer being over after Quiet ms without a byte.
+constexpr int LatencyQuiet = 20;
+
+struct Series {
+    std::string what;
+    std::string key;
+    std::vector<double> us;
+};
+
+// Sends a key and waits for its answer; the microseconds, or -1 if nothing came.
+double keyLatency(Session& s, std::string_view key) {
+    const auto sent = Clock::now();
+    s.send(key);
+    s.settle(LatencyQuiet);
+    if (s.lastRead() < sent) return -1;
+    return std::chrono::duration<double, std::micro>(s.lastRead() - sent).count();
+}
+
+// Typed without being measured, its answer read.
+void unmeasured(Session& s, std::string_view keys) {
+    s.send(keys);
+    s.settle(LatencyQuiet);
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(at, v.size() - 1)];
+}
+
+constexpr int LatencyKeys = 300;
+
+// LatencyKeys keys, the i-th from keyOf(i), each after prepare(i) has typed
+// what it needs unmeasured; counted(i, answer) says whether the answer was
+// the whole one.
+template <typename KeyOf, typename Prepare, typename Counted>
+void measureKeys(Session& s, Series& r, KeyOf keyOf, Prepare prepare, Counted counted) {
+    for (int i = 0; i < LatencyKeys; ++i) {
+        prepare(i);
+        const std::size_t before = s.output().size();
+        const double us = keyLatency(s, keyOf(i));
+        if (us >= 0 && counted(std::string_view(s.output()).substr(before))) r.us.push_back(us);
+    }
+}
+
+void measureKeys(Session& s, Series& r, const std::string& key) {
+    measureKeys(s, r, [&](int) { return key; }, [](int) {}, [](std::string_view) { return true; });
+}
+
+Series floorSeries() {
+    tavorin::testing::PtyOptions options;
+    options.args = {"-c", "stty raw -echo && echo ready && exec cat"};
+    Session s("/bin/sh", options);
+    Series r{"floor: a raw cat echoing the key", "j", {}};
+    if (!s.waitFor("ready")) return r;
+    s.settle(100);
+    measureKeys(s, r, r.key);
+    return r;
+}
+
+// The program at its main menu, or at the date prompt after "c".
+bool reachPrompt(Session& s, bool datePrompt) {
+    if (!toMainMenu(s)) return false;
+    if (datePrompt) {
+        s.send("c");
+        if (!s.waitFor("Common date")) return false;
+    }
+    s.settle(100);
+    return true;
+}
+
+Series tavorinDown(const std::string& program) {
+    Session s(program);
+    Series r{"tavorin, Down in the main menu", "", {}};
+    if (!reachPrompt(s, false)) return r;
+    r.key = downKeyFor(s);
+    measureKeys(s, r, r.key);
+    return r;
+}
+
+Series tavorinDigit(const std::string& program) {
+    Session s(program);
+    Series r{"tavorin, a digit in the date prompt", "0-9", {}};
+    if (!reachPrompt(s, true)) return r;
+    const std::string digits = "12251990";
+    const auto n = static_cast<int>(digits.size());
+    measureKeys(
+        s, r, [&](int i) { return std::string(1, digits[static_cast<std::size_t>(i % n)]); },
+        [&](int i) {
+            if (i % n == 0) unmeasured(s, CtrlY);
+        },
+        [](std::string_view) { return true; });
+    return r;
+}
+
+Series tavorinEnter(const std::string& program) {
+    Session s(program);
+    Series r{"tavorin, Enter finishing a conversion", "CR", {}};
+    if (!reachPrompt(s, true)) return r;
+    measureKeys(
+        s, r, [](int) { return Enter; },
+        [&](int i) {
+            if (i > 0) {
+                unmeasured(s, "x");
+                unmeasured(s, "a");   // another date: back at the prompt
+            }
+            unmeasured(s, CtrlY);
+            unmeasured(s, "12 25 " + std::to_string(1900 + i % 300));
+        },
+        // Counted only when the answer was the whole conversion.
+        [](std::string_view answer) { return answer.find("Press any key") != std::string::npos; });
+    return r;
+}
+
+// A peer on a long file, the same key each time (htop: Down and Up in turn,
+// its list being short).
+Series peerSeries(const std::string& what, const std::string& program,
+                  const std::vector<std::string>& args, const std::string& ready, bool upAndDown) {
+    tavorin::testing::PtyOptions options;
+    options.args = args;
+    Session s(program, options);
+    Series r{what, "", {}};
+    if (!s.waitFor(ready, 10)) return r;
+    s.settle(300);
+    const std::string down = upAndDown ? downKeyFor(s) : "j";
+    const std::string up = down == "\x1bOB" ? "\x1bOA" : "\x1b[A";
+    r.key = upAndDown ? keyName(down) + " / " + keyName(up) : "j";
+    measureKeys(
+        s, r, [&](int i) { return upAndDown && i % 2 ? up : down; }, [](int) {},
+        [](std::string_view) { return true; });
+    return r;
+}
+
+void latency(const std::string& program) {
+    char path[] = "/tmp/tavorin-bench-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return;
+    std::string text;
+    for (int i = 1; i <= 2000; ++i) text += "line " + std::to_string(i) + " of a text to page through\n";
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    std::vector<Series> all;
+    all.push_back(floorSeries());
+    all.push_back(tavorinDown(program));
+    all.push_back(tavorinDigit(program));
+    all.push_back(tavorinEnter(program));
+    if (written) {
+        all.push_back(peerSeries("less", "/usr/bin/less", {path}, "line 20 ", false));
+        all.push_back(peerSeries("vim --clean", "vim", {"--clean", "-n", path}, "line 20 ", false));
+    }
+    all.push_back(peerSeries("htop", "htop", {"-d", "100"}, "PID", true));
+    unlink(path);
+    const double floorMedian = percentile(all.front().us, 0.5);
+    std::printf("keystroke latency, from the key's write to the last byte of its answer "
+                "(%d ms quiet after), %d keys each:\n", LatencyQuiet, LatencyKeys);
+    std::printf("  %-40s %-18s %10s %10s %12s\n", "", "key", "median", "99th", "over floor");
+    for (const Series& r : all) {
+        if (r.us.empty()) {
+            std::printf("  %-40s %-18s %10s\n", r.what.c_str(), keyName(r.key).c_str(), "n/a");
+            continue;
+        }
+        const double m = percentile(r.us, 0.5), p = percentile(r.us, 0.99);
+        const std::string key = r.key.find(" / ") != std::string::npos || r.key == "0-9" ||
+                                        r.key == "CR"
+                                    ? r.key
+                                    : keyName(r.key);
+        std::printf("  %-40s %-18s %7.0f us %7.0f us %+9.0f us\n", r.what.c_str(), key.c_str(), m,
+                    p, m - floorMedian);
+    }
+    std::printf("  goal: every tavorin key within 100 us of the floor\n");
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: terminal_bench PATH-TO-TAVORIN\n");
+        std::fprintf(stderr, "usage: terminal_bench PATH-TO-TAVORIN [SECTION...]\n"
+                             "sections: start-up traffic memory burst latency idle (default all)\n");
         return 2;
     }
     const std::string program = argv[1];
+    const std::vector<std::string> only(argv + 2, argv + argc);
+    const auto wanted = [&](const char* name) {
+        return only.empty() || std::find(only.begin(), only.end(), name) != only.end();
+    };
     row("measure", "figure", "goal");
-    startUp(program);
-    traffic(program);
-    memory(program);
-    burst(program);
-    idle(program);
+    if (wanted("start-up") || wanted("memory")) startUp(program);
+    if (wanted("traffic")) traffic(program);
+    if (wanted("memory")) memory(program);
+    if (wanted("burst")) burst(program);
+    if (wanted("latency")) latency(program);
+    if (wanted("idle")) idle(program);
     return 0;
 }

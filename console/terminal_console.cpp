@@ -106,6 +106,7 @@ KeyDecoder::Millis escDelay() {
 // signal and terminate handlers can put the terminal back.
 struct Terminal {
     Terminfo info;
+    ControlStatics statics;   // the entry's %PA-%PZ, kept between its strings
     bool active = false;
     bool utf8 = true;
     DisplayCaps caps;
@@ -151,7 +152,7 @@ std::string control(TermString name) {
 
 std::string controlWith(TermString name, int a, int b = 0) {
     const std::string* s = term.info.string(name);
-    return s != nullptr ? expandControl(*s, {a, b}) : std::string();
+    return s != nullptr ? expandControl(*s, {a, b}, term.statics) : std::string();
 }
 
 bool has(TermString name) { return term.info.string(name) != nullptr; }
@@ -290,8 +291,8 @@ void setUpMouse() {
     if (!term.hasMouse) return;
     const std::string* xm = term.info.extendedString("XM");
     const std::string buttons = xm != nullptr ? *xm : "\033[?1000%?%p1%{1}%=%th%el%;";
-    term.mouseOn = expandControl(buttons, {1}) + MouseOn;
-    term.mouseOff = MouseOff + expandControl(buttons, {0});
+    term.mouseOn = expandControl(buttons, {1}, term.statics) + MouseOn;
+    term.mouseOff = MouseOff + expandControl(buttons, {0}, term.statics);
 }
 
 // The terminal's line-drawing characters, where it can switch to them.
@@ -348,7 +349,7 @@ std::string cursorShapeBytes(const TextScreen& screen) {
     if (screen.cursorShape() != term.cursorShape && term.cursorStyle != nullptr) {
         // Blinking underline for the low bar, blinking block otherwise.
         const int style = screen.cursorShape().firstLine >= 5 ? 3 : 1;
-        out = expandControl(*term.cursorStyle, {style});
+        out = expandControl(*term.cursorStyle, {style}, term.statics);
     }
     term.cursorShape = screen.cursorShape();
     return out;

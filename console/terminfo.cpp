@@ -230,14 +230,20 @@ std::string withoutPadding(std::string_view control) {
     return out;
 }
 
-std::string expandControl(std::string_view s, std::initializer_list<int> parameters) {
+std::string expandControl(std::string_view control, std::initializer_list<int> parameters) {
+    ControlStatics fresh;
+    return expandControl(control, parameters, fresh);
+}
+
+std::string expandControl(std::string_view s, std::initializer_list<int> parameters,
+                          ControlStatics& statics) {
     std::array<int, 9> p{};
     std::size_t count = 0;
     for (const int v : parameters) {
         if (count < p.size()) p[count++] = v;
     }
     std::array<int, 26> dynamicVars{};
-    std::array<int, 26> staticVars{};
+    std::array<int, 26>& staticVars = statics.values;
     std::vector<int> stack;
     auto pop = [&stack] {
         if (stack.empty()) return 0;

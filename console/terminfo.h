@@ -6,6 +6,7 @@
 // only loadTerminfo reads files. A damaged or hostile entry is refused or
 // read as far as it is sound, never past its end.
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -90,8 +91,18 @@ inline constexpr std::size_t MaxTerminfoBytes = 32768;
 // The compiled entry, or nothing where it is not one.
 std::optional<Terminfo> parseTerminfo(std::string_view bytes);
 
+// The static variables A to Z of the % language (%PA ... %gZ): kept from one
+// expansion to the next, as terminfo(5) has them, by whoever expands the
+// strings of one terminal. The dynamic ones, a to z, start at 0 each time.
+struct ControlStatics {
+    std::array<int, 26> values{};
+};
+
 // A control string with its parameters put in (terminfo's % language, as
-// tparm has it), padding marks taken out.
+// tparm has it), padding marks taken out. The second form starts from
+// static variables all 0, for a string expanded on its own.
+std::string expandControl(std::string_view control, std::initializer_list<int> parameters,
+                          ControlStatics& statics);
 std::string expandControl(std::string_view control, std::initializer_list<int> parameters);
 std::string withoutPadding(std::string_view control);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 #include "engine/conversion.h"
 #include "engine/months.h"
@@ -76,26 +75,34 @@ HebrewDate observedDate(const YahrzeitBasis& basis, std::int16_t year) {
     return date;
 }
 
+YahrzeitEntry keptEntry(const HebrewDate& date) {
+    YahrzeitEntry entry;
+    entry.date = date;
+    const DayNumber j = toDayNumber(epochDaysOfDate(date));
+    entry.common = commonDateOf(j);
+    entry.commonDate = makeDateText(entry.common);
+    entry.commonYear = entry.common.year;
+    entry.weekday = weekdayName(j);
+    entry.monthName = commonMonthName(entry.common.month);
+    entry.dayOfMonth = entry.common.day;
+    return entry;
+}
+
+ListYears listYears(std::int16_t originYear, std::int16_t startCommonYear, std::int16_t count) {
+    // The Hebrew year that begins in the autumn of the start year, or the
+    // first one after the event.
+    const int first = std::max(toHebrewYear(startCommonYear) + 1, originYear + 1);
+    return {first, std::min(first + count - 1, int{LastHebrewYear})};
+}
+
 std::vector<YahrzeitEntry> yahrzeitList(const YahrzeitBasis& basis,
                                         std::int16_t startCommonYear, std::int16_t count) {
     std::vector<YahrzeitEntry> list;
-    // The Hebrew year that begins in the autumn of the start year, or the
-    // first one after the death.
-    const int first = std::max(toHebrewYear(startCommonYear) + 1, basis.deathYear + 1);
-    const int last = std::min(first + count - 1, int{LastHebrewYear});
-    if (last < first) return list;
-    list.reserve(static_cast<std::size_t>(last - first + 1));
-    for (int year = first; year <= last; ++year) {
-        YahrzeitEntry entry;
-        entry.date = observedDate(basis, static_cast<std::int16_t>(year));
-        const DayNumber j = toDayNumber(epochDaysOfDate(entry.date));
-        entry.common = commonDateOf(j);
-        entry.commonDate = makeDateText(entry.common);
-        entry.commonYear = entry.common.year;
-        entry.weekday = weekdayName(j);
-        entry.monthName = commonMonthName(entry.common.month);
-        entry.dayOfMonth = entry.common.day;
-        list.push_back(std::move(entry));
+    const ListYears years = listYears(basis.deathYear, startCommonYear, count);
+    if (years.last < years.first) return list;
+    list.reserve(static_cast<std::size_t>(years.last - years.first + 1));
+    for (int year = years.first; year <= years.last; ++year) {
+        list.push_back(keptEntry(observedDate(basis, static_cast<std::int16_t>(year))));
     }
     return list;
 }

@@ -37,6 +37,19 @@ YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death);
 // The date on which the yahrzeit is kept in Hebrew year `year`.
 HebrewDate observedDate(const YahrzeitBasis& basis, std::int16_t year);
 
+// The entry of a kept date: its common date and the fields shown with it.
+YahrzeitEntry keptEntry(const HebrewDate& date);
+
+// The Hebrew years a list of `count` years from startCommonYear covers when
+// the event lies in originYear: from the year that begins in the autumn of
+// the start year, or the first after the event, to at most LastHebrewYear.
+// Empty (last < first) when none is left.
+struct ListYears {
+    int first = 0;
+    int last = -1;
+};
+ListYears listYears(std::int16_t originYear, std::int16_t startCommonYear, std::int16_t count);
+
 // `count` years from the Hebrew year that begins in the autumn of
 // startCommonYear, in order; the years up to the death's are left out (the
 // list then starts at the first anniversary), and none past LastHebrewYear

@@ -23,7 +23,8 @@ check() {  # layer allowed-layers...
   done
 }
 found=$( { check engine engine; check console console;
-           check screens screens console engine; } 3>&1 1>&2 | wc -l)
+           check words words engine;
+           check screens screens console engine words; } 3>&1 1>&2 | wc -l)
 [ "$found" -eq 0 ] || bad=1
 # The program reads terminfo itself: no curses header anywhere.
 curses=$(grep -rlE '#[[:space:]]*include[[:space:]]*<(n?curses|term)\.h>' engine console screens tools | sort)

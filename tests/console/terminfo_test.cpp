@@ -64,7 +64,8 @@ std::vector<Entry> installedEntries() {
     return out;
 }
 
-// libtinfo set up on exactly this entry.
+// libtinfo set up on exactly this entry, its static variables all 0 (tparm
+// keeps them in the terminal it is set up on).
 bool oracleLoad(const Entry& e) {
     setenv("TERMINFO", e.folder.c_str(), 1);
     unsetenv("TERMINFO_DIRS");
@@ -72,6 +73,16 @@ bool oracleLoad(const Entry& e) {
     if (cur_term != nullptr) del_curterm(cur_term);
     cur_term = nullptr;
     return setupterm(e.name.c_str(), -1, &error) == OK;
+}
+
+// libtinfo refuses to set up paper (hc) and types too vague to drive (gn):
+// such an entry has no oracle to compare with. The program refuses the same
+// entries, so the reader must mark each one it is given.
+bool oracleRefuses(const Entry& e, const Terminfo& ours) {
+    if (oracleLoad(e)) return false;
+    EXPECT_TRUE(ours.flag(tavorin::TermFlag::HardCopy) || ours.flag(tavorin::TermFlag::GenericType))
+        << e.folder << "/" << e.name << ": libtinfo refuses it, and it is neither paper nor generic";
+    return true;
 }
 
 const char* oracleString(const char* name) {
@@ -94,7 +105,7 @@ TEST_F(InstalledEntries, EveryCapabilityReadsAsLibtinfoReadsIt) {
         SCOPED_TRACE(e.folder + "/" + e.name);
         const auto ours = parseTerminfo(e.bytes);
         ASSERT_TRUE(ours.has_value());
-        ASSERT_TRUE(oracleLoad(e));
+        if (oracleRefuses(e, *ours)) continue;
         for (std::size_t i = 0; boolnames[i] != nullptr; ++i) {
             const bool theirs = tigetflag(boolnames[i]) > 0;
             EXPECT_EQ(i < ours->flags.size() && ours->flags[i], theirs) << boolnames[i];
@@ -150,14 +161,18 @@ TEST_F(InstalledEntries, ControlStringsExpandAsTiparmExpandsThem) {
         SCOPED_TRACE(e.folder + "/" + e.name);
         const auto ours = parseTerminfo(e.bytes);
         ASSERT_TRUE(ours.has_value());
+        if (oracleRefuses(e, *ours)) continue;
+        // One terminal's strings, one after another, on both sides: what one
+        // leaves in the static variables the next one reads.
+        tavorin::ControlStatics statics;
         for (const Use& use : uses) {
             const std::string* control = ours->string(use.cap);
             if (control == nullptr) continue;
             for (const auto& p : use.parameters) {
                 const int a = p[0];
                 const int b = p.size() > 1 ? p[1] : 0;
-                const std::string mine = p.size() > 1 ? expandControl(*control, {a, b})
-                                                      : expandControl(*control, {a});
+                const std::string mine = p.size() > 1 ? expandControl(*control, {a, b}, statics)
+                                                      : expandControl(*control, {a}, statics);
                 const char* theirs = tiparm(control->c_str(), a, b);
                 ASSERT_NE(theirs, nullptr) << *control;
                 EXPECT_EQ(mine, tavorin::withoutPadding(theirs)) << *control << " " << a << "," << b;
@@ -201,6 +216,41 @@ TEST(TerminfoParameters, TheLanguageAsTiparmHasIt) {
             EXPECT_EQ(expandControl(c, {a, b}), tavorin::withoutPadding(theirs))
                 << c << " with " << a << "," << b;
         }
+    }
+}
+
+// Static variables (A-Z) last from one expansion to the next, and belong to
+// the caller that holds them; dynamic ones (a-z) start at 0 every time.
+TEST(TerminfoParameters, StaticVariablesLastAcrossExpansions) {
+    struct Step {
+        int parameter;
+        std::string expected;
+    };
+    struct Case {
+        std::string control;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        // Shows what the last call left, then keeps this call's value.
+        {"%?%gA%tset%;%p1%PA", {{1, ""}, {0, "set"}, {0, ""}, {5, ""}, {5, "set"}}},
+        {"%gZ%d%p1%PZ", {{7, "0"}, {9, "7"}, {-3, "9"}, {0, "-3"}}},
+        // A running count.
+        {"%gC%{1}%+%PC%gC%d", {{0, "1"}, {0, "2"}, {0, "3"}}},
+        {"%?%ga%tset%;%p1%Pa", {{1, ""}, {1, ""}, {0, ""}}},
+    };
+    Entry xterm{"/usr/share/terminfo", "xterm", ""};
+    if (!oracleLoad(xterm)) xterm.folder = "/lib/terminfo";
+    for (const Case& c : cases) {
+        ASSERT_TRUE(oracleLoad(xterm)) << "libtinfo, on a terminal of its own";
+        tavorin::ControlStatics statics;
+        tavorin::ControlStatics other;
+        for (const Step& step : c.steps) {
+            EXPECT_EQ(expandControl(c.control, {step.parameter}, statics), step.expected)
+                << c.control << " given " << step.parameter;
+            EXPECT_EQ(step.expected, tiparm(c.control.c_str(), step.parameter)) << c.control;
+        }
+        // Another holder's variables are its own.
+        EXPECT_EQ(expandControl(c.control, {0}, other), c.steps.front().expected) << c.control;
     }
 }
 

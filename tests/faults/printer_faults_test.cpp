@@ -80,9 +80,9 @@ bool toObservancesMenu(PtySession& s) {
     return true;
 }
 
-PrintRun printObservances(const PtyOptions& options) {
+PrintRun printObservances(const PtyOptions& options, const std::string& program = Program) {
     PrintRun run;
-    PtySession s(Program, options);
+    PtySession s(program, options);
     if (!toObservancesMenu(s)) return run;
     const std::size_t before = s.output().size();
     const auto start = Clock::now();
@@ -126,6 +126,7 @@ TEST_P(NamedPrinterFault, AnswersAndTheMenuComesBack) {
     const DeviceCase& c = GetParam();
     TempDir dir;
     PtyOptions options;
+    std::string program = Program;
     std::string device;
     const std::string name = c.name;
     if (name == "directory") {
@@ -142,14 +143,20 @@ TEST_P(NamedPrinterFault, AnswersAndTheMenuComesBack) {
         device = (dir.path / "read-only").string();
         std::ofstream(device) << "x";
         chmod(device.c_str(), 0444);
-        // Root writes read-only files anyway: the program runs as nobody.
+        // Root writes read-only files anyway: the program runs as nobody,
+        // from a copy beside the file, since the build may lie where nobody
+        // cannot reach (a checkout under a private home).
         if (geteuid() == 0) {
-            if (access(Program.c_str(), X_OK) != 0) GTEST_SKIP() << "cannot run as nobody";
+            program = (dir.path / "tavorin").string();
+            fs::copy_file(Program, program);
+            fs::permissions(program, fs::perms::owner_all | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec);
             options.runAsUser = Nobody;
         }
     }
     options.env = {{"TAVORIN_PRINTER", device}};
-    expectOutcome(printObservances(options), c.outcome);
+    expectOutcome(printObservances(options, program), c.outcome);
     if (name == "read-only-file") {
         EXPECT_EQ(readFile(device), "x");
     }

@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <poll.h>
 #include <signal.h>
+#include <grp.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -62,7 +63,7 @@ public:
                 sigprocmask(SIG_BLOCK, &set, nullptr);
             }
             if (options.runAsUser >= 0 &&
-                (setgid(static_cast<gid_t>(options.runAsUser)) != 0 ||
+                (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(options.runAsUser)) != 0 ||
                  setuid(static_cast<uid_t>(options.runAsUser)) != 0))
                 _exit(126);
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -85,6 +86,8 @@ public:
     pid_t pid() const { return pid_; }
     int master() const { return master_; }
     const std::string& output() const { return output_; }
+    // When the last byte so far was read.
+    Clock::time_point lastRead() const { return lastRead_; }
 
     void send(std::string_view keys) {
         std::size_t done = 0;
@@ -163,6 +166,7 @@ private:
         const ssize_t n = read(master_, buffer, sizeof buffer);
         if (n <= 0) return false;
         output_.append(buffer, static_cast<std::size_t>(n));
+        lastRead_ = Clock::now();
         return true;
     }
 
@@ -170,6 +174,7 @@ private:
     int master_ = -1;
     std::string output_;
     std::size_t searchFrom_ = 0;
+    Clock::time_point lastRead_{};
 };
 
 }  // namespace tavorin::testing
