@@ -36,6 +36,10 @@ SunEvent nightfall(const LocalDay& day) {
     return crossing(day, NightfallDepression, SunSide::Setting);
 }
 
+SunEvent fastEnd(const LocalDay& day) {
+    return crossing(day, FastEndDepression, SunSide::Setting);
+}
+
 DayTimes dayTimes(const LocalDay& day) {
     DayTimes times;
     const auto put = [&](DayTimeKind kind, SunEvent event) {

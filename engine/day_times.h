@@ -18,6 +18,9 @@ namespace tavorin {
 inline constexpr double DawnDepression = 16.1;
 // Nightfall: three small stars, the sun 8.5 degrees below the horizon.
 inline constexpr double NightfallDepression = 8.5;
+// A fast ends when three medium stars are out, the sun 7.083 degrees
+// (7 degrees 5 minutes) below the horizon, as common calendars have it.
+inline constexpr double FastEndDepression = 7.083;
 // The Magen Avraham's day runs from 72 minutes before sunrise to 72 after
 // sunset; the Gra's from sunrise to sunset.
 inline constexpr std::int32_t MagenAvrahamMinutes = 72;
@@ -66,6 +69,7 @@ SunEvent sunset(const LocalDay& day);
 SunEvent sunrise(const LocalDay& day);
 SunEvent nightfall(const LocalDay& day);
 SunEvent dawn(const LocalDay& day);
+SunEvent fastEnd(const LocalDay& day);
 
 // How Shabbat and the festivals are opened and closed.
 struct ShabbatRules {

@@ -1,8 +1,13 @@
 #include "screens/times_commands.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "words/holiday_names.h"
 
 namespace tavorin {
 
@@ -43,6 +48,11 @@ constexpr std::string_view CandleName = "candle_lighting";
 constexpr std::string_view CandleLabel = "Candle lighting";
 constexpr std::string_view HavdalahName = "havdalah";
 constexpr std::string_view HavdalahLabel = "Havdalah";
+constexpr std::string_view FastBeginsName = "fast_begins";
+constexpr std::string_view FastBeginsLabel = "Fast begins";
+constexpr std::string_view FastEndsName = "fast_ends";
+constexpr std::string_view FastEndsLabel = "Fast ends";
+constexpr std::string_view HolidayName = "holiday";
 
 LocalDay localDay(const ChosenPlace& where, DayNumber day) {
     return LocalDay{day, where.clock.offsetAtNoon(day), where.place.coordinates};
@@ -114,7 +124,9 @@ TimedRecord timedRecord(const ChosenPlace& where, DayNumber day, std::string_vie
     r.label = std::string(label);
     r.uidKey = std::string(name) + " " + uidPlace(where) + " " + isoDayText(day);
     if (event.pass == SunPass::Crosses) {
-        r.at = where.clock.local(toMinute(event.at));
+        // To the minute on the local clock, whose offset may hold seconds.
+        const std::int32_t offset = where.clock.local(event.at).utcOffset;
+        r.at = where.clock.local(toMinute(event.at + offset) - offset);
     } else {
         r.note = missingNote(event.pass, depression);
     }
@@ -125,11 +137,70 @@ std::string timeOrNote(const TimedRecord& r) {
     return r.at ? clockText(*r.at) : "none: " + r.note;
 }
 
+// The festival days on which work is not done; Chol HaMoed and the eves
+// have ids of their own.
+bool isFestivalRest(HolidayId id) {
+    switch (id) {
+        case HolidayId::RoshHashana:
+        case HolidayId::YomKippur:
+        case HolidayId::Sukkot:
+        case HolidayId::SheminiAtzeret:
+        case HolidayId::SimchatTorah:
+        case HolidayId::Pesach:
+        case HolidayId::Shavuot: return true;
+        default: return false;
+    }
+}
+
+// The fasts kept from dawn, and Tisha B'Av from the sunset before it;
+// Yom Kippur is a festival's rest.
+bool isDawnFast(HolidayId id) {
+    return id == HolidayId::TzomGedaliah || id == HolidayId::AsaraBTevet ||
+           id == HolidayId::TaanitEsther || id == HolidayId::TzomTammuz ||
+           id == HolidayId::TaanitBechorot;
+}
+
+// The holidays of the days asked about, a common year at a time.
+class DayCalendar {
+public:
+    explicit DayCalendar(bool israel) : schedule_(israel ? Schedule::Israel : Schedule::Diaspora) {}
+
+    std::vector<Holiday> on(DayNumber day) {
+        std::vector<Holiday> found;
+        const CommonDate date = commonDateOf(day);
+        if (date.year < FirstCommonYear || date.year > LastCommonYear) return found;
+        auto [entry, added] = years_.try_emplace(date.year);
+        if (added) {
+            entry->second = commonYearHolidays(date.year, schedule_, groupBit(HolidayGroup::Festival) |
+                                                                       groupBit(HolidayGroup::Fast));
+        }
+        for (const Holiday& h : entry->second) {
+            if (h.day == day) found.push_back(h);
+        }
+        return found;
+    }
+
+    const Holiday* festival(DayNumber day) {
+        last_ = on(day);
+        for (const Holiday& h : last_) {
+            if (isFestivalRest(h.id)) return &h;
+        }
+        return nullptr;
+    }
+
+    bool isRest(DayNumber day) {
+        return weekdayOf(day) == Weekday::Shabbat || festival(day) != nullptr;
+    }
+
+private:
+    Schedule schedule_;
+    std::map<std::int16_t, std::vector<Holiday>> years_;
+    std::vector<Holiday> last_;
+};
+
 }  // namespace
 
-bool isRestDay(DayNumber day, bool /*israel*/) {
-    return weekdayOf(day) == Weekday::Shabbat;
-}
+bool isRestDay(DayNumber day, bool israel) { return DayCalendar(israel).isRest(day); }
 
 TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day) {
     TimedListing listing;
@@ -173,28 +244,67 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
         rules.havdalahMinutes ? SunriseDepression : NightfallDepression;
 
     // The weeks end with their Shabbat; a festival right after it runs on.
+    DayCalendar calendar(where.israel);
+    const auto rest = [&](DayNumber d) { return calendar.isRest(d); };
     const std::int32_t toShabbat =
         (weekdayNumber(Weekday::Shabbat) - weekdayNumber(weekdayOf(from)) + 7) % 7;
     const DayNumber lastShabbat = from + toShabbat + 7 * (weeks - 1);
     DayNumber last = lastShabbat;
-    while (isRestDay(last + 1, where.israel)) ++last;
+    while (rest(last + 1)) ++last;
+    const auto dayLine = [&](DayNumber day, std::string_view name, const std::string& label,
+                             std::string_view kind) {
+        TimedRecord r;
+        r.date = commonDateOf(day);
+        r.name = name;
+        r.label = label;
+        r.uidKey = std::string(kind) + " " + label + " " + isoDayText(day);
+        r.line = padded(dayText(day), DateColumn) + label;
+        listing.records.push_back(std::move(r));
+    };
     for (DayNumber day = from; day <= last; ++day) {
-        if (!isRestDay(day, where.israel)) continue;
+        // A fast from dawn, or from the sunset before it.
+        for (const Holiday& h : calendar.on(day)) {
+            if (!isDawnFast(h.id) && h.id != HolidayId::TishaBAv) continue;
+            if (h.id == HolidayId::TishaBAv) {
+                add(day - 1, FastBeginsName, FastBeginsLabel, sunset(localDay(where, day - 1)),
+                    SunriseDepression, "fast");
+            }
+            dayLine(day, HolidayName, holidayName(h), "holiday");
+            if (h.id != HolidayId::TishaBAv) {
+                add(day, FastBeginsName, FastBeginsLabel, dawn(localDay(where, day)),
+                    DawnDepression, "fast");
+            }
+            add(day, FastEndsName, FastEndsLabel, fastEnd(localDay(where, day)),
+                FastEndDepression, "fast");
+        }
+        if (!rest(day)) continue;
         const DayNumber eve = day - 1;
         // Candles on the eve before sunset; on a festival's second night,
         // once the first day has ended, except before Shabbat.
-        if (isRestDay(eve, where.israel) && weekdayOf(day) != Weekday::Shabbat) {
+        if (rest(eve) && weekdayOf(day) != Weekday::Shabbat) {
             add(eve, CandleName, CandleLabel, havdalah(localDay(where, eve), rules),
                 havdalahDepression, "candles");
         } else {
             add(eve, CandleName, CandleLabel, candleLighting(localDay(where, eve), rules),
                 SunriseDepression, "candles");
         }
-        if (!isRestDay(day + 1, where.israel)) {
+        if (const Holiday* festival = calendar.festival(day)) {
+            dayLine(day, HolidayName, holidayName(*festival), "holiday");
+        }
+        if (!rest(day + 1)) {
             add(day, HavdalahName, HavdalahLabel, havdalah(localDay(where, day), rules),
                 havdalahDepression, "havdalah");
         }
     }
+    // Each day's names first, then its times in order.
+    std::stable_sort(listing.records.begin(), listing.records.end(),
+                     [](const TimedRecord& a, const TimedRecord& b) {
+                         const auto key = [](const TimedRecord& r) {
+                             return std::pair(dayNumber(r.date),
+                                              r.at ? r.at->secondOfDay : r.note.empty() ? -1 : 86400);
+                         };
+                         return key(a) < key(b);
+                     });
     return listing;
 }
 
@@ -207,15 +317,16 @@ DayAtPlace dayAtPlace(const ChosenPlace& where, UtcSeconds now) {
 }
 
 bool isRestAt(const ChosenPlace& where, UtcSeconds now) {
+    DayCalendar calendar(where.israel);
     const DayNumber day = where.clock.dayOf(now);
     const LocalDay local = localDay(where, day);
     // A day without its end's time keeps the common day's bounds.
     const SunEvent end = havdalah(local, where.rules);
     const bool today =
-        isRestDay(day, where.israel) && (end.pass != SunPass::Crosses || now < end.at);
+        calendar.isRest(day) && (end.pass != SunPass::Crosses || now < end.at);
     const SunEvent set = sunset(local);
     const bool tonight =
-        isRestDay(day + 1, where.israel) && set.pass == SunPass::Crosses && now >= set.at;
+        calendar.isRest(day + 1) && set.pass == SunPass::Crosses && now >= set.at;
     return today || tonight;
 }
 

@@ -25,8 +25,9 @@ struct DayAtPlace {
 };
 DayAtPlace dayAtPlace(const ChosenPlace& where, UtcSeconds now);
 
-// Shabbat or a festival: on the day, or at the place at the instant (from
-// sunset before it to its end at nightfall, or as the havdalah rule says).
+// Shabbat or a festival day on which work is not done: on the day, or at
+// the place at the instant (from sunset before it to its end at
+// nightfall, or as the havdalah rule says).
 bool isRestDay(DayNumber day, bool israel);
 bool isRestAt(const ChosenPlace& where, UtcSeconds now);
 
