@@ -472,7 +472,16 @@ void suspendNow() {
 TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {
     // A spooler or device that keeps the program waiting gives way to the
     // abort key and to a signal at once; the abort runs after the wait.
-    printer_.setStopCheck([] { return abortSignalWaiting(); });
+    // Ctrl+Z stops the program at once too, and after fg the wait goes on
+    // under the page shown again.
+    printer_.setStopCheck([this] {
+        if (term.active && takeSuspendRequest()) {
+            suspendNow();
+            takeResumed();
+            present();
+        }
+        return abortSignalWaiting();
+    });
 }
 
 TerminalStart TerminalConsole::start() {

@@ -168,6 +168,18 @@ SignalEvents takeSignalEvents() {
 
 bool abortSignalWaiting() { return abortSignal != 0; }
 
+bool takeSuspendRequest() {
+    const bool asked = suspendFlag != 0;
+    suspendFlag = 0;
+    return asked;
+}
+
+bool takeResumed() {
+    const bool resumed = resumedFlag != 0;
+    resumedFlag = 0;
+    return resumed;
+}
+
 int signalWakeDescriptor() {
     openWakePipe();
     return wakePipe[0];

@@ -44,6 +44,10 @@ SignalEvents takeSignalEvents();
 // An abort signal has come and waits to be taken (for waits that must give
 // way to it).
 bool abortSignalWaiting();
+// Takes a waiting Ctrl+Z, and the continue after one, apart from the other
+// events (for waits that stop at once and then go on).
+bool takeSuspendRequest();
+bool takeResumed();
 // Readable while a signal waits to be taken; poll it beside the terminal.
 int signalWakeDescriptor();
 // Empties the wake descriptor.
