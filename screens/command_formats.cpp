@@ -277,12 +277,11 @@ icalcomponent* icalTimedEvent(const Ical& ical, const TimedListing& listing, con
     ical.icalcomponent_add_property(event, ical.icalproperty_new_uid(contentUid(r.uidKey).c_str()));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstamp(stamp));
     if (r.at) {
-        // An instant: it starts and ends at the minute, on the zone's clock.
-        const icaltimetype at = icalLocalTime(ical, *r.at, zone);
-        for (icalproperty* p : {ical.icalproperty_new_dtstart(at), ical.icalproperty_new_dtend(at)}) {
-            ical.icalproperty_add_parameter(p, ical.icalparameter_new_tzid(listing.zone.c_str()));
-            ical.icalcomponent_add_property(event, p);
-        }
+        // An instant on the zone's clock: without an end, it ends as it
+        // starts (RFC 5545, 3.6.1).
+        icalproperty* start = ical.icalproperty_new_dtstart(icalLocalTime(ical, *r.at, zone));
+        ical.icalproperty_add_parameter(start, ical.icalparameter_new_tzid(listing.zone.c_str()));
+        ical.icalcomponent_add_property(event, start);
     } else {
         const std::string day = makeDateText(r.date);
         ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstart(icalDate(ical, day)));

@@ -856,9 +856,10 @@ int runCommandLine(int argc, char** argv) {
         if (ran(times)) runTimes(run, timesRequest);
         if (ran(shabbat)) runShabbat(run, shabbatRequest);
         if (ran(holy)) {
+            // A fault of any kind is status 2: 1 is the answer "no".
             const int status = runIsHolyDay(run, holyRequest);
-            const int finished = finish(run);
-            return finished != CommandSucceeded && status == CommandSucceeded ? finished : status;
+            const bool faulted = run.failed;
+            return finish(run) != CommandSucceeded || faulted ? CommandMisused : status;
         }
     } catch (const CLI::CallForHelp&) {
         std::string help = app.help();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "words/holiday_names.h"
+#include "words/parsha_text.h"
+#include "words/portion_names.h"
 
 namespace tavorin {
 
@@ -53,6 +55,7 @@ constexpr std::string_view FastBeginsLabel = "Fast begins";
 constexpr std::string_view FastEndsName = "fast_ends";
 constexpr std::string_view FastEndsLabel = "Fast ends";
 constexpr std::string_view HolidayName = "holiday";
+constexpr std::string_view PortionName = "portion";
 
 LocalDay localDay(const ChosenPlace& where, DayNumber day) {
     return LocalDay{day, where.clock.offsetAtNoon(day), where.place.coordinates};
@@ -290,6 +293,14 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
         }
         if (const Holiday* festival = calendar.festival(day)) {
             dayLine(day, HolidayName, holidayName(*festival), "holiday");
+        } else if (weekdayOf(day) == Weekday::Shabbat && yearOf(dateFromDayNumber(day)) <= LastCommonYear) {
+            // The week's portion, or the festival's reading on Chol HaMoed.
+            const ShabbatReading reading =
+                readingOnOrAfter(day, where.israel ? Schedule::Israel : Schedule::Diaspora);
+            dayLine(day, PortionName,
+                    reading.festival ? readingName(reading, Script::Latin)
+                                     : "Parashat " + readingPortionName(reading, Script::Latin),
+                    "portion");
         }
         if (!rest(day + 1)) {
             add(day, HavdalahName, HavdalahLabel, havdalah(localDay(where, day), rules),
