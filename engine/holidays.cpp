@@ -87,7 +87,7 @@ public:
 
 private:
     DayNumber at(std::int16_t month, std::int32_t day) const {
-        return toDayNumber(epochDaysOfDate(HebrewDate{month, year_, day}));
+        return dayNumberOf(HebrewDate{month, year_, day});
     }
 
     void add(DayNumber day, HolidayId id, int festivalDay = 0, bool moved = false,

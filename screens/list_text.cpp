@@ -125,7 +125,7 @@ void appendCommonResultLine(std::string& out, const CommonDate& commonDate,
     // The line is made whole and appended once: the bulk conversion makes
     // one for every day of three centuries.
     const std::string_view commonName = commonMonthName(commonDate.month);
-    const std::string_view hebrewName = longHebrewMonthName(hebrew);
+    const std::string_view hebrewName = trimmedMonthName(hebrew.year, hebrew.month);
     constexpr std::size_t NameRoom = 16;
     if (commonName.size() > NameRoom || hebrewName.size() > NameRoom) {
         appendLongCommonDate(out, commonDate);
@@ -243,7 +243,7 @@ MonthGrid hebrewMonthGrid(const HebrewDate& date) {
     for (std::int16_t m = 1; m < date.month; ++m) daysBefore += monthLength(date.year, m);
     const MonthEntry entry = monthEntry(date.year, date.month);
 
-    MonthGrid grid = titledGrid(entry.trimmedName(), date.year);
+    MonthGrid grid = titledGrid(trimmedMonthName(date.year, date.month), date.year);
     grid.firstWeekday = weekdayAfter(hebrewYearInfo(date.year).weekday, daysBefore);
     grid.days = entry.days;
     grid.marked = date.day;

@@ -2,8 +2,8 @@
 # The layers, calls going one way: engine/ includes only itself; console/
 # only itself; screens/ the engine, the console and itself; tools/ and the
 # command-line front ends anything below them. No curses header is
-# included: the terminal is driven from its terminfo entry; the engine's
-# writable tables are included by the engine alone. Any other include fails the check.
+# included: the terminal is driven from its terminfo entry. Any other
+# include fails the check.
 set -u
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$root" || exit 1
@@ -30,12 +30,6 @@ found=$( { check engine engine; check console console;
 curses=$(grep -rlE '#[[:space:]]*include[[:space:]]*<(n?curses|term)\.h>' engine console screens tools | sort)
 if [ -n "$curses" ]; then
   echo "no curses header is included; found in:" $curses
-  bad=1
-fi
-# The writable tables are the engine's own.
-store=$(grep -rlE '#[[:space:]]*include[[:space:]]*"engine/tables_store.h"' console screens tools | sort)
-if [ -n "$store" ]; then
-  echo "engine/tables_store.h is the engine's own, included by:" $store
   bad=1
 fi
 [ $bad -eq 0 ] && echo "PASS: layers one way"

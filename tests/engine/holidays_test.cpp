@@ -220,10 +220,7 @@ void expectSameDays(const std::set<Key>& ours, const HebcalRun& hebcal, Schedule
     EXPECT_EQ(differences, 0) << "against " << hebcal.version;
 }
 
-class HebcalComparison : public ::testing::TestWithParam<Schedule> {
-protected:
-    static void SetUpTestSuite() { loadCalendarTables(); }
-};
+class HebcalComparison : public ::testing::TestWithParam<Schedule> {};
 
 TEST_P(HebcalComparison, EveryHebrewYearHasHebcalsDays) {
     const Schedule schedule = GetParam();
@@ -274,12 +271,7 @@ struct KeptDay {
     bool moved;
 };
 
-class HolidayRules : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { loadCalendarTables(); }
-};
-
-TEST_F(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
+TEST(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
     constexpr Schedule D = Schedule::Diaspora, I = Schedule::Israel;
     const KeptDay cases[] = {
         // Yom Ha'Atzmaut 5782 was Thursday 5 May 2022 (5 Iyar a Friday), Yom
@@ -324,7 +316,7 @@ TEST_F(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
     }
 }
 
-TEST_F(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
+TEST(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
     for (std::int16_t y = FirstHebrewYear; y <= LastHebrewYear; y = static_cast<std::int16_t>(y + 7)) {
         const auto abroad = hebrewYearHolidays(y, Schedule::Diaspora);
         const auto israel = hebrewYearHolidays(y, Schedule::Israel);
@@ -347,7 +339,7 @@ TEST_F(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
     }
 }
 
-TEST_F(HolidayRules, GroupsLeaveOutOnlyTheirOwnDays) {
+TEST(HolidayRules, GroupsLeaveOutOnlyTheirOwnDays) {
     const auto all = hebrewYearHolidays(5785, Schedule::Diaspora, EveryGroup);
     for (int g = 0; g < HolidayGroupCount; ++g) {
         const auto group = static_cast<HolidayGroup>(g);
@@ -365,7 +357,6 @@ TEST_F(HolidayRules, GroupsLeaveOutOnlyTheirOwnDays) {
 }
 
 TEST(OmerTest, TheCountIsThatOfTheEveningsHebrewDay) {
-    loadCalendarTables();
     struct Case {
         CommonDate evening;
         int count;
