@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -165,11 +166,18 @@ TEST(PlaceCommandsTest, ADayWithoutTheSunsTimesSaysSoOnEachLine) {
               std::string::npos) << a.out;
     EXPECT_NE(a.out.find("Plag hamincha                    none: no sunrise and sunset to reckon the hours by"),
               std::string::npos) << a.out;
-    EXPECT_EQ(a.out.find(':', a.out.find("Dawn")), a.out.find("none:", a.out.find("Dawn")) + 4);
-    // The iCalendar answer leaves the missing times out rather than guess.
+    // No line shows a clock time.
+    for (std::size_t at = a.out.find(':'); at != std::string::npos; at = a.out.find(':', at + 1)) {
+        EXPECT_FALSE(at > 0 && std::isdigit(static_cast<unsigned char>(a.out[at - 1])) &&
+                     std::isdigit(static_cast<unsigned char>(a.out[at + 1])))
+            << a.out.substr(at - 2, 5);
+    }
+    // The iCalendar answer leaves the missing times out rather than guess:
+    // the week's portion is its one event.
     const Answer ics = tavorin("shabbat 2026-06-19 --latitude 69.65 --longitude 18.96 --zone Europe/Oslo --format ics");
     ASSERT_EQ(ics.status, 0) << ics.err;
-    EXPECT_EQ(ics.out.find("BEGIN:VEVENT"), std::string::npos);
+    EXPECT_EQ(ics.out.find("DTSTART;TZID"), std::string::npos) << ics.out;
+    EXPECT_NE(ics.out.find("SUMMARY:Parashat Korach"), std::string::npos) << ics.out;
 }
 
 TEST(PlaceCommandsTest, TheDaysTimesComeInOrderWithTheirRulesNamed) {
