@@ -618,17 +618,14 @@ void runShabbat(Run& run, const PlaceRequest& request) {
 // convert --now: the Hebrew date that has begun at the place; without a
 // place, today's by the system's clock.
 bool runConvertNow(Run& run, const PlaceRequest& request) {
+    // Without a place given or kept, the system's today; any other fault
+    // of the place is said.
     PlaceFault fault;
-    const bool placeGiven = !request.options.city.empty() || !request.options.latitude.empty() ||
-                            !request.options.longitude.empty() || !request.options.zone.empty();
-    std::optional<ChosenPlace> where;
-    if (placeGiven || !request.at.empty()) {
-        where = placeOf(run, request.options);
-        if (!where) return true;
-    } else {
-        where = choosePlace(request.options, PlaceSources{}, fault);
+    if (request.at.empty() && !choosePlace(request.options, PlaceSources{}, fault) && fault.none) {
+        return false;
     }
-    if (!where) return false;
+    const std::optional<ChosenPlace> where = placeOf(run, request.options);
+    if (!where) return true;
     const auto now = nowAt(run, *where, request.at);
     const DayAtPlace today = dayAtPlace(*where, *now);
     const CommonDate fields = commonDateOf(today.day);

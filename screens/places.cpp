@@ -383,6 +383,7 @@ std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceS
     std::string city = options.city;
     std::string zone = options.zone;
     std::optional<double> latitude, longitude;
+    bool fromConfig = false;
     if (coordinatesGiven) {
         latitude = readDegrees(options.latitude, 90);
         longitude = readDegrees(options.longitude, 180);
@@ -391,6 +392,7 @@ std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceS
         if (!latitude || !longitude) return std::nullopt;
     } else if (city.empty()) {
         // The config file's place.
+        fromConfig = true;
         if (config.city) {
             city = *config.city;
         } else if (config.latitude && config.longitude && config.zone) {
@@ -399,7 +401,8 @@ std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceS
             zone = *config.zone;
         } else {
             fault = {"a place is needed: --city NAME, or --latitude, --longitude and --zone, or "
-                     "a place in " + (shownConfig.empty() ? std::string("the config file") : shownConfig)};
+                     "a place in " + (shownConfig.empty() ? std::string("the config file") : shownConfig),
+                     true, true};
             return std::nullopt;
         }
     }
@@ -422,7 +425,7 @@ std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceS
             } else {
                 message += joined(lookup.close);
             }
-            fault = {message};
+            fault = {fromConfig ? shownConfig + ": " + message : message, !fromConfig};
             return std::nullopt;
         }
         place.name = lookup.found->city;
@@ -448,7 +451,7 @@ std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceS
             }
             if (!close.empty()) message += "; close: " + joined(close);
         }
-        fault = {message};
+        fault = {fromConfig ? shownConfig + ": " + message : message, !fromConfig};
         return std::nullopt;
     }
 

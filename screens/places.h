@@ -146,6 +146,7 @@ struct ChosenPlace {
 struct PlaceFault {
     std::string message;
     bool misuse = true;    // a usage fault; else bad data
+    bool none = false;     // no place was given or kept at all
 };
 
 // The zone table and the config file are read from the paths given.

@@ -321,6 +321,14 @@ TEST(PlaceCommandsTest, TheConfigFileGivesTheDefaultPlaceAndRules) {
     EXPECT_EQ(c.status, 1);
     EXPECT_NE(c.err.find("tavorin/config: line 4: bad candles 'lots'"), std::string::npos) << c.err;
     EXPECT_NE(c.out.find("Candles 18 minutes"), std::string::npos) << c.out;
+    // A place in the file that is not one is bad data, named with the file.
+    write("city = Atlantis\n");
+    const Answer d = tavorin("times", env);
+    EXPECT_EQ(d.status, 1);
+    EXPECT_NE(d.err.find("tavorin/config: unknown city 'Atlantis'"), std::string::npos) << d.err;
+    // Without a place anywhere, convert --now is today by the system's clock.
+    write("# nothing yet\n");
+    EXPECT_EQ(tavorin("convert --now", env).out, tavorin("convert", env).out);
     std::remove((base + "/tavorin/config").c_str());
     rmdir((base + "/tavorin").c_str());
     rmdir(dir);
