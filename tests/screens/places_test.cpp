@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "screens/places.h"
+#include "cli/places.h"
 #include "support/read_file.h"
 
 namespace tavorin {

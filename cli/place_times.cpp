@@ -1,4 +1,4 @@
-#include "screens/times_commands.h"
+#include "cli/place_times.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "screens/places.h"
+#include "cli/places.h"
 
 namespace tavorin {
 

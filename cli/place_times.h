@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/engine.h"
-#include "screens/command_formats.h"
-#include "screens/places.h"
+#include "cli/command_formats.h"
+#include "cli/places.h"
 
 namespace tavorin {
 

@@ -1,4 +1,4 @@
-#include "screens/places.h"
+#include "cli/places.h"
 
 #include <sys/stat.h>
 

@@ -1,0 +1,119 @@
+// convert: the Hebrew date of each common date given, or of each line of
+// standard input.
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/line_reader.h"
+#include "cli/place_options.h"
+#include "cli/place_times.h"
+#include "words/list_text.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr std::size_t OutputBuffer = 1 << 16;
+
+// A date's result line behind text, all of it inlined: the inner loop of
+// the bulk conversion.
+[[gnu::flatten]] void appendConversion(std::string& text, const CommonDate& date) {
+    appendCommonResultLine(text, date, commonToHebrew(date));
+    text += '\n';
+}
+
+// convert - as text: each result line goes straight into one large buffer,
+// with no record made for it.
+void convertLinesAsText(Run& run) {
+    std::string text;
+    text.reserve(OutputBuffer + OutputBuffer / 4);
+    forEachLine(run, [&](std::string_view line, long number) {
+        const std::optional<std::string> iso = fromIso(line);
+        CommonDate date;
+        if (!readCommonDateFields(iso ? *iso : line, run.fields, date)) {
+            complain(run, lineName(number), Message::InvalidDate);
+            return;
+        }
+        appendConversion(text, date);
+        if (text.size() >= OutputBuffer) {
+            writeDirect(run, text);
+            text.clear();
+        }
+    });
+    writeDirect(run, text);
+}
+
+void runConvert(Run& run, std::vector<std::string> dates) {
+    if (dates.size() == 1 && dates[0] == ReadFromInput && run.options.format == OutputFormat::Text) {
+        convertLinesAsText(run);
+        return;
+    }
+    if (dates.size() == 1 && dates[0] == ReadFromInput) {
+        answerLines(run, false, [&](std::string_view line, long number) -> std::optional<DateRecord> {
+            if (const auto date = readDate(run, line)) return conversionRecord(*date);
+            complain(run, lineName(number), Message::InvalidDate);
+            return std::nullopt;
+        });
+        return;
+    }
+    if (dates.empty()) dates.push_back(run.today);
+    Listing listing;
+    for (const std::string& text : dates) {
+        if (const auto date = readDate(run, text)) {
+            listing.records.push_back(conversionRecord(*date));
+        } else {
+            complain(run, shown(text), Message::InvalidDate);
+        }
+    }
+    answer(run, listing);
+}
+
+// convert --now: the Hebrew date that has begun at the place (the next
+// day's once its sun has set); without a place given or kept, today's by
+// the system's clock. False when that is the answer.
+bool runConvertNow(Run& run, const PlaceRequest& request) {
+    PlaceFault fault;
+    if (request.at.empty() && !choosePlace(request.options, PlaceSources{}, fault) && fault.none) {
+        return false;
+    }
+    const std::optional<ChosenPlace> where = placeOf(run, request.options);
+    if (!where) return true;
+    const DayAtPlace today = dayAtPlace(*where, nowAt(run, *where, request.at));
+    const CommonDate fields = commonDateOf(today.day);
+    DateRecord r;
+    r.commonDate = makeDateText(fields);
+    r.hebrew = commonToHebrew(today.afterSunset ? commonDateOf(today.day + 1) : fields);
+    r.line = commonResultLine(fields, r.hebrew);
+    Listing listing;
+    listing.records.push_back(std::move(r));
+    answer(run, listing);
+    return true;
+}
+
+struct ConvertRequest {
+    std::vector<std::string> dates;
+    PlaceRequest now;
+};
+
+}  // namespace
+
+Runner convertArguments(CLI::App& command) {
+    auto request = std::make_shared<ConvertRequest>();
+    command.add_option("DATE", request->dates, "Common dates (default today); - reads one a line");
+    addNowOptions(command, request->now,
+                  "The Hebrew date that has begun now: after sunset at the place, the next "
+                  "day's");
+    addPlaceOptions(command, request->now.options, false);
+    return [request](Run& run) {
+        const bool now = request->now.now || !request->now.at.empty();
+        if (now && !request->dates.empty()) throw Misuse{"convert: DATE, or --now: not both"};
+        if (now && runConvertNow(run, request->now)) return;
+        runConvert(run, request->dates);
+    };
+}
+
+}  // namespace tavorin
