@@ -440,8 +440,6 @@ void checkScreenWriter(std::string_view data) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool tables = (loadCalendarTables(), true);
-    (void)tables;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // What a user types into a screen is short; past this the keys only
     // make each run slower, while a terminfo entry needs all its bytes.

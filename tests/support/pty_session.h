@@ -139,8 +139,9 @@ public:
         master_ = -1;
     }
 
-    // Waits for the program to end, reading what it still sends.
-    PtyExit waitExit(double limit) {
+    // Waits for the program to end, reading what it still sends (or, for a
+    // terminal that has stopped reading, not).
+    PtyExit waitExit(double limit, bool reading = true) {
         PtyExit result;
         const auto start = Clock::now();
         while (secondsSince(start) < limit) {
@@ -155,10 +156,12 @@ public:
                 result.peakKb = usage.ru_maxrss;
                 result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-                readSome(0);
+                // All it left behind, however many reads that takes.
+                while (reading && readSome(0)) {
+                }
                 return result;
             }
-            if (!readSome(5)) usleep(5000);
+            if (!reading || !readSome(5)) usleep(5000);
         }
         result.seconds = secondsSince(start);
         return result;
