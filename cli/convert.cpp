@@ -9,6 +9,8 @@
 
 #include "cli/commands.h"
 #include "cli/line_reader.h"
+#include "cli/place_options.h"
+#include "cli/place_times.h"
 #include "words/list_text.h"
 
 namespace tavorin {
@@ -29,14 +31,13 @@ constexpr std::size_t OutputBuffer = 1 << 16;
 void convertLinesAsText(Run& run) {
     std::string text;
     text.reserve(OutputBuffer + OutputBuffer / 4);
-    forEachLine(run, [&](std::string_view line, long number) {
-        const std::optional<std::string> iso = fromIso(line);
-        CommonDate date;
-        if (!readCommonDateFields(iso ? *iso : line, run.fields, date)) {
+    forEachLine(run, Message::InvalidDate, [&](std::string_view line, long number) {
+        const std::optional<CommonDate> date = readWholeCommonDate(line);
+        if (!date) {
             complain(run, lineName(number), Message::InvalidDate);
             return;
         }
-        appendConversion(text, date);
+        appendConversion(text, *date);
         if (text.size() >= OutputBuffer) {
             writeDirect(run, text);
             text.clear();
@@ -51,8 +52,9 @@ void runConvert(Run& run, std::vector<std::string> dates) {
         return;
     }
     if (dates.size() == 1 && dates[0] == ReadFromInput) {
-        answerLines(run, false, [&](std::string_view line, long number) -> std::optional<DateRecord> {
-            if (const auto date = readDate(run, line)) return conversionRecord(*date);
+        answerLines(run, false, Message::InvalidDate,
+                    [&](std::string_view line, long number) -> std::optional<DateRecord> {
+            if (const auto date = readWholeCommonDate(line)) return conversionRecord(*date);
             complain(run, lineName(number), Message::InvalidDate);
             return std::nullopt;
         });
@@ -61,7 +63,7 @@ void runConvert(Run& run, std::vector<std::string> dates) {
     if (dates.empty()) dates.push_back(run.today);
     Listing listing;
     for (const std::string& text : dates) {
-        if (const auto date = readDate(run, text)) {
+        if (const auto date = readWholeCommonDate(text)) {
             listing.records.push_back(conversionRecord(*date));
         } else {
             complain(run, shown(text), Message::InvalidDate);
@@ -70,12 +72,48 @@ void runConvert(Run& run, std::vector<std::string> dates) {
     answer(run, listing);
 }
 
+// convert --now: the Hebrew date that has begun at the place (the next
+// day's once its sun has set); without a place given or kept, today's by
+// the system's clock. False when that is the answer.
+bool runConvertNow(Run& run, const PlaceRequest& request) {
+    PlaceFault fault;
+    if (request.at.empty() && !choosePlace(request.options, PlaceSources{}, fault) && fault.none) {
+        return false;
+    }
+    const std::optional<ChosenPlace> where = placeOf(run, request.options);
+    if (!where) return true;
+    const DayAtPlace today = dayAtPlace(*where, nowAt(run, *where, request.at));
+    const CommonDate fields = commonDateOf(today.day);
+    DateRecord r;
+    r.commonDate = makeDateText(fields);
+    r.hebrew = commonToHebrew(today.afterSunset ? commonDateOf(today.day + 1) : fields);
+    r.line = commonResultLine(fields, r.hebrew);
+    Listing listing;
+    listing.records.push_back(std::move(r));
+    answer(run, listing);
+    return true;
+}
+
+struct ConvertRequest {
+    std::vector<std::string> dates;
+    PlaceRequest now;
+};
+
 }  // namespace
 
 Runner convertArguments(CLI::App& command) {
-    auto dates = std::make_shared<std::vector<std::string>>();
-    command.add_option("DATE", *dates, "Common dates (default today); - reads one a line");
-    return [dates](Run& run) { runConvert(run, *dates); };
+    auto request = std::make_shared<ConvertRequest>();
+    command.add_option("DATE", request->dates, "Common dates (default today); - reads one a line");
+    addNowOptions(command, request->now,
+                  "The Hebrew date that has begun now: after sunset at the place, the next "
+                  "day's");
+    addPlaceOptions(command, request->now.options, false);
+    return [request](Run& run) {
+        const bool now = request->now.now || !request->now.at.empty();
+        if (now && !request->dates.empty()) throw Misuse{"convert: DATE, or --now: not both"};
+        if (now && runConvertNow(run, request->now)) return;
+        runConvert(run, request->dates);
+    };
 }
 
 }  // namespace tavorin
