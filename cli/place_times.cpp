@@ -197,7 +197,7 @@ public:
 
 private:
     Schedule schedule_;
-    std::map<std::int16_t, std::vector<Holiday>> years_;
+    std::map<int, std::vector<Holiday>> years_;
     std::vector<Holiday> last_;
 };
 
