@@ -90,6 +90,28 @@ std::string ScreenWriter::moveTo(int row, int column) {
     return best;
 }
 
+std::string ScreenWriter::lastCell(const Page& page, int y, int x) {
+    const Cell last = page[ScreenRows * ScreenColumns - 1];
+    const Cell before = page[ScreenRows * ScreenColumns - 2];
+    std::string out;
+    if (!codes_.autoMarginsOff.empty() && !codes_.autoMarginsOn.empty()) {
+        out = moveTo(y, x) + setPen(penOf(last.attr)) + codes_.autoMarginsOff + glyph(last.glyph) +
+              codes_.autoMarginsOn;
+    } else if (x > 0 && (!codes_.insertOne.empty() ||
+                         (!codes_.insertModeOn.empty() && !codes_.insertModeOff.empty()))) {
+        out = moveTo(y, x - 1) + setPen(penOf(last.attr)) + glyph(last.glyph);
+        cursorKnown_ = false;
+        out += moveTo(y, x - 1) + setPen(penOf(before.attr));
+        if (!codes_.insertOne.empty())
+            out += codes_.insertOne + glyph(before.glyph);
+        else
+            out += codes_.insertModeOn + glyph(before.glyph) + codes_.insertModeOff;
+    }
+    // Where the cursor stands now is the terminal's own business.
+    cursorKnown_ = false;
+    return out;
+}
+
 std::string ScreenWriter::placeCursor(int row, int column, int top, int left) {
     return moveTo(top + row - 1, left + column - 1);
 }
@@ -130,9 +152,17 @@ std::string ScreenWriter::update(const Page& page, Page& shown, bool all, int to
                 continue;
             }
             const int x = left + column;
-            // A terminal that wraps at once would scroll on its last cell.
+            // A terminal that wraps at once would scroll on its last cell:
+            // it is filled another way, or left.
             if (codes_.autoMargins && !codes_.lateWrap && y == terminalRows - 1 &&
                 x == terminalColumns - 1) {
+                const std::string filled = column == ScreenColumns - 1 && row == ScreenRows - 1
+                                               ? lastCell(page, y, x)
+                                               : std::string();
+                if (!filled.empty()) {
+                    out += filled;
+                    shown[i] = page[i];
+                }
                 ++column;
                 continue;
             }

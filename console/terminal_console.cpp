@@ -359,6 +359,12 @@ std::unique_ptr<ScreenWriter> makeWriter() {
     codes.autoMargins = term.info.flag(TermFlag::AutoMargins);
     codes.lateWrap = term.info.flag(TermFlag::LateWrap);
     codes.eraseKeepsColours = term.info.flag(TermFlag::BackColourErase);
+    codes.autoMarginsOff = control(TermString::AutoMarginsOff);
+    codes.autoMarginsOn = control(TermString::AutoMarginsOn);
+    codes.insertOne = has(TermString::InsertCharacter) ? control(TermString::InsertCharacter)
+                                                       : controlWith(TermString::ParmInsert, 1);
+    codes.insertModeOn = control(TermString::InsertModeOn);
+    codes.insertModeOff = control(TermString::InsertModeOff);
     return std::make_unique<ScreenWriter>(std::move(codes), term.caps);
 }
 

@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "console/cp437.h"
 #include "console/screen_writer.h"
@@ -50,18 +51,24 @@ struct ModelCell {
     friend bool operator==(const ModelCell&, const ModelCell&) = default;
 };
 
+// A terminal of the given size. One that wraps at once (auto margins
+// without the newline glitch) moves to the next line on writing its last
+// column, and scrolls on writing its last cell.
 class ModelTerminal {
 public:
     static constexpr int Rows = 27, Columns = 82;
-    ModelCell at(int r, int c) const { return cells_[r * Columns + c]; }
+    explicit ModelTerminal(int rows = Rows, int columns = Columns, bool wrapsAtOnce = false)
+        : rows_(rows), columns_(columns), wrapsAtOnce_(wrapsAtOnce),
+          cells_(static_cast<std::size_t>(rows * columns)) {}
+    ModelCell at(int r, int c) const { return cells_[static_cast<std::size_t>(r * columns_ + c)]; }
+    bool scrolled() const { return scrolled_; }
     int row = 0, column = 0;
 
     void run(const std::string& bytes) {
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             if (bytes[i] != '{') {
-                ASSERT_TRUE(row < Rows && column < Columns) << "wrote past the edge";
-                cells_[row * Columns + column] = {bytes[i], pen_, lineDrawing_};
-                if (column < Columns - 1) ++column;
+                write(bytes[i]);
+                if (::testing::Test::HasFatalFailure()) return;
                 continue;
             }
             const std::size_t end = bytes.find('}', i);
@@ -71,12 +78,17 @@ public:
             if (t.find(';') != std::string::npos) {
                 row = std::stoi(t);
                 column = std::stoi(t.substr(t.find(';') + 1));
-            } else if (t[0] == 'G') column = number(1);
+            } else if (t == "am-") margins_ = false;
+            else if (t == "am+") margins_ = true;
+            else if (t == "i+") inserting_ = true;
+            else if (t == "i-") inserting_ = false;
+            else if (t == "@") insertBlank();
+            else if (t[0] == 'G') column = number(1);
             else if (t[0] == 'd') row = number(1);
             else if (t[0] == 'C') column += number(1);
             else if (t[0] == 'X') {
                 for (int k = 0; k < number(1); ++k)
-                    cells_[row * Columns + column + k] = {' ', TerminalPen{true, -1, pen_.bg}, false};
+                    cell(row, column + k) = {' ', TerminalPen{true, -1, pen_.bg}, false};
             } else if (t[0] == 'F') pen_.fg = static_cast<short>(number(1));
             else if (t[0] == 'B') pen_.bg = static_cast<short>(number(1));
             else if (t == "0") pen_ = TerminalPen{true, -1, -1, false, false, false};
@@ -90,9 +102,37 @@ public:
     }
 
 private:
-    std::array<ModelCell, Rows * Columns> cells_{};
+    ModelCell& cell(int r, int c) { return cells_[static_cast<std::size_t>(r * columns_ + c)]; }
+    void insertBlank() {
+        for (int c = columns_ - 1; c > column; --c) cell(row, c) = cell(row, c - 1);
+        cell(row, column) = {' ', pen_, false};
+    }
+    void write(char ch) {
+        ASSERT_TRUE(row < rows_ && column < columns_) << "wrote past the edge";
+        if (inserting_) insertBlank();
+        cell(row, column) = {ch, pen_, lineDrawing_};
+        if (column < columns_ - 1) {
+            ++column;
+        } else if (wrapsAtOnce_ && margins_) {
+            column = 0;
+            if (++row == rows_) {
+                scrolled_ = true;
+                row = rows_ - 1;
+                for (int r = 0; r + 1 < rows_; ++r)
+                    for (int c = 0; c < columns_; ++c) cell(r, c) = cell(r + 1, c);
+                for (int c = 0; c < columns_; ++c) cell(rows_ - 1, c) = {};
+            }
+        }
+    }
+
+    int rows_, columns_;
+    bool wrapsAtOnce_;
+    std::vector<ModelCell> cells_;
     TerminalPen pen_;
     bool lineDrawing_ = false;
+    bool margins_ = true;
+    bool inserting_ = false;
+    bool scrolled_ = false;
 };
 
 constexpr DisplayCaps Colour{false, true, true, false};
@@ -173,16 +213,61 @@ TEST(ScreenWriter, SmallChangesSendFewBytes) {
     EXPECT_EQ(writer.update(page, shown, false, 0, 0, 25, 80), "{k}6{0}{F11}{B0}7");
 }
 
-// A terminal that wraps at once would scroll on its last cell: it is left.
-TEST(ScreenWriter, EarlyWrapLeavesTheLastCell) {
-    ScreenWriter writer(modelCodes(true, false), Colour);
+// At exactly 80 x 25 on a terminal that wraps at once at its last column:
+// the last cell is filled as curses fills it, with auto margins turned off
+// for it or by inserting the cell before it, and the terminal never
+// scrolls; with neither way it is left blank. Random pages, then changes.
+TEST(ScreenWriter, EarlyWrapAtExactlyTheScreensSize) {
+    struct Case {
+        const char* name;
+        void (*give)(TerminalCodes&);
+        bool filled;
+    };
+    const Case cases[] = {
+        {"auto margins off and on", [](TerminalCodes& c) { c.autoMarginsOff = "{am-}"; c.autoMarginsOn = "{am+}"; }, true},
+        {"insert one character", [](TerminalCodes& c) { c.insertOne = "{@}"; }, true},
+        {"insert mode", [](TerminalCodes& c) { c.insertModeOn = "{i+}"; c.insertModeOff = "{i-}"; }, true},
+        {"no way", [](TerminalCodes&) {}, false},
+        {"auto margins off alone", [](TerminalCodes& c) { c.autoMarginsOff = "{am-}"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalCodes codes = modelCodes(true, false);
+        c.give(codes);
+        ScreenWriter writer(codes, Colour);
+        ModelTerminal terminal(25, 80, true);
+        std::mt19937 random(11);
+        Page page{}, shown{};
+        const std::uint8_t glyphs[] = {'A', 'z', 0xC4, 0xB3, '-', '#'};
+        for (Cell& cell : page) cell = {glyphs[random() % 6], static_cast<std::uint8_t>(random())};
+        page.back() = {'Z', 0x1E};
+        page[page.size() - 2] = {'Y', 0x4F};
+        for (int round = 0; round < 40; ++round) {
+            terminal.run(writer.update(page, shown, round == 0, 0, 0, 25, 80));
+            ASSERT_FALSE(terminal.scrolled()) << "round " << round;
+            if (c.filled) {
+                ASSERT_EQ(shown, page);
+                expectShows(terminal, page, writer, 0, 0);
+            } else {
+                EXPECT_EQ(terminal.at(24, 79).ch, ' ');
+                const std::uint8_t before = page[page.size() - 2].glyph;
+                EXPECT_EQ(terminal.at(24, 78).ch, before == 0xC4 ? 'q' : before == 0xB3 ? 'x' : static_cast<char>(before));
+            }
+            if (HasFatalFailure()) return;
+            // Changes, the last two cells among them every other round.
+            for (int k = 0; k < 30; ++k)
+                page[random() % page.size()] = {glyphs[random() % 6], static_cast<std::uint8_t>(random())};
+            if (round % 2 == 0) {
+                page.back() = {glyphs[random() % 6], static_cast<std::uint8_t>(random())};
+                page[page.size() - 2] = {glyphs[random() % 6], static_cast<std::uint8_t>(random())};
+            }
+        }
+    }
+    // A terminal that wraps late draws its last cell as any other.
+    ScreenWriter late(modelCodes(true, true), Colour);
     Page page{}, shown{};
     page.back() = {'Z', 0x07};
-    const std::string bytes = writer.update(page, shown, true, 0, 0, 25, 80);
-    EXPECT_EQ(bytes.find('Z'), std::string::npos);
-    ScreenWriter late(modelCodes(true, true), Colour);
-    Page shownToo{};
-    EXPECT_NE(late.update(page, shownToo, true, 0, 0, 25, 80).find('Z'), std::string::npos);
+    EXPECT_NE(late.update(page, shown, true, 0, 0, 25, 80).find('Z'), std::string::npos);
 }
 
 }  // namespace

@@ -63,6 +63,21 @@ t send-keys -t check clear Enter "TERM=dumb $program; echo \"dumb-status=\$?.\""
 wait_for 'dumb-status=1.' || fail "TERM=dumb: status is not 1"
 wait_for 'Program aborted due to screen error...' || fail "TERM=dumb: no message"
 
+# Terminals that wrap at once at their last column, at exactly 80 x 25: the
+# frame's last corner is drawn (auto margins off for it, or inserted), and
+# nothing scrolls the frame's top away.
+for term in ansi teraterm; do
+  shell 80 25 $term
+  t send-keys -t check "$program" Enter
+  wait_for 'Version 1.08' || fail "$term: no title screen"
+  step x 'MAIN MENU SELECTIONS' "$term: no main menu"
+  sleep 0.3
+  t capture-pane -t check -p | sed -n 25p | grep -q '╝$' || fail "$term: the last corner is not drawn"
+  t capture-pane -t check -p | sed -n 1p | grep -q '^╔' || fail "$term: the screen scrolled"
+  step q 'SHALOM!' "$term: no closing screen"
+  t send-keys -t check x
+done
+
 shell 60 20 tmux-256color
 t send-keys -t check "$program; echo \"small-status=\$?.\"" Enter
 wait_for 'small-status=1.' || fail "60 x 20: status is not 1"
