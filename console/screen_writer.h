@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "console/rendition.h"
 #include "console/text_screen.h"
@@ -40,6 +41,9 @@ struct TerminalCodes {
     bool autoMargins = false;       // writing the last column wraps
     bool lateWrap = false;          // ... only once the next character comes
     bool eraseKeepsColours = false; // erased cells take the current background
+    // The colour strings turn attributes off too (linux-16color's background
+    // ends blink): colours go first, then the attributes.
+    bool coloursFirst = false;
     // The ways to fill the last cell of a terminal that wraps at once there:
     // auto margins off for it, or the cell written one to the left and the
     // one before it inserted, which pushes it into place.
@@ -49,6 +53,10 @@ struct TerminalCodes {
     std::string insertModeOn;       // smir
     std::string insertModeOff;      // rmir
 };
+
+// Whether control bytes set an attribute besides colours: an SGR parameter
+// that is no colour (linux-16color's background sends 25, blink off).
+bool setsAttributes(std::string_view bytes);
 
 // What the terminal shows now, as far as the writer knows it.
 struct TerminalPen {

@@ -89,6 +89,9 @@ struct Terminfo {
     // Null where the terminal lacks it (or its entry cancels it).
     const std::string* string(TermString s) const;
     const std::string* extendedString(std::string_view name) const;
+    // Whether the entry has the extended capability, in any of its forms
+    // (a set flag, a number, a string).
+    bool hasExtended(std::string_view name) const;
 };
 
 // Entries larger than this are refused, as no sound one is.

@@ -94,6 +94,7 @@ public:
             else if (t == "0") pen_ = TerminalPen{true, -1, -1, false, false, false};
             else if (t == "b") pen_.bold = true;
             else if (t == "k") pen_.blink = true;
+            else if (t == "k-") pen_.blink = false;
             else if (t == "v") pen_.reverse = true;
             else if (t == "(") lineDrawing_ = true;
             else if (t == ")") lineDrawing_ = false;
@@ -211,6 +212,33 @@ TEST(ScreenWriter, SmallChangesSendFewBytes) {
     page[4 * ScreenColumns + 15] = {'6', 0x8E};
     page[4 * ScreenColumns + 16] = {'7', 0x0E};
     EXPECT_EQ(writer.update(page, shown, false, 0, 0, 25, 80), "{k}6{0}{F11}{B0}7");
+}
+
+// A terminal whose background string also ends blink (as linux-16color's
+// does): colours go first, so the blinking cells still blink; which colour
+// strings set attributes is read from their bytes.
+TEST(ScreenWriter, ColoursThatEndAttributesGoFirst) {
+    TerminalCodes codes = modelCodes();
+    codes.background = [](int col) { return "{B" + std::to_string(col) + "}{k-}"; };
+    codes.coloursFirst = true;
+    std::mt19937 random(5);
+    ScreenWriter writer(codes, Colour);
+    ModelTerminal terminal;
+    Page page{}, shown{};
+    for (int round = 0; round < 100; ++round) {
+        for (int k = 0; k < 20; ++k)
+            page[random() % page.size()] = {'A', static_cast<std::uint8_t>(random())};
+        terminal.run(writer.update(page, shown, round == 0, 1, 1, ModelTerminal::Rows, ModelTerminal::Columns));
+        expectShows(terminal, page, writer, 1, 1);
+        if (HasFatalFailure()) return;
+    }
+    const std::pair<std::string, bool> cases[] = {
+        {"\x1b[47;25m", true},          {"\x1b[31;1m", true},        {"\x1b[m", true},
+        {"\x1b[0;31m", true},           {"\x1b[31m", false},         {"\x1b[97m\x1b[44m", false},
+        {"\x1b[38;5;200m", false},      {"\x1b[38;2;1;2;3m", false}, {"\x1b[38:2::0:0:170m", false},
+        {"\x1b[48;5;4;1m", true},       {"\x1b[<f3>", false},        {"\x1b[39;49m", false},
+    };
+    for (const auto& [bytes, sets] : cases) EXPECT_EQ(setsAttributes(bytes), sets) << ::testing::PrintToString(bytes);
 }
 
 // At exactly 80 x 25 on a terminal that wraps at once at its last column:
