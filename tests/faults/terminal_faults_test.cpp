@@ -634,6 +634,28 @@ TEST(HostileInput, TheTerminalsOwnSizeCounts) {
     }
 }
 
+// The notice of a terminal made too small is wrapped at its blanks to the
+// width there is, never cut.
+TEST(HostileInput, TheTooSmallNoticeWrapsToTheWidth) {
+    struct Case {
+        int columns;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {60, {"Please make the terminal at least 80 x 25."}},
+        {41, {"Please make the terminal at least 80 x", "25."}},
+        {20, {"Please make the", "terminal at least 80", "x 25."}},
+        {12, {"Please make", "the terminal", "at least 80", "x 25."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        PtySession s(Program);
+        toMainMenu(s);
+        s.resize(20, c.columns);
+        for (const std::string& line : c.lines) EXPECT_TRUE(s.waitFor(line, 3)) << line;
+    }
+}
+
 // Keys typed while the terminal is too small reach nothing: a Q then does
 // not quit once the size is back.
 TEST(HostileInput, KeysWhileTheTerminalIsTooSmallAreDiscarded) {
