@@ -13,6 +13,7 @@
 
 #include "support/pty_session.h"
 #include "support/read_file.h"
+#include "words/version.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(CodeLayout, EveryScreenRunsWithoutTheCommandLinesCode) {
     PtyOptions options;
     options.env = {{"LD_PRELOAD", TAVORIN_GUARD_PATH}, {"TAVORIN_GUARD_REPORT", report}};
     PtySession s(TAVORIN_PATH, options);
-    ASSERT_TRUE(s.waitFor("Version 1.08")) << "no title screen";
+    ASSERT_TRUE(s.waitFor(tavorin::VersionLine)) << "no title screen";
     s.send("x");
     ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS")) << "no main menu";
     // Every screen once; only what is drawn whole is waited for, the rest
@@ -50,7 +51,7 @@ TEST(CodeLayout, EveryScreenRunsWithoutTheCommandLinesCode) {
     const auto e = s.waitExit(10);
     ASSERT_TRUE(e.exited) << "the program did not end";
     EXPECT_EQ(e.status, 0) << "the full screen ran code laid out for the command line "
-                              "(a fault there), see screens/code_layout.ld";
+                              "(a fault there), see tools/code_layout.ld";
     // The parser and the JSON writer alone take well over 64 KB.
     const std::string guarded = tavorin::testing::readFile(report);
     unlink(report.c_str());
@@ -58,7 +59,7 @@ TEST(CodeLayout, EveryScreenRunsWithoutTheCommandLinesCode) {
     ASSERT_FALSE(guarded.empty()) << "the guard did not run in the program";
     EXPECT_GE(std::strtoull(guarded.c_str(), nullptr, 10), 64u * 1024)
         << "the code laid out for the command line is missing from the program "
-           "(screens/code_layout.ld not applied?)";
+           "(tools/code_layout.ld not applied?)";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "support/pty_session.h"
+#include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
@@ -28,7 +29,7 @@ constexpr const char* CtrlY = "\x19";
 
 // Past the title into the main menu.
 void toMainMenu(PtySession& s) {
-    ASSERT_TRUE(s.waitFor("Version 1.08")) << "no title screen";
+    ASSERT_TRUE(s.waitFor(VersionLine)) << "no title screen";
     s.send("x");
     ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS")) << "no main menu";
     s.settle(200);
@@ -586,7 +587,7 @@ TEST(HostileInput, OnlyAClickOnTheMenuItselfChoosesInIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PtySession s(Program);
-        ASSERT_TRUE(s.waitFor("Version 1.08"));
+        ASSERT_TRUE(s.waitFor(VersionLine));
         s.settle(100);
         s.send(c.atTitle);
         s.send("x");
