@@ -51,6 +51,9 @@ constexpr std::array Commands{
     Command{"observances", "The observances and holidays of a year", Formats::Events,
             observancesArguments},
     Command{"months", "The month relationships of a year", Formats::Dates, monthsArguments},
+    Command{"holidays", "Every holiday of a year as kept today, abroad or in Israel",
+            Formats::Events, holidaysArguments},
+    Command{"omer", "The count of the Omer on an evening", Formats::Events, omerArguments},
 };
 
 const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},

@@ -51,7 +51,7 @@ void runConvert(Run& run, std::vector<std::string> dates) {
         return;
     }
     if (dates.size() == 1 && dates[0] == ReadFromInput) {
-        answerLines(run, false, [&](std::string_view line, long number) -> std::optional<DateRecord> {
+        answerLines(run, RecordFields::Dates, [&](std::string_view line, long number) -> std::optional<DateRecord> {
             if (const auto date = readDate(run, line)) return conversionRecord(*date);
             complain(run, lineName(number), Message::InvalidDate);
             return std::nullopt;

@@ -59,12 +59,12 @@ void forEachLine(Run& run, Visit visit) {
 
 // Each line of standard input through read, one answer a line.
 template <typename Read>
-void answerLines(Run& run, bool named, Read read) {
-    writeStart(run.out, run.options.format, named);
+void answerLines(Run& run, RecordFields fields, Read read) {
+    writeStart(run.out, run.options.format, fields);
     bool first = true;
     forEachLine(run, [&](std::string_view line, long number) {
         if (const std::optional<DateRecord> record = read(line, number)) {
-            writeRecord(run.out, *record, run.options.format, named, first);
+            writeRecord(run.out, *record, run.options.format, fields, first);
             first = false;
         }
     });
