@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "words/holiday_names.h"
 #include "words/list_text.h"
+#include "words/readers.h"
 
 namespace tavorin {
 
@@ -65,7 +66,7 @@ Listing holidayListing(std::string heading, std::string calendarName) {
 }
 
 void runHolidays(Run& run, const HolidaysRequest& request) {
-    const auto year = readGivenYear(request.year);
+    const auto year = readWholeGivenYear(request.year);
     if (!year) {
         complain(run, shown(request.year), Message::InvalidYear);
         return;
@@ -92,7 +93,7 @@ void runHolidays(Run& run, const HolidaysRequest& request) {
 
 void runOmer(Run& run, const std::string& dateText) {
     const std::string text = dateText.empty() ? run.today : dateText;
-    const auto date = readDate(run, text);
+    const auto date = readWholeCommonDate(text);
     if (!date) {
         complain(run, shown(text), Message::InvalidDate);
         return;

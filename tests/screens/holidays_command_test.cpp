@@ -258,12 +258,15 @@ TEST_F(HolidaysCommandTest, EachFaultHasItsStatusAndMessage) {
         {"holidays 5961", 1, "tavorin: '5961': " + BadYear},
         {"holidays -5", 1, "tavorin: '-5': " + BadYear},
         {"holidays abc", 1, "tavorin: 'abc': " + BadYear},
+        {"holidays 5785x", 1, "tavorin: '5785x': " + BadYear},
+        {"holidays 0x1685", 1, "tavorin: '0x1685': " + BadYear},
         {"holidays \"$(printf '\\033[2J')\"", 1, "tavorin: '?[2J': " + BadYear},
         {"omer 2025-04-13 2025-04-14", 2, "tavorin: The following argument was not expected: 2025-04-14"},
         {"omer 13-01-2025", 1, "tavorin: '13-01-2025': " + BadDate},
         {"omer 12-31-1899", 1, "tavorin: '12-31-1899': " + BadDate},
         {"omer 2201-01-01", 1, "tavorin: '2201-01-01': " + BadDate},
         {"omer soon", 1, "tavorin: 'soon': " + BadDate},
+        {"omer '2025-04-13 tonight'", 1, "tavorin: '2025-04-13 tonight': " + BadDate},
         {"omer --format pdf", 2, "tavorin: --format: pdf not in {text,csv,json,ics}"},
     };
     for (const Case& c : cases) {
