@@ -1,6 +1,7 @@
 #include "cli/command_formats.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -19,8 +20,6 @@ constexpr std::string_view CsvLineEnd = "\r\n";
 constexpr std::string_view UidDomain = "@tavorin";
 constexpr std::string_view YahrzeitSummary = "Yahrzeit ";
 
-void put(std::FILE* out, std::string_view text) { std::fwrite(text.data(), 1, text.size(), out); }
-
 // A field quoted when it holds a comma, a quote or a line break.
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -37,23 +36,23 @@ std::string_view markText(std::string_view mark) {
     return mark == NoMark ? std::string_view() : mark;
 }
 
-std::string csvRecord(const DateRecord& r, bool named) {
-    std::string line = isoDate(r.commonDate);
+void appendCsvRecord(std::string& line, const DateRecord& r, bool named) {
+    line += isoDate(r.common);
     line += ',';
-    line += weekdayName(r.commonDate);
+    line += weekdayName(dayNumber(r.common));
     line += ',' + std::to_string(r.hebrew.year) + ',' + std::to_string(r.hebrew.month) + ',';
     line += csvField(hebrewMonthName(r.hebrew));
     line += ',' + std::to_string(r.hebrew.day);
     if (named) {
         line += ',' + csvField(r.name) + ',' + csvField(markText(r.mark));
     }
-    return line += CsvLineEnd;
+    line += CsvLineEnd;
 }
 
 nlohmann::ordered_json jsonRecord(const DateRecord& r, bool named) {
     nlohmann::ordered_json o;
-    o["date"] = isoDate(r.commonDate);
-    o["weekday"] = weekdayName(r.commonDate);
+    o["date"] = isoDate(r.common);
+    o["weekday"] = weekdayName(dayNumber(r.common));
     o["hebrew_year"] = r.hebrew.year;
     o["hebrew_month"] = r.hebrew.month;
     o["hebrew_month_name"] = hebrewMonthName(r.hebrew);
@@ -77,11 +76,11 @@ std::string contentUid(std::string_view key) {
     return std::string(text) + std::string(UidDomain);
 }
 
-icaltimetype icalDate(const Ical& ical, std::string_view commonDate) {
+icaltimetype icalDate(const Ical& ical, const CommonDate& date) {
     icaltimetype t = ical.icaltime_null_date();
-    t.year = yearOf(commonDate);
-    t.month = monthOf(commonDate);
-    t.day = dayOf(commonDate);
+    t.year = date.year;
+    t.month = date.month;
+    t.day = date.day;
     t.is_date = 1;
     return t;
 }
@@ -99,19 +98,19 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
         description = listing.description;
         key = listing.eventKey + " " + year;
     }
-    const DayNumber next = dayNumber(r.commonDate) + 1;
+    const CommonDate next = commonDateOf(dayNumber(r.common) + 1);
     icalcomponent* event = ical.icalcomponent_new_vevent();
     ical.icalcomponent_add_property(event, ical.icalproperty_new_uid(contentUid(key).c_str()));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstamp(stamp));
-    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstart(icalDate(ical, r.commonDate)));
-    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtend(icalDate(ical, dateFromDayNumber(next))));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstart(icalDate(ical, r.common)));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtend(icalDate(ical, next)));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_summary(summary.c_str()));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_description(description.c_str()));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return event;
 }
 
-void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::time_t now) {
+void appendIcs(const Ical& ical, std::string& out, const Listing& listing, std::time_t now) {
     const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
     icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
@@ -124,68 +123,81 @@ void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::tim
         ical.icalcomponent_add_component(calendar, icalEvent(ical, listing, r, stamp));
     }
     char* text = ical.icalcomponent_as_ical_string_r(calendar);
-    if (text != nullptr) put(out, text);
+    if (text != nullptr) out += text;
     std::free(text);
     ical.icalcomponent_free(calendar);
 }
 
 }  // namespace
 
-std::string isoDate(std::string_view commonDate) {
-    const std::string text(commonDate);
-    return text.substr(6) + "-" + text.substr(0, 2) + "-" + text.substr(3, 2);
+std::string isoDate(const CommonDate& date) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
 }
 
-void writeStart(std::FILE* out, OutputFormat format, bool named) {
+void appendStart(std::string& out, OutputFormat format, bool named) {
     if (format == OutputFormat::Csv) {
-        put(out, CsvHeader);
-        if (named) put(out, CsvNamedColumns);
-        put(out, CsvLineEnd);
+        out += CsvHeader;
+        if (named) out += CsvNamedColumns;
+        out += CsvLineEnd;
     } else if (format == OutputFormat::Json) {
-        put(out, "[");
+        out += '[';
     }
 }
 
-void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format, bool named,
-                 bool first) {
+namespace {
+
+// A record's text line, all of it inlined: the inner loop of a long list.
+[[gnu::flatten]] void appendTextRecord(std::string& out, const DateRecord& record) {
+    if (record.resultLine) {
+        appendCommonResultLine(out, record.common, record.hebrew);
+    } else {
+        out += record.line;
+    }
+    out += '\n';
+}
+
+}  // namespace
+
+void appendRecord(std::string& out, const DateRecord& record, OutputFormat format, bool named,
+                  bool first) {
     switch (format) {
-        case OutputFormat::Text:
-            put(out, record.line);
-            std::putc('\n', out);
-            break;
-        case OutputFormat::Csv: put(out, csvRecord(record, named)); break;
+        case OutputFormat::Text: appendTextRecord(out, record); break;
+        case OutputFormat::Csv: appendCsvRecord(out, record, named); break;
         case OutputFormat::Json:
-            put(out, first ? "\n  " : ",\n  ");
-            put(out, jsonRecord(record, named).dump());
+            out += first ? "\n  " : ",\n  ";
+            out += jsonRecord(record, named).dump();
             break;
         case OutputFormat::Ics: break;
     }
 }
 
-void writeEnd(std::FILE* out, OutputFormat format) {
-    if (format == OutputFormat::Json) put(out, "\n]\n");
+void appendEnd(std::string& out, OutputFormat format) {
+    if (format == OutputFormat::Json) out += "\n]\n";
 }
 
-bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now) {
+bool appendListing(std::string& out, const Listing& listing, OutputFormat format,
+                   std::time_t now) {
     if (format == OutputFormat::Ics) {
         const Ical* ical = loadIcal();
         if (ical == nullptr) return false;
-        writeIcs(*ical, out, listing, now);
+        appendIcs(*ical, out, listing, now);
         return true;
     }
     if (format == OutputFormat::Text) {
         for (const std::string& line : listing.heading) {
-            put(out, line);
-            put(out, "\n");
+            out += line;
+            out += '\n';
         }
     }
-    writeStart(out, format, listing.named);
+    appendStart(out, format, listing.named);
     bool first = true;
     for (const DateRecord& r : listing.records) {
-        writeRecord(out, r, format, listing.named, first);
+        appendRecord(out, r, format, listing.named, first);
         first = false;
     }
-    writeEnd(out, format);
+    appendEnd(out, format);
     return true;
 }
 

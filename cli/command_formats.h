@@ -2,7 +2,6 @@
 // The command line's answers as files: one record per date, written as the
 // program's own text lines, CSV (RFC 4180), JSON or iCalendar (RFC 5545).
 
-#include <cstdio>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -22,8 +21,11 @@ enum class EventKind { Conversion, Yahrzeit, Observance };
 // text format shows for it, and the observance's name and mark where the
 // list has them.
 struct DateRecord {
-    CommonDateText commonDate;
+    CommonDate common;
     HebrewDate hebrew;
+    // A conversion's line is the common date's result line, made where it
+    // is written; any other record's line is given.
+    bool resultLine = false;
     std::string line;
     std::string_view name;
     std::string_view mark;
@@ -40,19 +42,20 @@ struct Listing {
 };
 
 // "1990-12-25".
-std::string isoDate(std::string_view commonDate);
+std::string isoDate(const CommonDate& date);
 
-// Writes the listing to out in the format; the result of the writes is left
-// in out's error indicator. now stamps the iCalendar events. False when the
-// iCalendar library cannot be loaded, and nothing is written.
-bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now);
+// The listing put behind the text in out, in the format. now stamps the
+// iCalendar events. False when the iCalendar library cannot be loaded, and
+// nothing is added.
+bool appendListing(std::string& out, const Listing& listing, OutputFormat format,
+                   std::time_t now);
 
 // The pieces for answers that go out one record at a time (a date list read
 // from standard input): what goes before the first record, each record, and
 // what goes after the last.
-void writeStart(std::FILE* out, OutputFormat format, bool named);
-void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format, bool named,
-                 bool first);
-void writeEnd(std::FILE* out, OutputFormat format);
+void appendStart(std::string& out, OutputFormat format, bool named);
+void appendRecord(std::string& out, const DateRecord& record, OutputFormat format, bool named,
+                  bool first);
+void appendEnd(std::string& out, OutputFormat format);
 
 }  // namespace tavorin
