@@ -2,12 +2,15 @@
 // The command line's answers as files: one record per date, written as the
 // program's own text lines, CSV (RFC 4180), JSON or iCalendar (RFC 5545).
 
+#include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "cli/places.h"
 
 namespace tavorin {
 
@@ -15,11 +18,14 @@ enum class OutputFormat { Text, Csv, Json, Ics };
 
 // What an iCalendar event is built from: its kind decides its summary, its
 // key (with the Hebrew year) makes its UID.
-enum class EventKind { Conversion, Yahrzeit, Observance };
+enum class EventKind { Conversion, Yahrzeit, Observance, Holiday };
+
+// The fields of a record beyond the dates: an observance's name and mark,
+// or a holiday's name, group, day of the festival and whether it moved.
+enum class RecordFields { Dates, Observance, Holiday };
 
 // One date of an answer: the common date, its Hebrew date, the line the
-// text format shows for it, and the observance's name and mark where the
-// list has them.
+// text format shows for it, and the fields its list has beside them.
 struct DateRecord {
     CommonDate common;
     HebrewDate hebrew;
@@ -27,19 +33,54 @@ struct DateRecord {
     // is written; any other record's line is given.
     bool resultLine = false;
     std::string line;
-    std::string_view name;
+    std::string name;
     std::string_view mark;
+    std::string_view group;
+    int festivalDay = 0;   // 0: none
+    bool moved = false;
 };
 
 struct Listing {
     std::vector<std::string> heading;   // text format only, above the lines
     std::vector<DateRecord> records;
-    bool named = false;                 // records carry a name and a mark
+    RecordFields fields = RecordFields::Dates;
     EventKind kind = EventKind::Conversion;
     // The same for every event of the list: what a yahrzeit belongs to.
     std::string eventKey;
     std::string description;
+    // The calendar's name for the applications that show one
+    // (X-WR-CALNAME); none when empty.
+    std::string calendarName;
 };
+
+// A time of a day at a place (candle lighting, sunrise), or a day's line
+// without a time (the portion), or a time the day does not have and why.
+struct TimedRecord {
+    CommonDate date;                 // the local day it belongs to
+    std::string line;                // the text format's line
+    std::string_view name;           // CSV and JSON: "candle_lighting"
+    std::string label;               // "Candle lighting"; the event's summary
+    std::optional<LocalTime> at;     // to the minute; nothing for a line without a time
+    std::string note;                // why the day has no such time
+    std::string uidKey;              // what the event is: its UID is made from it
+};
+
+struct TimedListing {
+    std::vector<std::string> heading;   // text format only
+    std::vector<TimedRecord> records;
+    std::string zone;                   // "Asia/Jerusalem": the events' TZID
+    std::string calendarName;           // X-WR-CALNAME
+    std::string location;               // the events' LOCATION
+};
+
+// "2026-12-25T16:01:00+02:00".
+std::string isoLocalTime(const LocalTime& t);
+
+// As appendListing, to out; iCalendar events are timed, in the listing's zone with
+// its VTIMEZONE. Records without a time are all-day events; those the day
+// lacks are left out of the calendar.
+bool writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
+                       std::time_t now);
 
 // "1990-12-25".
 std::string isoDate(const CommonDate& date);
@@ -53,9 +94,9 @@ bool appendListing(std::string& out, const Listing& listing, OutputFormat format
 // The pieces for answers that go out one record at a time (a date list read
 // from standard input): what goes before the first record, each record, and
 // what goes after the last.
-void appendStart(std::string& out, OutputFormat format, bool named);
-void appendRecord(std::string& out, const DateRecord& record, OutputFormat format, bool named,
-                  bool first);
+void appendStart(std::string& out, OutputFormat format, RecordFields fields);
+void appendRecord(std::string& out, const DateRecord& record, OutputFormat format,
+                  RecordFields fields, bool first);
 void appendEnd(std::string& out, OutputFormat format);
 
 }  // namespace tavorin

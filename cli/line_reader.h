@@ -96,16 +96,16 @@ void forEachLine(Run& run, Message refusal, Visit visit) {
 // there is none; the records go into one buffer that goes out whenever it
 // holds a piece.
 template <typename Read>
-void answerLines(Run& run, bool named, Message refusal, Read read) {
+void answerLines(Run& run, RecordFields fields, Message refusal, Read read) {
     const OutputFormat format = run.options.format;
     std::string text;
     text.reserve(OutputPiece + OutputPiece / 4);
-    appendStart(text, format, named);
+    appendStart(text, format, fields);
     bool first = true;
     DateRecord record;
     forEachLine(run, refusal, [&](std::string_view line, long number) {
         if (read(line, number, record)) {
-            appendRecord(text, record, format, named, first);
+            appendRecord(text, record, format, fields, first);
             first = false;
             if (text.size() >= OutputPiece) {
                 writeDirect(run, text);
