@@ -94,11 +94,11 @@ RunOptions readRunOptions(const OptionTexts& texts) {
     return options;
 }
 
-CommonDateText systemToday() {
+CommonDate systemToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return makeDateText(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+    return CommonDate{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
 }
 
 // The first argument names a command or an option the program has.

@@ -67,12 +67,10 @@ namespace {
 
 std::optional<GivenYear> givenYear(int year) {
     if (year >= FirstCommonYear && year <= LastCommonYear) {
-        const auto y = static_cast<std::int16_t>(year);
-        return GivenYear{YearMode::Common, y, toHebrewYear(y)};
+        return GivenYear{YearMode::Common, year, toHebrewYear(year)};
     }
     if (year >= FirstHebrewYear && year <= LastHebrewYear) {
-        const auto y = static_cast<std::int16_t>(year);
-        return GivenYear{YearMode::Hebrew, toCommonYear(y), y};
+        return GivenYear{YearMode::Hebrew, toCommonYear(year), year};
     }
     return std::nullopt;
 }
@@ -151,6 +149,10 @@ std::optional<GivenYear> readGivenYear(std::string_view text) {
     const NumberReading v = readNumber(text);
     if (!v.inRange) return std::nullopt;
     return givenYear(v.value);
+}
+
+int offeredStartYear(const CommonDate& deathDate) {
+    return std::clamp(deathDate.year, FirstStartYear, LastStartYear);
 }
 
 int offeredStartYear(std::string_view deathDate) {

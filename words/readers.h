@@ -51,6 +51,7 @@ std::optional<GivenYear> readWholeGivenYear(std::string_view text);
 inline constexpr int FirstStartYear = 1900;
 inline constexpr int LastStartYear = 2150;
 // The start year offered for a death: its own year, within the range above.
+int offeredStartYear(const CommonDate& deathDate);
 int offeredStartYear(std::string_view deathDate);
 
 }  // namespace tavorin
