@@ -111,7 +111,9 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
     return event;
 }
 
-void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::time_t now) {
+}  // namespace
+
+std::string writeCalendar(const Ical& ical, std::FILE* out, const Listing& listing, std::time_t now) {
     const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
     icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
@@ -124,12 +126,12 @@ void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::tim
         ical.icalcomponent_add_component(calendar, icalEvent(ical, listing, r, stamp));
     }
     char* text = ical.icalcomponent_as_ical_string_r(calendar);
-    if (text != nullptr) put(out, text);
-    std::free(text);
     ical.icalcomponent_free(calendar);
+    if (text == nullptr) return "iCalendar output failed: the library gave no text";
+    put(out, text);
+    std::free(text);
+    return {};
 }
-
-}  // namespace
 
 std::string isoDate(std::string_view commonDate) {
     const std::string text(commonDate);
@@ -166,12 +168,13 @@ void writeEnd(std::FILE* out, OutputFormat format) {
     if (format == OutputFormat::Json) put(out, "\n]\n");
 }
 
-bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now) {
+std::string writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now) {
     if (format == OutputFormat::Ics) {
-        const Ical* ical = loadIcal();
-        if (ical == nullptr) return false;
-        writeIcs(*ical, out, listing, now);
-        return true;
+        const IcalLibrary& library = loadIcal();
+        if (!library.functions)
+            return "iCalendar output needs " + std::string(TAVORIN_LIBICAL) +
+                   ", which cannot be loaded: " + library.failure;
+        return writeCalendar(*library.functions, out, listing, now);
     }
     if (format == OutputFormat::Text) {
         for (const std::string& line : listing.heading) {
@@ -186,7 +189,7 @@ bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, s
         first = false;
     }
     writeEnd(out, format);
-    return true;
+    return {};
 }
 
 }  // namespace tavorin

@@ -43,9 +43,15 @@ struct Listing {
 std::string isoDate(std::string_view commonDate);
 
 // Writes the listing to out in the format; the result of the writes is left
-// in out's error indicator. now stamps the iCalendar events. False when the
-// iCalendar library cannot be loaded, and nothing is written.
-bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now);
+// in out's error indicator. now stamps the iCalendar events. Empty, or why
+// the iCalendar library could not make the answer (it cannot be loaded, or
+// gives no text), and then nothing is written.
+std::string writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now);
+
+struct Ical;
+// The listing as an iCalendar file through the library's functions; empty,
+// or why the library gave nothing, and nothing is written.
+std::string writeCalendar(const Ical& ical, std::FILE* out, const Listing& listing, std::time_t now);
 
 // The pieces for answers that go out one record at a time (a date list read
 // from standard input): what goes before the first record, each record, and

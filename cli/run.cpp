@@ -65,9 +65,10 @@ DateRecord conversionRecord(const CommonDateText& date) {
 }
 
 void answer(Run& run, const Listing& listing) {
-    if (writeListing(run.out, listing, run.options.format, std::time(nullptr))) return;
-    std::fprintf(run.err, "%.*s: iCalendar output needs %s, which cannot be loaded\n",
-                 static_cast<int>(ProgramName.size()), ProgramName.data(), TAVORIN_LIBICAL);
+    const std::string failure = writeListing(run.out, listing, run.options.format, std::time(nullptr));
+    if (failure.empty()) return;
+    std::fprintf(run.err, "%.*s: %s\n", static_cast<int>(ProgramName.size()), ProgramName.data(),
+                 failure.c_str());
     run.failed = true;
 }
 
