@@ -66,8 +66,9 @@ std::string isoLocalTime(const LocalTime& t);
 
 // As writeListing; iCalendar events are timed, in the listing's zone with
 // its VTIMEZONE. Records without a time are all-day events; those the day
-// lacks are left out of the calendar.
-bool writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
+// lacks are left out of the calendar. Empty, or why there is no iCalendar
+// answer.
+std::string writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
                        std::time_t now);
 
 // "1990-12-25".
