@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "cli/command_formats.h"
@@ -34,7 +32,7 @@ TEST(IcalLibrary, ALibraryThatCannotBeLoadedSaysWhy) {
     EXPECT_EQ(real.failure, "");
 }
 
-// What writeCalendar wrote to a stream, and what it said.
+// What appendCalendar added to a text, and what it said.
 struct Written {
     std::string failure;
     std::string text;
@@ -43,18 +41,12 @@ struct Written {
 Written calendarThrough(const Ical& ical) {
     Listing listing;
     DateRecord record;
-    record.commonDate = "12-25-1990";
-    record.hebrew = commonToHebrew(commonDateOf(record.commonDate));
-    record.line = "December 25, 1990";
+    record.common = CommonDate{12, 25, 1990};
+    record.hebrew = commonToHebrew(record.common);
     listing.records.push_back(record);
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
     Written w;
-    w.failure = writeCalendar(ical, out, listing, 0);
-    std::fclose(out);
-    w.text.assign(buffer, size);
-    std::free(buffer);
+    w.text = "before";
+    w.failure = appendCalendar(ical, w.text, listing, 0);
     return w;
 }
 
@@ -65,13 +57,13 @@ TEST(IcalLibrary, NoTextFromTheLibraryIsAFailureWithNothingWritten) {
     ASSERT_TRUE(real.functions) << real.failure;
     const Written whole = calendarThrough(*real.functions);
     EXPECT_EQ(whole.failure, "");
-    EXPECT_EQ(whole.text.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_EQ(whole.text.rfind("beforeBEGIN:VCALENDAR\r\n", 0), 0u);
 
     Ical silent = *real.functions;
     silent.icalcomponent_as_ical_string_r = noText;
     const Written none = calendarThrough(silent);
     EXPECT_EQ(none.failure, "iCalendar output failed: the library gave no text");
-    EXPECT_EQ(none.text, "");
+    EXPECT_EQ(none.text, "before");
 }
 
 }  // namespace
