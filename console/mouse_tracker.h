@@ -10,9 +10,6 @@ namespace tavorin {
 
 class MouseTracker {
 public:
-    // Counts stop growing here, however far reports claim the pointer went.
-    static constexpr int MotionLimit = 1 << 20;
-
     void take(const MouseReport& report);
     // Motion counts since the previous call.
     MouseMotion takeMotion();

@@ -343,7 +343,7 @@ void checkKeyDecoder(std::string_view data) {
         FUZZ_CHECK((buttons & ~(LeftButton | RightButton)) == 0);
     }
     const MouseMotion m = tracker.takeMotion();
-    FUZZ_CHECK(std::abs(m.dx) <= MouseTracker::MotionLimit && std::abs(m.dy) <= MouseTracker::MotionLimit);
+    FUZZ_CHECK(std::abs(m.dx) <= MotionLimit && std::abs(m.dy) <= MotionLimit);
 
     // With the Esc delay: a pause after the bytes gives the keys a final
     // flush gives, and nothing waits any more.
@@ -403,7 +403,7 @@ void checkScreenWriter(std::string_view data) {
     const bool erase = (flags & 1) != 0;
     const bool lateWrap = (flags & 2) != 0;
     const bool autoMargins = (flags & 4) != 0;
-    const DisplayCaps caps{(flags & 8) != 0, (flags & 16) != 0, (flags & 32) != 0, (flags & 64) != 0};
+    const DisplayCaps caps{(flags & 8) != 0, (flags & 16) != 0, (flags & 32) != 0};
     const int top = place & 3;
     const int left = (place >> 2) & 3;
     const int rows = ScreenRows + top + ((place >> 4) & 3);

@@ -17,7 +17,7 @@ namespace {
 using testing::modelCodes;
 using testing::ModelTerminal;
 
-constexpr DisplayCaps Colour{false, true, true, false};
+constexpr DisplayCaps Colour{false, true, true};
 constexpr int ModelRows = 27;
 constexpr int ModelColumns = 82;
 
