@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "cli/places.h"
-#include "console/key_decoder.h"
+#include "unix/key_decoder.h"
 #include "console/line_input.h"
 #include "console/memory_console.h"
 #include "console/menu_mouse.h"
-#include "console/mouse_tracker.h"
-#include "console/screen_writer.h"
-#include "console/terminfo.h"
+#include "unix/mouse_tracker.h"
+#include "unix/screen_writer.h"
+#include "unix/terminfo.h"
 #include "screens/windows.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"

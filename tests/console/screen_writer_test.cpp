@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "console/screen_writer.h"
+#include "unix/screen_writer.h"
 #include "support/model_terminal.h"
 
 namespace tavorin {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "console/locale_charset.h"
-#include "console/mouse_tracker.h"
-#include "console/rendition.h"
-#include "console/terminal_signals.h"
+#include "unix/locale_charset.h"
+#include "unix/mouse_tracker.h"
+#include "unix/rendition.h"
+#include "unix/terminal_signals.h"
 
 namespace tavorin {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/rendition.h"
+#include "unix/rendition.h"
 
 namespace tavorin {
 

@@ -4,7 +4,7 @@
 // kept until the buttons have been read once, so a quick click is not lost.
 
 #include "console/console.h"
-#include "console/key_decoder.h"
+#include "unix/key_decoder.h"
 
 namespace tavorin {
 

@@ -1,4 +1,4 @@
-#include "console/mouse_tracker.h"
+#include "unix/mouse_tracker.h"
 
 #include <algorithm>
 
