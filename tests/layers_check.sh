@@ -1,7 +1,8 @@
 #!/bin/sh
-# The layers, calls going one way: engine/ includes only itself; console/
-# only itself; screens/ the engine, the console and itself; tools/ and the
-# command-line front ends anything below them. No curses header is
+# The layers, calls going one way: engine/ includes only itself; words/
+# the engine and itself; console/ only itself; screens/ the engine, the
+# console and itself; tools/ and the command-line front ends anything below
+# them. No curses header is
 # included: the terminal is driven from its terminfo entry; the engine's
 # writable tables are included by the engine alone. Any other include fails the check.
 set -u
@@ -22,7 +23,7 @@ check() {  # layer allowed-layers...
     done
   done
 }
-found=$( { check engine engine; check console console;
+found=$( { check engine engine; check words words engine; check console console;
            check screens screens console engine; } 3>&1 1>&2 | wc -l)
 [ "$found" -eq 0 ] || bad=1
 # The program reads terminfo itself: no curses header anywhere.
