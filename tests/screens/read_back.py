@@ -3,7 +3,9 @@
 with Python's own parsers and prints one record a line, fields joined by |:
 
   csv, json: date|weekday|hebrew_year|hebrew_month|hebrew_month_name|hebrew_day[|name|mark]
-  ics:       date|end|summary|description|uid|dtstamp (then a last line: prodid|version)
+             (a person's days: ...|hebrew_day|name|kind)
+  ics:       date|end|summary|description|uid|dtstamp (then a last line:
+             prodid|version, and |X-WR-CALNAME where the calendar has a name)
 """
 import csv
 import io
@@ -34,7 +36,10 @@ def from_ics(text):
             str(event["UID"]),
             event.decoded("DTSTAMP").strftime("%Y%m%dT%H%M%SZ"),
         ]))
-    lines.append("|".join([str(calendar["PRODID"]), str(calendar["VERSION"])]))
+    last = [str(calendar["PRODID"]), str(calendar["VERSION"])]
+    if "X-WR-CALNAME" in calendar:
+        last.append(str(calendar["X-WR-CALNAME"]))
+    lines.append("|".join(last))
     return lines
 
 
@@ -49,7 +54,10 @@ def main():
         return
     records = from_csv(text) if kind == "csv" else from_json(text)
     for record in records:
-        names = FIELDS + (["name", "mark"] if "name" in record else [])
+        if "kind" in record:
+            names = FIELDS + ["name", "kind"]
+        else:
+            names = FIELDS + (["name", "mark"] if "name" in record else [])
         print("|".join(str(record[n]) for n in names))
 
 
