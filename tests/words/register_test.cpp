@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,51 @@ TEST_F(RegisterTest, WordsOfOccasionsAndCustoms) {
     }
     EXPECT_EQ(readCustom("Both-Adars"), YahrzeitCustom::BothAdars);
     EXPECT_FALSE(readCustom("emacs"));
+}
+
+// Lines made of a register's pieces and random bytes: whatever a line holds,
+// an entry that comes of it is whole (a date in range, its Hebrew day, a
+// sound name) and every other line has a fault or is a comment or blank.
+TEST_F(RegisterTest, RandomLinesGiveWholeEntriesOrFaults) {
+    const std::vector<std::string> pieces = {
+        "1990-12-25", "12-25-1990", "12 25 1990", "2200-12-31", "1899-12-31", "02-29-2000",
+        "+", "after-sunset", "birthday", "anniversary", "yahrzeit", "Sarah", "Levi", "שרה",
+        ",", "\"", "#", " ", "\t", "\r", std::string(1, '\0'), "\xff", "\xc2\x85", "-",
+        "name,date", "name,date,after_sunset,kind", "9999999999", "0", "31", "13"};
+    std::mt19937 random(20261221);
+    long entries = 0, faults = 0;
+    for (int file = 0; file < 200; ++file) {
+        RegisterReader reader(Yahrzeit);
+        for (int n = 0; n < 100; ++n) {
+            std::string line;
+            const int parts = static_cast<int>(random() % 8);
+            for (int i = 0; i < parts; ++i) {
+                if (random() % 4 == 0) {
+                    line += static_cast<char>(random() % 256);
+                } else {
+                    line += pieces[random() % pieces.size()];
+                    if (random() % 2 == 0) line += ' ';
+                }
+            }
+            const RegisterLine got = reader.read(line);
+            ASSERT_FALSE(got.entry && got.fault) << line;
+            if (got.fault) {
+                ++faults;
+                EXPECT_FALSE(registerFaultText(got).empty());
+            }
+            if (!got.entry) continue;
+            ++entries;
+            const RegisterEntry& e = *got.entry;
+            ASSERT_FALSE(e.name.empty()) << line;
+            ASSERT_EQ(checkText(e.name), TextCheck::Sound) << line;
+            ASSERT_EQ(e.name.front() != ' ' && e.name.back() != ' ', true) << line;
+            ASSERT_TRUE(isValidCommonDate(makeDateText(e.date))) << line;
+            ASSERT_EQ(std::optional<HebrewDate>(e.hebrew), hebrewDayOf(e.date, e.afterSunset));
+        }
+    }
+    // Both kinds of answer came up often.
+    EXPECT_GT(entries, 200);
+    EXPECT_GT(faults, 5000);
 }
 
 }  // namespace
