@@ -2,7 +2,7 @@
 // bytes sent to the terminal per action, peak memory, and a burst of keys.
 // Prints figures; passes or fails nothing.
 //
-// usage: terminal_bench PATH-TO-TAVORIN
+// usage: terminal_bench PATH-TO-TAVORIN [SECTION...]
 
 #include <unistd.h>
 
@@ -18,6 +18,7 @@
 
 #include "peak_memory.h"
 #include "support/pty_session.h"
+#include "words/version.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ void startUp(const std::string& program) {
 void idle(const std::string& program) {
     {
         Session s(program);
-        s.waitFor("Version 1.08");
+        s.waitFor(VersionLine);
         // The pause sleeps until its deadline at 10 s: nothing before it.
         const IdleCost pause = idleCost(s, 9);
         std::printf("%-40s %26s   goal 0 and 0\n", "idle 9 s, title pause", idleFigure(pause).c_str());
@@ -444,6 +445,23 @@ double percentile(std::vector<double> v, double p) {
 
 constexpr int LatencyKeys = 300;
 
+// LatencyKeys keys, the i-th from keyOf(i), each after prepare(i) has typed
+// what it needs unmeasured; counted(i, answer) says whether the answer was
+// the whole one.
+template <typename KeyOf, typename Prepare, typename Counted>
+void measureKeys(Session& s, Series& r, KeyOf keyOf, Prepare prepare, Counted counted) {
+    for (int i = 0; i < LatencyKeys; ++i) {
+        prepare(i);
+        const std::size_t before = s.output().size();
+        const double us = keyLatency(s, keyOf(i));
+        if (us >= 0 && counted(std::string_view(s.output()).substr(before))) r.us.push_back(us);
+    }
+}
+
+void measureKeys(Session& s, Series& r, const std::string& key) {
+    measureKeys(s, r, [&](int) { return key; }, [](int) {}, [](std::string_view) { return true; });
+}
+
 Series floorSeries() {
     tavorin::testing::PtyOptions options;
     options.args = {"-c", "stty raw -echo && echo ready && exec cat"};
@@ -451,60 +469,61 @@ Series floorSeries() {
     Series r{"floor: a raw cat echoing the key", "j", {}};
     if (!s.waitFor("ready")) return r;
     s.settle(100);
-    for (int i = 0; i < LatencyKeys; ++i) {
-        const double us = keyLatency(s, "j");
-        if (us >= 0) r.us.push_back(us);
-    }
+    measureKeys(s, r, r.key);
     return r;
+}
+
+// The program at its main menu, or at the date prompt after "c".
+bool reachPrompt(Session& s, bool datePrompt) {
+    if (!toMainMenu(s)) return false;
+    if (datePrompt) {
+        s.send("c");
+        if (!s.waitFor("Common date")) return false;
+    }
+    s.settle(100);
+    return true;
 }
 
 Series tavorinDown(const std::string& program) {
     Session s(program);
     Series r{"tavorin, Down in the main menu", "", {}};
-    if (!toMainMenu(s)) return r;
-    s.settle(100);
+    if (!reachPrompt(s, false)) return r;
     r.key = downKeyFor(s);
-    for (int i = 0; i < LatencyKeys; ++i) {
-        const double us = keyLatency(s, r.key);
-        if (us >= 0) r.us.push_back(us);
-    }
+    measureKeys(s, r, r.key);
     return r;
 }
 
 Series tavorinDigit(const std::string& program) {
     Session s(program);
     Series r{"tavorin, a digit in the date prompt", "0-9", {}};
-    if (!toMainMenu(s)) return r;
-    s.send("c");
-    if (!s.waitFor("Common date")) return r;
-    s.settle(100);
+    if (!reachPrompt(s, true)) return r;
     const std::string digits = "12251990";
-    for (int i = 0; i < LatencyKeys; ++i) {
-        if (i % digits.size() == 0) unmeasured(s, CtrlY);
-        const double us = keyLatency(s, std::string(1, digits[i % digits.size()]));
-        if (us >= 0) r.us.push_back(us);
-    }
+    const auto n = static_cast<int>(digits.size());
+    measureKeys(
+        s, r, [&](int i) { return std::string(1, digits[static_cast<std::size_t>(i % n)]); },
+        [&](int i) {
+            if (i % n == 0) unmeasured(s, CtrlY);
+        },
+        [](std::string_view) { return true; });
     return r;
 }
 
 Series tavorinEnter(const std::string& program) {
     Session s(program);
     Series r{"tavorin, Enter finishing a conversion", "CR", {}};
-    if (!toMainMenu(s)) return r;
-    s.send("c");
-    if (!s.waitFor("Common date")) return r;
-    s.settle(100);
-    for (int i = 0; i < LatencyKeys; ++i) {
-        unmeasured(s, CtrlY);
-        unmeasured(s, "12 25 " + std::to_string(1900 + i % 300));
-        const std::size_t before = s.output().size();
-        const double us = keyLatency(s, Enter);
+    if (!reachPrompt(s, true)) return r;
+    measureKeys(
+        s, r, [](int) { return Enter; },
+        [&](int i) {
+            if (i > 0) {
+                unmeasured(s, "x");
+                unmeasured(s, "a");   // another date: back at the prompt
+            }
+            unmeasured(s, CtrlY);
+            unmeasured(s, "12 25 " + std::to_string(1900 + i % 300));
+        },
         // Counted only when the answer was the whole conversion.
-        if (us >= 0 && s.output().find("Press any key", before) != std::string::npos)
-            r.us.push_back(us);
-        unmeasured(s, "x");
-        unmeasured(s, "a");   // another date: back at the prompt
-    }
+        [](std::string_view answer) { return answer.find("Press any key") != std::string::npos; });
     return r;
 }
 
@@ -521,10 +540,9 @@ Series peerSeries(const std::string& what, const std::string& program,
     const std::string down = upAndDown ? downKeyFor(s) : "j";
     const std::string up = down == "\x1bOB" ? "\x1bOA" : "\x1b[A";
     r.key = upAndDown ? keyName(down) + " / " + keyName(up) : "j";
-    for (int i = 0; i < LatencyKeys; ++i) {
-        const double us = keyLatency(s, upAndDown && i % 2 ? up : down);
-        if (us >= 0) r.us.push_back(us);
-    }
+    measureKeys(
+        s, r, [&](int i) { return upAndDown && i % 2 ? up : down; }, [](int) {},
+        [](std::string_view) { return true; });
     return r;
 }
 
@@ -572,16 +590,21 @@ void latency(const std::string& program) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: terminal_bench PATH-TO-TAVORIN\n");
+        std::fprintf(stderr, "usage: terminal_bench PATH-TO-TAVORIN [SECTION...]\n"
+                             "sections: start-up traffic memory burst latency idle (default all)\n");
         return 2;
     }
     const std::string program = argv[1];
+    const std::vector<std::string> only(argv + 2, argv + argc);
+    const auto wanted = [&](const char* name) {
+        return only.empty() || std::find(only.begin(), only.end(), name) != only.end();
+    };
     row("measure", "figure", "goal");
-    startUp(program);
-    traffic(program);
-    memory(program);
-    burst(program);
-    latency(program);
-    idle(program);
+    if (wanted("start-up") || wanted("memory")) startUp(program);
+    if (wanted("traffic")) traffic(program);
+    if (wanted("memory")) memory(program);
+    if (wanted("burst")) burst(program);
+    if (wanted("latency")) latency(program);
+    if (wanted("idle")) idle(program);
     return 0;
 }

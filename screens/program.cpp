@@ -11,7 +11,7 @@
 #include "screens/information.h"
 #include "screens/run_state.h"
 #include "screens/screens.h"
-#include "screens/screen_text.h"
+#include "words/text_shapes.h"
 #include "screens/title_screen.h"
 
 namespace tavorin {

@@ -1,8 +1,8 @@
 #!/bin/sh
-# The layers, calls going one way: engine/ includes only itself; words/
-# the engine and itself; console/ only itself; screens/ the engine, the
-# console and itself; tools/ and the command-line front ends anything below
-# them. No curses header is
+# The layers, calls going one way: engine/ includes only itself; words/ the
+# engine and itself; console/ the words and itself; screens/ the engine, the
+# words, the console and itself; cli/ (the command line) the engine, the
+# words and itself, never the console or the screens; tools/ anything. No curses header is
 # included: the terminal is driven from its terminfo entry; the engine's
 # writable tables are included by the engine alone. Any other include fails the check.
 set -u
@@ -23,17 +23,17 @@ check() {  # layer allowed-layers...
     done
   done
 }
-found=$( { check engine engine; check words words engine; check console console;
-           check screens screens console engine; } 3>&1 1>&2 | wc -l)
+found=$( { check engine engine; check words words engine; check console console words;
+           check screens screens console words engine; check cli cli words engine; } 3>&1 1>&2 | wc -l)
 [ "$found" -eq 0 ] || bad=1
 # The program reads terminfo itself: no curses header anywhere.
-curses=$(grep -rlE '#[[:space:]]*include[[:space:]]*<(n?curses|term)\.h>' engine console screens tools | sort)
+curses=$(grep -rlE '#[[:space:]]*include[[:space:]]*<(n?curses|term)\.h>' engine words console screens cli tools | sort)
 if [ -n "$curses" ]; then
   echo "no curses header is included; found in:" $curses
   bad=1
 fi
 # The writable tables are the engine's own.
-store=$(grep -rlE '#[[:space:]]*include[[:space:]]*"engine/tables_store.h"' console screens tools | sort)
+store=$(grep -rlE '#[[:space:]]*include[[:space:]]*"engine/tables_store.h"' words console screens cli tools | sort)
 if [ -n "$store" ]; then
   echo "engine/tables_store.h is the engine's own, included by:" $store
   bad=1

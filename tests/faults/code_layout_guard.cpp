@@ -1,5 +1,5 @@
 // Loaded into the program by the layout test: the code laid out apart for
-// the command line (screens/code_layout.ld) is made unreadable as the
+// the command line (tools/code_layout.ld) is made unreadable as the
 // program starts, so a full screen that runs any of it faults there.
 
 #include <elf.h>

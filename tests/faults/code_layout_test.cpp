@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/pty_session.h"
+#include "words/version.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST(CodeLayout, EveryScreenRunsWithoutTheCommandLinesCode) {
     PtyOptions options;
     options.env = {{"LD_PRELOAD", TAVORIN_GUARD_PATH}};
     PtySession s(TAVORIN_PATH, options);
-    ASSERT_TRUE(s.waitFor("Version 1.08")) << "no title screen";
+    ASSERT_TRUE(s.waitFor(tavorin::VersionLine)) << "no title screen";
     s.send("x");
     ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS")) << "no main menu";
     // Every screen once; only what is drawn whole is waited for, the rest
@@ -42,7 +43,7 @@ TEST(CodeLayout, EveryScreenRunsWithoutTheCommandLinesCode) {
     const auto e = s.waitExit(10);
     ASSERT_TRUE(e.exited) << "the program did not end";
     EXPECT_EQ(e.status, 0) << "the full screen ran code laid out for the command line "
-                              "(a fault there), see screens/code_layout.ld";
+                              "(a fault there), see tools/code_layout.ld";
 }
 
 }  // namespace

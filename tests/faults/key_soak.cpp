@@ -33,6 +33,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/version.h"
+
 extern char** environ;
 
 namespace {
@@ -249,7 +251,7 @@ std::vector<std::string> guesses(const RunResult& r) {
         {"Hebrew date (", "{Ctrl+Y}1 1{Enter}"},
         {"Common year to start", "{Ctrl+Y}1990{Enter}"},
         {"Year (Common", "{Ctrl+Y}1990{Enter}"},
-        {"Version 1.08", "x"},
+        {tavorin::VersionLine, "x"},
     };
     static constexpr Rule Windows[] = {
         {"PRESS ANY KEY TO CONTINUE", "x"},

@@ -20,6 +20,7 @@
 #include "console/printer.h"
 #include "support/process_state.h"
 #include "support/pty_session.h"
+#include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
@@ -64,7 +65,7 @@ struct PrintRun {
 // Observances of this year, "Print dates", and whatever the printer makes
 // of it; then back to the main menu and QUIT.
 bool toObservancesMenu(PtySession& s) {
-    if (!s.waitFor("Version 1.08")) return false;
+    if (!s.waitFor(VersionLine)) return false;
     s.send("x");
     if (!s.waitFor("MAIN MENU SELECTIONS")) return false;
     s.settle(150);

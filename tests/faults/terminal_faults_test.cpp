@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "support/pty_session.h"
+#include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
@@ -26,7 +27,7 @@ constexpr const char* CtrlY = "\x19";
 
 // Past the title into the main menu.
 void toMainMenu(PtySession& s) {
-    ASSERT_TRUE(s.waitFor("Version 1.08")) << "no title screen";
+    ASSERT_TRUE(s.waitFor(VersionLine)) << "no title screen";
     s.send("x");
     ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS")) << "no main menu";
     s.settle(200);
@@ -509,7 +510,7 @@ TEST(HostileInput, OnlyAClickOnTheMenuItselfChoosesInIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PtySession s(Program);
-        ASSERT_TRUE(s.waitFor("Version 1.08"));
+        ASSERT_TRUE(s.waitFor(VersionLine));
         s.settle(100);
         s.send(c.atTitle);
         s.send("x");

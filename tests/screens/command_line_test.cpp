@@ -18,9 +18,10 @@
 
 #include "engine/engine.h"
 #include "list_screens_support.h"
-#include "screens/list_text.h"
+#include "words/list_text.h"
 #include "replay_harness.h"
 #include "support/read_file.h"
+#include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
@@ -377,7 +378,7 @@ TEST(CommandLineFormatsTest, IcsEventsAreTheEnginesDatesWithStableUids) {
         EXPECT_EQ(f[5].size(), 16u);
     }
     EXPECT_EQ(uids.size(), entries.size());
-    EXPECT_EQ(events.back(), "-//TAVORIN//tavorin 1.08//EN|2.0");
+    EXPECT_EQ(events.back(), "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN|2.0");
     // The same year asked again, as common or Hebrew, gives the same UIDs.
     auto uidsOf = [](const std::string& text) {
         std::vector<std::string> result;
@@ -533,7 +534,7 @@ TEST(CommandLineFaultsTest, APlainLocaleGivesTheSameAnswers) {
 TEST(CommandLineTest, HelpAndVersion) {
     const Answer version = tavorin("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "tavorin 1.08\n");
+    EXPECT_EQ(version.out, "tavorin " + std::string(VersionText) + "\n");
     const Answer help = tavorin("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");

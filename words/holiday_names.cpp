@@ -1,0 +1,92 @@
+#include "words/holiday_names.h"
+
+#include <cstddef>
+#include <cstdio>
+
+#include "engine/common_date.h"
+#include "engine/months.h"
+
+namespace tavorin {
+
+namespace {
+
+static_assert(HolidayNames.back() == "Omer", "one name for each id, in the ids' order");
+
+constexpr std::array<std::string_view, 9> Numerals{"",  "I",  "II",  "III", "IV",
+                                                   "V", "VI", "VII", "VIII"};
+constexpr std::string_view CholHaMoed = " (Chol HaMoed)";
+constexpr std::string_view Observed = " (observed)";
+constexpr int NameColumn = 28;
+
+std::string_view nameOf(HolidayId id) { return HolidayNames[static_cast<std::size_t>(id)]; }
+
+}  // namespace
+
+std::string_view holidayGroupName(HolidayGroup group) {
+    return HolidayGroupNames[static_cast<std::size_t>(group)];
+}
+
+std::string ordinal(int n) {
+    const int tens = n % 100, units = n % 10;
+    const char* suffix = "th";
+    if (tens < 11 || tens > 13) {
+        if (units == 1) suffix = "st";
+        if (units == 2) suffix = "nd";
+        if (units == 3) suffix = "rd";
+    }
+    return std::to_string(n) + suffix;
+}
+
+std::string holidayName(const Holiday& h) {
+    std::string name(nameOf(h.id));
+    const std::size_t day = static_cast<std::size_t>(h.festivalDay);
+    switch (h.id) {
+        case HolidayId::RoshChodesh:
+            name += ' ';
+            name += trimmedMonthName(h.date.year, h.month);
+            break;
+        case HolidayId::RoshHashana:
+        case HolidayId::Sukkot:
+        case HolidayId::Pesach:
+        case HolidayId::Shavuot:
+            if (day > 0 && day < Numerals.size()) name += ' ' + std::string(Numerals[day]);
+            break;
+        case HolidayId::SukkotCholHaMoed:
+        case HolidayId::PesachCholHaMoed:
+            if (day > 0 && day < Numerals.size()) name += ' ' + std::string(Numerals[day]);
+            name += CholHaMoed;
+            break;
+        case HolidayId::ChanukahCandles:
+            name += ": " + std::to_string(h.festivalDay) + (h.festivalDay == 1 ? " candle" : " candles");
+            break;
+        case HolidayId::OmerDay:
+            name = ordinal(h.festivalDay) + " day of the Omer";
+            break;
+        default: break;
+    }
+    if (h.moved && h.group == HolidayGroup::Fast) name += Observed;
+    return name;
+}
+
+std::string holidayLine(const Holiday& h) {
+    const CommonDate common = commonDateOf(h.day);
+    const std::string name = holidayName(h);
+    const std::string_view month = trimmedMonthName(h.date.year, h.date.month);
+    const std::string_view weekday = weekdayName(h.day);
+    const std::string_view commonMonth = commonMonthName(common.month);
+    char line[160];
+    std::snprintf(line, sizeof line, "%-*s %-7.*s %2d, %d   %-9.*s   %-9.*s %2d, %d",
+                  NameColumn, name.c_str(), static_cast<int>(month.size()), month.data(),
+                  static_cast<int>(h.date.day), static_cast<int>(h.date.year),
+                  static_cast<int>(weekday.size()), weekday.data(),
+                  static_cast<int>(commonMonth.size()), commonMonth.data(),
+                  static_cast<int>(common.day), static_cast<int>(common.year));
+    return line;
+}
+
+std::string holidaysHeading(std::string_view yearText, Schedule schedule) {
+    return "HOLIDAYS FOR " + std::string(yearText) +
+           (schedule == Schedule::Israel ? ", ISRAEL" : ", DIASPORA");
+}
+
+}  // namespace tavorin

@@ -1,0 +1,91 @@
+#pragma once
+// The holidays in words: their English names, their groups as files name
+// them, and the line a text list shows for each day.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/holidays.h"
+
+namespace tavorin {
+
+// The name of each kind of day, indexed by HolidayId; a festival's days
+// add their number, Rosh Chodesh its month (holidayName).
+inline constexpr std::array<std::string_view, HolidayIdCount> HolidayNames{{
+    "Rosh Chodesh",
+    "Erev Rosh Hashana",
+    "Rosh Hashana",
+    "Tzom Gedaliah",
+    "Shabbat Shuva",
+    "Erev Yom Kippur",
+    "Yom Kippur",
+    "Erev Sukkot",
+    "Sukkot",
+    "Sukkot",
+    "Hoshana Raba",
+    "Shemini Atzeret",
+    "Simchat Torah",
+    "Yom HaAliyah",
+    "Sigd",
+    "Chanukah",
+    "Chanukah: eighth day",
+    "Asara B'Tevet",
+    "Tu BiShvat",
+    "Purim Katan",
+    "Shushan Purim Katan",
+    "Shabbat Shekalim",
+    "Shabbat Zachor",
+    "Ta'anit Esther",
+    "Erev Purim",
+    "Purim",
+    "Shushan Purim",
+    "Shabbat Parah",
+    "Shabbat HaChodesh",
+    "Shabbat HaGadol",
+    "Ta'anit Bechorot",
+    "Erev Pesach",
+    "Pesach",
+    "Pesach",
+    "Yom HaShoah",
+    "Yom HaZikaron",
+    "Yom Ha'Atzmaut",
+    "Pesach Sheni",
+    "Lag BaOmer",
+    "Yom Yerushalayim",
+    "Erev Shavuot",
+    "Shavuot",
+    "Tzom Tammuz",
+    "Shabbat Chazon",
+    "Erev Tisha B'Av",
+    "Tisha B'Av",
+    "Shabbat Nachamu",
+    "Tu B'Av",
+    "Rosh Hashana LaBehemot",
+    "Leil Selichot",
+    "Omer",
+}};
+
+// As files and the command line name the groups.
+inline constexpr std::array<std::string_view, HolidayGroupCount> HolidayGroupNames{{
+    "festival", "minor", "fast", "modern", "rosh-chodesh", "shabbat", "omer",
+}};
+
+std::string_view holidayGroupName(HolidayGroup group);
+
+// The whole name of one day: "Sukkot III (Chol HaMoed)", "Rosh Chodesh
+// Heshvan", "Chanukah: 3 candles", "Tzom Gedaliah (observed)", "12th day of
+// the Omer".
+std::string holidayName(const Holiday& holiday);
+
+// Its line in a text list: the name, the Hebrew date, the weekday and the
+// common date, in columns.
+std::string holidayLine(const Holiday& holiday);
+
+// Above the list: whose year and which schedule.
+std::string holidaysHeading(std::string_view yearText, Schedule schedule);
+
+// "1st", "2nd", "23rd".
+std::string ordinal(int n);
+
+}  // namespace tavorin
