@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view CsvHeader =
     "date,weekday,hebrew_year,hebrew_month,hebrew_month_name,hebrew_day";
 constexpr std::string_view CsvNamedColumns = ",name,mark";
+constexpr std::string_view CsvPersonColumns = ",name,kind";
 constexpr std::string_view CsvLineEnd = "\r\n";
 constexpr std::string_view UidDomain = "@tavorin";
 constexpr std::string_view YahrzeitSummary = "Yahrzeit ";
@@ -37,7 +38,7 @@ std::string_view markText(std::string_view mark) {
     return mark == NoMark ? std::string_view() : mark;
 }
 
-std::string csvRecord(const DateRecord& r, bool named) {
+std::string csvRecord(const DateRecord& r, bool named, bool people = false) {
     std::string line = isoDate(r.commonDate);
     line += ',';
     line += weekdayName(r.commonDate);
@@ -47,10 +48,11 @@ std::string csvRecord(const DateRecord& r, bool named) {
     if (named) {
         line += ',' + csvField(r.name) + ',' + csvField(markText(r.mark));
     }
+    if (people) line += ',' + csvField(r.person) + ',' + std::string(r.occasion);
     return line += CsvLineEnd;
 }
 
-nlohmann::ordered_json jsonRecord(const DateRecord& r, bool named) {
+nlohmann::ordered_json jsonRecord(const DateRecord& r, bool named, bool people = false) {
     nlohmann::ordered_json o;
     o["date"] = isoDate(r.commonDate);
     o["weekday"] = weekdayName(r.commonDate);
@@ -61,6 +63,10 @@ nlohmann::ordered_json jsonRecord(const DateRecord& r, bool named) {
     if (named) {
         o["name"] = r.name;
         o["mark"] = markText(r.mark);
+    }
+    if (people) {
+        o["name"] = r.person;
+        o["kind"] = r.occasion;
     }
     return o;
 }
@@ -89,7 +95,11 @@ icaltimetype icalDate(const Ical& ical, std::string_view commonDate) {
 icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRecord& r, const icaltimetype& stamp) {
     std::string summary, description, key;
     const std::string year = std::to_string(r.hebrew.year);
-    if (listing.kind == EventKind::Observance) {
+    if (listing.kind == EventKind::Person) {
+        summary = r.summary;
+        description = r.description;
+        key = r.eventKey;
+    } else if (listing.kind == EventKind::Observance) {
         summary = r.name;
         if (!markText(r.mark).empty()) summary += " " + std::string(r.mark);
         description = longHebrewDate(r.hebrew);
@@ -118,6 +128,11 @@ void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::tim
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_prodid(prodId.c_str()));
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_calscale("GREGORIAN"));
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    if (!listing.calendarName.empty()) {
+        icalproperty* name = ical.icalproperty_new_x(listing.calendarName.c_str());
+        ical.icalproperty_set_x_name(name, "X-WR-CALNAME");
+        ical.icalcomponent_add_property(calendar, name);
+    }
     const icaltimetype stamp =
         ical.icaltime_from_timet_with_zone(now, 0, ical.icaltimezone_get_utc_timezone());
     for (const DateRecord& r : listing.records) {
@@ -178,6 +193,25 @@ bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, s
             put(out, line);
             put(out, "\n");
         }
+    }
+    if (listing.people) {
+        // A person's days: the name and kind behind the date's fields.
+        if (format == OutputFormat::Csv) {
+            put(out, CsvHeader);
+            put(out, CsvPersonColumns);
+            put(out, CsvLineEnd);
+            for (const DateRecord& r : listing.records) put(out, csvRecord(r, false, true));
+        } else if (format == OutputFormat::Json) {
+            put(out, "[");
+            bool first = true;
+            for (const DateRecord& r : listing.records) {
+                put(out, first ? "\n  " : ",\n  ");
+                put(out, jsonRecord(r, false, true).dump());
+                first = false;
+            }
+            writeEnd(out, format);
+        }
+        return true;
     }
     writeStart(out, format, listing.named);
     bool first = true;

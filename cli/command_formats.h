@@ -16,7 +16,7 @@ enum class OutputFormat { Text, Csv, Json, Ics };
 
 // What an iCalendar event is built from: its kind decides its summary, its
 // key (with the Hebrew year) makes its UID.
-enum class EventKind { Conversion, Yahrzeit, Observance };
+enum class EventKind { Conversion, Yahrzeit, Observance, Person };
 
 // One date of an answer: the common date, its Hebrew date, the line the
 // text format shows for it, and the observance's name and mark where the
@@ -27,16 +27,26 @@ struct DateRecord {
     std::string line;
     std::string_view name;
     std::string_view mark;
+    // A person's day: whose and what kind ("yahrzeit", "birthday",
+    // "anniversary"), and its event's summary, description and identity.
+    std::string person;
+    std::string_view occasion;
+    std::string summary;
+    std::string description;
+    std::string eventKey;
 };
 
 struct Listing {
     std::vector<std::string> heading;   // text format only, above the lines
     std::vector<DateRecord> records;
     bool named = false;                 // records carry a name and a mark
+    bool people = false;                // records carry a person and a kind
     EventKind kind = EventKind::Conversion;
     // The same for every event of the list: what a yahrzeit belongs to.
     std::string eventKey;
     std::string description;
+    // The calendar's name (X-WR-CALNAME); none when empty.
+    std::string calendarName;
 };
 
 // "1990-12-25".

@@ -282,9 +282,10 @@ void addFamilyOptions(CLI::App& command, FamilyRequest& request) {
         std::string help = "How a yahrzeit in Adar is kept:";
         for (const CustomWords& c : CustomNames) {
             names.emplace_back(c.name);
-            help += " " + std::string(c.name) + " (" + std::string(c.summary) + ");";
+            help += " " + std::string(c.name) + " (" + std::string(c.summary) + "),";
         }
-        help.back() = '.';
+        help.back() = ';';
+        help += " see the manual";
         command.add_option("--custom", request.custom, help)
             ->check(CLI::IsMember(names))
             ->option_text("default|hebcal|both-adars");
@@ -304,8 +305,11 @@ bool plainYahrzeit(const FamilyRequest& request) {
 
 void runFamily(Run& run, const FamilyRequest& request) {
     const std::string command(request.occasion == Occasion::Yahrzeit ? "yahrzeit" : "birthday");
-    if (request.date.empty() == request.file.empty()) {
-        throw Misuse{command + ": a DATE or --file FILE is needed, not both"};
+    if (request.date.empty() && request.file.empty()) {
+        throw Misuse{"DATE or --file FILE is required"};
+    }
+    if (!request.date.empty() && !request.file.empty()) {
+        throw Misuse{command + ": DATE and --file FILE go apart"};
     }
     if (!request.file.empty() && (request.afterSunset || !request.name.empty())) {
         throw Misuse{command + ": --name and --after-sunset go with one DATE; a register "

@@ -164,12 +164,9 @@ std::optional<Occasion> readOccasion(std::string_view text) {
 }
 
 const std::array<CustomWords, 3> CustomNames{{
-    {YahrzeitCustom::Default, "default",
-     "every Adar death in Adar I of a leap year; 30 Adar I on 29 Adar of a common year"},
-    {YahrzeitCustom::Hebcal, "hebcal",
-     "as hebcal and Emacs: Adar II deaths in Adar II; 30 Adar I on 30 Shevat of a common year"},
-    {YahrzeitCustom::BothAdars, "both-adars",
-     "as hebcal, and a death in Adar of a common year in both Adars of a leap year"},
+    {YahrzeitCustom::Default, "default", "the screens' rule"},
+    {YahrzeitCustom::Hebcal, "hebcal", "hebcal's and Emacs's"},
+    {YahrzeitCustom::BothAdars, "both-adars", "as hebcal, a common year's Adar in both Adars"},
 }};
 
 std::optional<YahrzeitCustom> readCustom(std::string_view text) {

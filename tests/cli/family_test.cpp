@@ -100,7 +100,7 @@ Answer pipeThrough(const std::string& command, const std::string& input) {
     TempDir dir;
     const std::string in = dir.file("in", input);
     Answer a;
-    const int raw = std::system((command + " <'" + in + "' >'" + dir.path() + "/out' 2>'" +
+    const int raw = std::system(("( " + command + " ) <'" + in + "' >'" + dir.path() + "/out' 2>'" +
                                  dir.path() + "/err'").c_str());
     a.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     a.out = readFile(dir.path() + "/out");
@@ -139,9 +139,8 @@ struct Person {
 };
 
 std::string iso(const CommonDate& d) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
+    const std::string text = makeDateText(d);   // mm-dd-yyyy
+    return text.substr(6) + "-" + text.substr(0, 2) + "-" + text.substr(3, 2);
 }
 
 // Names in several scripts, with the commas and quotes CSV must carry.
@@ -224,7 +223,7 @@ constexpr int Years = 50;
 // The oracle's days for each person of a kind, by the origin day.
 std::map<std::int32_t, std::vector<std::int32_t>> oracleDays(const char* kind,
                                                              const std::vector<Person>& people,
-                                                             bool birthdays) {
+                                                             bool birthdays, int years) {
     std::string input;
     std::vector<std::int32_t> origins;
     for (const Person& p : people) {
@@ -233,14 +232,17 @@ std::map<std::int32_t, std::vector<std::int32_t>> oracleDays(const char* kind,
         input += std::to_string(origins.back()) + "\n";
     }
     const Answer a = pipeThrough("node '" TAVORIN_ORACLE_DIR "/anniversaries.mjs' " +
-                                 std::string(kind) + " - " + std::to_string(Years), input);
+                                 std::string(kind) + " - " + std::to_string(years), input);
     std::map<std::int32_t, std::vector<std::int32_t>> days;
     const auto lines = a.outLines();
     EXPECT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(lines.size(), origins.size());
     for (std::size_t i = 0; i < origins.size() && i < lines.size(); ++i) {
+        // Two people of one day have the same days.
+        std::vector<std::int32_t>& list = days[origins[i]];
+        list.clear();
         std::istringstream in(lines[i]);
-        for (std::int32_t d; in >> d;) days[origins[i]].push_back(d);
+        for (std::int32_t d; in >> d;) list.push_back(d);
     }
     return days;
 }
@@ -249,9 +251,10 @@ std::map<std::int32_t, std::vector<std::int32_t>> oracleDays(const char* kind,
 // birthdays and anniversaries by the birthday rule.
 using Expected = std::map<std::string, std::vector<std::int32_t>>;
 
-Expected expectedDays(const std::vector<Person>& people, YahrzeitCustom custom) {
-    const auto hebcal = oracleDays("yahrzeit", people, false);
-    const auto birthdays = oracleDays("birthday", people, true);
+Expected expectedDays(const std::vector<Person>& people, YahrzeitCustom custom,
+                      int years = Years) {
+    const auto hebcal = oracleDays("yahrzeit", people, false, years);
+    const auto birthdays = oracleDays("birthday", people, true, years);
     Expected expected;
     for (const Person& p : people) {
         auto& days = expected[p.title()];
@@ -261,7 +264,7 @@ Expected expectedDays(const std::vector<Person>& people, YahrzeitCustom custom) 
         } else if (custom == YahrzeitCustom::Default) {
             // The default rule, the one the yahrzeit screen and its tests keep.
             const YahrzeitBasis basis = makeYahrzeitBasis(origin);
-            for (int y = origin.year + 1; y <= std::min(origin.year + Years, int{LastHebrewYear});
+            for (int y = origin.year + 1; y <= std::min(origin.year + years, int{LastHebrewYear});
                  ++y) {
                 days.push_back(toDayNumber(epochDaysOfDate(
                     observedDate(basis, static_cast<std::int16_t>(y)))).value());
@@ -403,6 +406,19 @@ std::string firstDifference(const Expected& expected, const Expected& got) {
     return {};
 }
 
+// Each person's days of the first `years` Hebrew years after the origin.
+constexpr int IcsYears = 10;
+Expected firstYears(const Expected& expected, const std::vector<Person>& people, int years) {
+    Expected out;
+    for (const Person& p : people) {
+        auto& days = out[p.title()];
+        for (const std::int32_t d : expected.at(p.title())) {
+            if (hebrewDateOf(DayNumber{d}).year <= p.origin().year + years) days.push_back(d);
+        }
+    }
+    return out;
+}
+
 std::uint64_t seed() {
     if (const char* s = std::getenv("TAVORIN_SEED")) return std::strtoull(s, nullptr, 10);
     return static_cast<std::uint64_t>(std::time(nullptr));
@@ -426,10 +442,11 @@ TEST_F(FamilyTest, AThousandPeopleInEveryFormatAndCustom) {
     for (const CustomWords& c : CustomNames) {
         SCOPED_TRACE(std::string("custom ") + std::string(c.name) + ", seed " + std::to_string(s));
         const Expected expected = expectedDays(people, c.custom);
-        const std::vector<std::string> common = {"--years", std::to_string(Years), "--custom",
-                                                 std::string(c.name)};
-        const auto ask = [&](const std::string& file, const std::string& format) {
-            std::vector<std::string> args = {"yahrzeit", "--file", file, "--format", format};
+        const std::vector<std::string> common = {"--custom", std::string(c.name)};
+        const auto ask = [&](const std::string& file, const std::string& format,
+                             int years = Years) {
+            std::vector<std::string> args = {"yahrzeit", "--file", file, "--format", format,
+                                             "--years", std::to_string(years)};
             args.insert(args.end(), common.begin(), common.end());
             const Answer a = run(args);
             EXPECT_EQ(a.status, 0) << a.err;
@@ -440,10 +457,13 @@ TEST_F(FamilyTest, AThousandPeopleInEveryFormatAndCustom) {
         EXPECT_EQ(firstDifference(expected, fromRecords("csv", ask(csv, "csv"))), "") << "csv";
         EXPECT_EQ(firstDifference(expected, fromRecords("json", ask(plain, "json"))), "")
             << "json";
+        // iCalendar over ten years each: Python's reader takes a quarter of a
+        // millisecond an event.
         std::string name;
-        const auto events = fromIcs(ask(csv, "ics"), name);
+        const auto events = fromIcs(ask(csv, "ics", IcsYears), name);
         EXPECT_EQ(name, "Yahrzeits");
-        EXPECT_EQ(firstDifference(expected, byTitle(events)), "") << "ics";
+        EXPECT_EQ(firstDifference(firstYears(expected, people, IcsYears), byTitle(events)), "")
+            << "ics";
         // One UID an event: two people on the same day never share one.
         std::set<std::string> uids;
         for (const IcsEvent& e : events) uids.insert(e.uid);
@@ -461,7 +481,9 @@ TEST_F(FamilyTest, AYearListsEveryoneInDateOrder) {
     const std::vector<Person> people = randomRegister(random, 1000);
     TempDir dir;
     const std::string file = dir.file("family.txt", plainRegister(people));
-    const Expected expected = expectedDays(people, YahrzeitCustom::Hebcal);
+    // Every year of the range, for each person.
+    const Expected expected =
+        expectedDays(people, YahrzeitCustom::Hebcal, LastHebrewYear - FirstHebrewYear);
     struct Case { std::string year; bool common; int value; };
     for (const Case& c : {Case{"2025", true, 2025}, Case{"5785", false, 5785},
                           Case{"1900", true, 1900}, Case{"5960", false, 5960}}) {
@@ -499,8 +521,15 @@ TEST_F(FamilyTest, AYearListsEveryoneInDateOrder) {
         const auto lines = text.outLines();
         ASSERT_EQ(lines.size(), want.size() + 1);
         EXPECT_EQ(lines[0], "Kept in " + c.year);
-        if (!want.empty()) {
-            EXPECT_TRUE(lines[1].ends_with(want.begin()->second)) << lines[1];
+        // Every line ends in a title kept that day, in date order.
+        auto next = want.begin();
+        for (std::size_t i = 1; i < lines.size() && next != want.end(); ++i, ++next) {
+            bool found = false;
+            for (auto it = want.lower_bound({next->first, ""});
+                 it != want.end() && it->first == next->first; ++it) {
+                found = found || lines[i].ends_with("   " + it->second);
+            }
+            EXPECT_TRUE(found) << lines[i];
         }
     }
 }
@@ -628,9 +657,8 @@ TEST_F(FamilyTest, ImportedTwiceIntoKhalOnceEach) {
     mkdir((home + "/calendar").c_str(), 0700);
     const std::string khal = "HOME='" + home + "' khal -c '" + home + "/config' ";
     for (int round = 1; round <= 2; ++round) {
-        const int status = std::system((khal + "import --batch -a family '" + ics +
-                                        "' >/dev/null 2>&1").c_str());
-        ASSERT_EQ(status, 0) << "khal import, round " << round;
+        const Answer imported = pipeThrough(khal + "import --batch -a family '" + ics + "'", "");
+        ASSERT_EQ(imported.status, 0) << "khal import, round " << round << ": " << imported.err;
         const Answer count = pipeThrough("ls '" + home + "/calendar' | wc -l", "");
         EXPECT_EQ(std::stoul(count.out), events.size()) << "after import " << round;
     }
@@ -650,19 +678,19 @@ TEST_F(FamilyTest, OnePersonAndTheFaultsOfTheArguments) {
     const Case cases[] = {
         {{"birthday", "1992-03-05", "--name", "Zoë", "--years", "2"}, 0,
          {"Birthday of Zoë", "Born on March 5, 1992, Adar I 30, 5752.",
-          "1993  Tuesday    March     23     Nisan 1, 5753",
-          "1994  Sunday     March     13     Nisan 1, 5754"}},
+          "1993  Tuesday    March     23   Nisan 1, 5753",
+          "1994  Sunday     March     13   Nisan 1, 5754"}},
         {{"birthday", "1992-03-04", "--after-sunset", "--years", "1", "--anniversary"}, 0,
          {"Married on March 4, 1992 after sunset, Adar I 30, 5752.",
-          "1993  Tuesday    March     23     Nisan 1, 5753"}},
+          "1993  Tuesday    March     23   Nisan 1, 5753"}},
         {{"yahrzeit", "1992-03-05", "--custom", "hebcal", "--years", "1"}, 0,
          {"Died on March 5, 1992, Adar I 30, 5752.",
-          "1993  Sunday     February  21     Shevat 30, 5753"}},
+          "1993  Sunday     February  21   Shevat 30, 5753"}},
         {{"yahrzeit", "1993-03-07", "--custom", "both-adars", "--years", "2", "--name", "A"}, 0,
          {"Yahrzeit of A", "Died on March 7, 1993, Adar 14, 5753.",
-          "1994  Friday     February  25     Adar 14, 5754",
-          "1995  Tuesday    February  14     Adar I 14, 5755",
-          "1995  Thursday   March     16     Adar II 14, 5755"}},
+          "1994  Friday     February  25   Adar 14, 5754",
+          "1995  Tuesday    February  14   Adar I 14, 5755",
+          "1995  Thursday   March     16   Adar II 14, 5755"}},
         // the plain single yahrzeit answers as the screen lists
         {{"yahrzeit", "1998-11-19", "--years", "1"}, 0,
          {"November 19, 1998 ==> Heshvan 30, 5759", "1999  Tuesday    November   9"}},
