@@ -20,6 +20,7 @@ constexpr int MostYears = 50;
 Runner birthdayArguments(CLI::App& command) {
     auto request = std::make_shared<FamilyRequest>();
     request->occasion = Occasion::Birthday;
+    request->years = ListYears;
     auto anniversary = std::make_shared<bool>(false);
     command.add_option("DATE", request->date, "Common date of birth");
     command
