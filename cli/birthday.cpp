@@ -12,7 +12,7 @@ namespace tavorin {
 
 namespace {
 
-constexpr int ListYears = 30;
+constexpr int DefaultYears = 30;
 constexpr int MostYears = 50;
 
 }  // namespace
@@ -20,7 +20,7 @@ constexpr int MostYears = 50;
 Runner birthdayArguments(CLI::App& command) {
     auto request = std::make_shared<FamilyRequest>();
     request->occasion = Occasion::Birthday;
-    request->years = ListYears;
+    request->years = DefaultYears;
     auto anniversary = std::make_shared<bool>(false);
     command.add_option("DATE", request->date, "Common date of birth");
     command
