@@ -131,7 +131,6 @@ int runCommandLine(int argc, char** argv) {
     Run run;
     std::setvbuf(run.out, nullptr, _IOFBF, OutputBuffer);
     run.today = systemToday();
-    loadCalendarTables();
 
     CLI::App app{"TAVORIN, the Jewish calendar. Without arguments the full-screen program "
                  "starts; with a command it answers on standard output.",

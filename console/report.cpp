@@ -107,12 +107,14 @@ bool printerReady(Console& console) { return printerReady(console.printerStatus(
 
 bool printList(Console& console, PopupWindows& windows, PopupId notReady,
                const ListRoutine& routine) {
-    if (!printerReady(console)) {
+    // A printer that fails once the list has started is not ready either:
+    // the list is not shown as printed.
+    if (!printerReady(console) || !routine(PrinterTarget)) {
         openPopup(console, windows, notReady);
         popPage(console);
         return false;
     }
-    return routine(PrinterTarget);
+    return true;
 }
 
 }  // namespace tavorin

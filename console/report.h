@@ -27,7 +27,7 @@ inline constexpr ReportTarget PrinterTarget = ReportTarget::PrinterTarget;
 // Lives for one list. The column is 1 at the start; every character of code
 // 32 or more adds one, a carriage return sets it back to 1, line and form
 // feeds leave it. A printer write that fails marks the channel failed, and
-// from then on nothing more is written, so the list ends quietly.
+// from then on nothing more is written.
 struct ReportChannel {
     Console* console = nullptr;
     ReportTarget target = ScreenTarget;
@@ -77,7 +77,9 @@ using ListRoutine = std::function<bool(ReportTarget)>;
 // application's error box notReady, a key and popPage, and nothing is
 // written. Otherwise the routine runs for PrinterTarget; the notice and the
 // channel are the routine's, so that the same routine serves both targets
-// and the notice is opened once. Returns whether the whole list was printed.
+// and the notice is opened once. A list the printer did not take whole
+// (a failed write, the spooler refusing it) gets the same error box after
+// the notice is gone. Returns whether the whole list was printed.
 bool printList(Console& console, PopupWindows& windows, PopupId notReady,
                const ListRoutine& routine);
 

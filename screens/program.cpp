@@ -162,7 +162,6 @@ void runProgram(Console& console) {
     state.mousePresent = console.mouseReset() == -1;
     state.windows = startPopupWindows(state.mousePresent);
     state.selectionBar = SelectionBarSettings{};
-    loadCalendarTables();
     takeToday(state);
 
     titlePause(console);

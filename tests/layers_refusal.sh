@@ -40,8 +40,6 @@ screens program.cpp "cli/command_line.h"
 cli run.cpp "console/console.h"
 cli run.cpp "screens/windows.h"
 screens program.cpp <ncurses.h>
-screens program.cpp "engine/tables_store.h"
-cli run.cpp "engine/tables_store.h"
 PLANTS
 [ $bad -eq 0 ] && echo "PASS: every planted include refused"
 exit $bad

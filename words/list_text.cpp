@@ -37,7 +37,7 @@ void appendCommonResultLine(std::string& out, const CommonDate& commonDate,
     // The line is made whole and appended once: the bulk conversion makes
     // one for every day of three centuries.
     const std::string_view commonName = commonMonthName(commonDate.month);
-    const std::string_view hebrewName = longHebrewMonthName(hebrew);
+    const std::string_view hebrewName = trimmedMonthName(hebrew.year, hebrew.month);
     constexpr std::size_t NameRoom = 16;
     if (commonName.size() > NameRoom || hebrewName.size() > NameRoom) {
         appendLongCommonDate(out, commonDate);

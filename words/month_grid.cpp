@@ -25,7 +25,7 @@ MonthGrid hebrewMonthGrid(const HebrewDate& date) {
     for (std::int16_t m = 1; m < date.month; ++m) daysBefore += monthLength(date.year, m);
     const MonthEntry entry = monthEntry(date.year, date.month);
 
-    MonthGrid grid = titledGrid(entry.trimmedName(), date.year);
+    MonthGrid grid = titledGrid(trimmedMonthName(date.year, date.month), date.year);
     grid.firstWeekday = weekdayAfter(hebrewYearInfo(date.year).weekday, daysBefore);
     grid.days = entry.days;
     grid.marked = date.day;

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/run_captured.h"
 #include "words/version.h"
 
 extern char** environ;
@@ -65,11 +66,6 @@ struct RunResult {
     std::string err;
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string tempDir() {
     const char* t = std::getenv("TMPDIR");
     return (t != nullptr && *t != '\0') ? t : "/tmp";
@@ -78,45 +74,22 @@ std::string tempDir() {
 // One run of tavorin-replay over the script, within a time limit that only
 // a hang reaches.
 RunResult replay(const Settings& settings, const RunSetup& setup, const std::string& script) {
-    const std::string base = tempDir() + "/tavorin-soak-" + std::to_string(getpid());
-    const std::string keysFile = base + ".keys", outFile = base + ".out", errFile = base + ".err";
+    const std::string dir = tavorin::testing::privateFolder("tavorin-soak");
+    const std::string keysFile = dir + "/keys";
     std::ofstream(keysFile, std::ios::binary) << script;
 
     std::vector<std::string> args = {settings.replay, "--check-pages"};
     args.insert(args.end(), setup.options.begin(), setup.options.end());
     args.insert(args.end(), {"--keys", keysFile});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    RunResult r;
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, settings.replay.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return r;
-
-    const auto start = std::chrono::steady_clock::now();
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(120)) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            r.timedOut = true;
-            break;
-        }
-        usleep(1000);
-    }
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = slurp(outFile);
-    r.err = slurp(errFile);
+    const tavorin::testing::CapturedRun run = tavorin::testing::runCaptured(args, 120);
     std::remove(keysFile.c_str());
-    std::remove(outFile.c_str());
-    std::remove(errFile.c_str());
+    rmdir(dir.c_str());
+    RunResult r;
+    if (!run.started) return r;
+    r.status = run.status;
+    r.timedOut = run.timedOut;
+    r.out = run.out;
+    r.err = run.err;
 
     const auto checked = r.err.rfind("checked ");
     if (checked != std::string::npos) {

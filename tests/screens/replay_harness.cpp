@@ -13,6 +13,7 @@
 
 #include "console/cp437.h"
 #include "support/read_file.h"
+#include "support/run_captured.h"
 
 extern char** environ;
 
@@ -85,10 +86,9 @@ int ScreenDump::column(int r, std::string_view text) const {
 }
 
 ReplayResult runReplay(std::string_view keys, std::vector<std::string> options) {
-    char dir[] = "/tmp/tavorin-replay-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return {};
-    const std::string base = dir;
-    const std::string keyFile = base + "/keys", outFile = base + "/out", errFile = base + "/err";
+    const std::string dir = privateFolder("tavorin-replay");
+    if (dir.empty()) return {};
+    const std::string keyFile = dir + "/keys";
     std::ofstream(keyFile, std::ios::binary) << keys;
 
     const bool hasToday = std::find(options.begin(), options.end(), "--today") != options.end();
@@ -97,30 +97,15 @@ ReplayResult runReplay(std::string_view keys, std::vector<std::string> options) 
     if (!hasToday) args.insert(args.end(), {"--today", "01-01-2000"});
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {"--keys", keyFile});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    ReplayResult result;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.output = readFile(outFile);
-    result.errors = readFile(errFile);
-    result.dumps = parseDumps(result.output, withAttrs);
+    const CapturedRun run = runCaptured(args);
     std::remove(keyFile.c_str());
-    std::remove(outFile.c_str());
-    std::remove(errFile.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
+
+    ReplayResult result;
+    if (run.started) result.status = run.status;
+    result.output = run.out;
+    result.errors = run.err;
+    result.dumps = parseDumps(result.output, withAttrs);
     return result;
 }
 
