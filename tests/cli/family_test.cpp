@@ -266,8 +266,8 @@ Expected expectedDays(const std::vector<Person>& people, YahrzeitCustom custom,
             const YahrzeitBasis basis = makeYahrzeitBasis(origin);
             for (int y = origin.year + 1; y <= std::min(origin.year + years, int{LastHebrewYear});
                  ++y) {
-                days.push_back(toDayNumber(epochDaysOfDate(
-                    observedDate(basis, static_cast<std::int16_t>(y)))).value());
+                days.push_back(
+                    dayNumberOf(observedDate(basis, static_cast<std::int16_t>(y))).value());
             }
         } else {
             // hebcal's day; in both Adars, Adar II too, thirty days after
@@ -426,7 +426,6 @@ std::uint64_t seed() {
 
 class FamilyTest : public ::testing::Test {
 protected:
-    void SetUp() override { loadCalendarTables(); }
 };
 
 TEST_F(FamilyTest, AThousandPeopleInEveryFormatAndCustom) {

@@ -7,7 +7,6 @@ namespace tavorin {
 namespace {
 
 TEST(OccasionText, Sentences) {
-    loadCalendarTables();
     using enum Occasion;
     EXPECT_EQ(occasionOf(Yahrzeit, "Sarah Levi"), "Yahrzeit of Sarah Levi");
     EXPECT_EQ(occasionOf(Anniversary, "Dan & Ruth"), "Anniversary of Dan & Ruth");

@@ -13,7 +13,6 @@ namespace {
 
 class RegisterTest : public ::testing::Test {
 protected:
-    void SetUp() override { loadCalendarTables(); }
 };
 
 // What a line should give: an entry's fields, or a fault.
