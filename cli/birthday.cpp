@@ -13,7 +13,6 @@ namespace tavorin {
 namespace {
 
 constexpr int DefaultYears = 30;
-constexpr int MostYears = 50;
 
 }  // namespace
 
@@ -27,10 +26,7 @@ Runner birthdayArguments(CLI::App& command) {
         .add_option("--start", request->start,
                     "Common year to start (1900-2150; default the year of birth)")
         ->option_text("YEAR");
-    CLI::Option* years =
-        command.add_option("--years", request->years, "How many years to list (1-50, default 30)")
-            ->check(CLI::Range(1, MostYears))
-            ->option_text("N");
+    CLI::Option* years = addYearsOption(command, request->years);
     command.add_flag("--after-sunset", request->afterSunset,
                      "Born after nightfall: the Hebrew date is the next day's");
     command.add_flag("--anniversary", *anniversary,

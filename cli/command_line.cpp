@@ -119,7 +119,14 @@ int finish(Run& run) {
     return run.failed ? CommandFailed : CommandSucceeded;
 }
 
-void misused(const Run& run, std::string_view what) {
+// The parser's messages echo what was typed: its control bytes shown as
+// '?', as the program's own messages show them (line breaks kept).
+void misused(const Run& run, std::string_view message) {
+    std::string what(message);
+    for (char& c : what) {
+        const auto code = static_cast<unsigned char>(c);
+        if ((code < 32 && c != '\n') || code == 127) c = '?';
+    }
     std::fprintf(run.err, "%.*s: %.*s\n%.*s\n", static_cast<int>(ProgramName.size()),
                  ProgramName.data(), static_cast<int>(what.size()), what.data(),
                  static_cast<int>(TryHelp.size()), TryHelp.data());

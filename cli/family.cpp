@@ -25,6 +25,7 @@ namespace tavorin {
 namespace {
 
 constexpr std::size_t RegisterBlock = 1 << 16;
+constexpr int MostYears = 50;
 // The calendar's name when none is given, by the command's occasion.
 constexpr std::array<std::string_view, 3> CalendarNames{"Yahrzeits", "Hebrew birthdays",
                                                         "Anniversaries"};
@@ -111,14 +112,13 @@ std::optional<RegisterEntry> onePerson(Run& run, const FamilyRequest& request) {
     entry.occasion = request.occasion;
     entry.afterSunset = request.afterSunset;
     entry.name = request.name;
-    const auto date = readDate(run, request.date);
-    const auto hebrew = date ? hebrewDayOf(commonDateOf(*date), request.afterSunset)
-                             : std::nullopt;
+    const auto date = readWholeCommonDate(request.date);
+    const auto hebrew = date ? hebrewDayOf(*date, request.afterSunset) : std::nullopt;
     if (!hebrew) {
         complain(run, shown(request.date), Message::InvalidDate);
         return std::nullopt;
     }
-    entry.date = commonDateOf(*date);
+    entry.date = *date;
     entry.hebrew = *hebrew;
     return entry;
 }
@@ -178,12 +178,12 @@ void answerLists(Run& run, const FamilyRequest& request, const std::vector<Regis
                  YahrzeitCustom custom, Listing& listing) {
     std::optional<std::int16_t> start;
     if (!request.start.empty()) {
-        const NumberReading v = readNumber(request.start);
-        if (!within(v, FirstStartYear, LastStartYear)) {
+        const auto year = readDigits(trimmed(request.start));
+        if (!year || *year < FirstStartYear || *year > LastStartYear) {
             complain(run, shown(request.start), Message::InvalidYear);
             return;
         }
-        start = v.value;
+        start = *year;
     }
     const bool text = run.options.format == OutputFormat::Text;
     bool first = true;
@@ -214,7 +214,7 @@ void answerLists(Run& run, const FamilyRequest& request, const std::vector<Regis
 // a day.
 void answerYear(Run& run, const FamilyRequest& request, const std::vector<RegisterEntry>& people,
                 YahrzeitCustom custom, Listing& listing) {
-    const auto year = readGivenYear(request.year);
+    const auto year = readWholeGivenYear(request.year);
     if (!year) {
         complain(run, shown(request.year), Message::InvalidYear);
         return;
@@ -263,6 +263,18 @@ void checkArgumentText(std::string_view option, const std::string& text) {
 }
 
 }  // namespace
+
+CLI::Option* addYearsOption(CLI::App& command, int& years) {
+    return command.add_option("--years", years, "How many years to list (1-50, default 30)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return readDigits(text) ? std::string()
+                                        : text + " is not a whole number of years";
+            },
+            ""))
+        ->check(CLI::Range(1, MostYears))
+        ->option_text("N");
+}
 
 void addFamilyOptions(CLI::App& command, FamilyRequest& request) {
     const bool yahrzeit = request.occasion == Occasion::Yahrzeit;

@@ -9,6 +9,7 @@
 
 namespace CLI {
 class App;
+class Option;
 }
 
 namespace tavorin {
@@ -26,6 +27,9 @@ struct FamilyRequest {
     std::string custom = "default";
     std::string calendarName;
 };
+
+// --years N, 1 to 50 in plain digits, into years.
+CLI::Option* addYearsOption(CLI::App& command, int& years);
 
 // The options a register and a named person add to the yahrzeit and the
 // birthday commands, into request.

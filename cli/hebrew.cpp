@@ -26,18 +26,16 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// A month number of the year, or its name in the year, any case.
+// A month number of the year in digits, or its name in the year, any
+// case; 0 for anything else.
 std::int16_t readHebrewMonth(std::string_view text, std::int16_t year) {
     const std::string_view name = trimmed(text);
-    if (!name.empty() && (name[0] < '0' || name[0] > '9') && name[0] != '-' && name[0] != '+') {
-        const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(year));
-        for (std::int16_t m = 1; m <= months; ++m) {
-            if (sameName(name, hebrewMonthName(HebrewDate{m, year, 1}))) return m;
-        }
-        return 0;
+    if (!name.empty() && name[0] >= '0' && name[0] <= '9') return readDigits(name).value_or(0);
+    const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(year));
+    for (std::int16_t m = 1; m <= months; ++m) {
+        if (sameName(name, hebrewMonthName(HebrewDate{m, year, 1}))) return m;
     }
-    const NumberReading v = readNumber(text);
-    return v.inRange ? v.value : 0;
+    return 0;
 }
 
 // The Hebrew date, or the message that rejects it.
@@ -48,13 +46,12 @@ struct HebrewReading {
 
 HebrewReading readHebrewDate(std::string_view year, std::string_view month, std::string_view day) {
     HebrewReading r;
-    const NumberReading y = readNumber(year);
-    if (!within(y, FirstHebrewYear, LastHebrewYear)) {
+    const auto y = readDigits(trimmed(year));
+    if (!y || *y < FirstHebrewYear || *y > LastHebrewYear) {
         r.error = Message::HebrewYear;
         return r;
     }
-    const NumberReading d = readNumber(day);
-    r.date = HebrewDate{readHebrewMonth(month, y.value), y.value, d.inRange ? d.value : 0};
+    r.date = HebrewDate{readHebrewMonth(month, *y), *y, readDigits(trimmed(day)).value_or(0)};
     if (!isValidHebrewDate(r.date)) r.error = Message::InvalidHebrewDate;
     return r;
 }
@@ -90,7 +87,7 @@ std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long numbe
 
 void runHebrew(Run& run, const std::vector<std::string>& parts) {
     if (parts.size() == 1 && parts[0] == ReadFromInput) {
-        answerLines(run, false, [&](std::string_view line, long number) {
+        answerLines(run, false, Message::InvalidHebrewDate, [&](std::string_view line, long number) {
             return hebrewLine(run, line, number);
         });
         return;

@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "engine/conversion.h"
+#include "words/readers.h"
 
 namespace tavorin {
 
 namespace {
 
 constexpr std::string_view Blanks = " \t";
-constexpr std::string_view DateSeparatorChars = "-/.,\\";
+constexpr std::string_view DateSeparatorChars = "-/.,\\ \t";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // More digits than any field of a date in range: read as out of range.
 constexpr std::size_t MostDigits = 9;
@@ -65,20 +66,6 @@ int decimal(std::string_view digits) {
     int value = 0;
     for (char c : digits) value = value * 10 + (c - '0');
     return value;
-}
-
-DateReading dateOfFields(std::string_view month, std::string_view day, std::string_view year,
-                         CommonDate& date) {
-    if (!digitsOnly(month) || !digitsOnly(day) || !digitsOnly(year)) return DateReading::BadDate;
-    const int m = decimal(month), d = decimal(day), y = decimal(year);
-    if (y < FirstCommonYear || y > LastCommonYear) return DateReading::OutOfRange;
-    if (m < 1 || m > 12 || d < 1 ||
-        d > commonMonthLength(static_cast<std::int16_t>(m), static_cast<std::int16_t>(y))) {
-        return DateReading::BadDate;
-    }
-    date = {static_cast<std::int16_t>(m), static_cast<std::int16_t>(d),
-            static_cast<std::int16_t>(y)};
-    return DateReading::Date;
 }
 
 // The words of a plain line, split at blanks and tabs.
@@ -183,30 +170,31 @@ std::string_view customName(YahrzeitCustom custom) {
 DateReading readStrictDate(std::string_view text, CommonDate& date) {
     text = trim(text);
     if (text.empty()) return DateReading::NoDate;
-    // ISO: four digits, then month and day.
-    if (text.size() >= 8 && text[4] == '-' && digitsOnly(text.substr(0, 4))) {
-        const std::size_t second = text.find('-', 5);
-        if (second == std::string_view::npos) return DateReading::BadDate;
-        return dateOfFields(text.substr(5, second - 5), text.substr(second + 1),
-                            text.substr(0, 4), date);
+    // The command line's own reading of a date; what it refuses is told
+    // apart here only for the message.
+    if (const auto whole = readWholeCommonDate(text)) {
+        date = *whole;
+        return DateReading::Date;
     }
-    // Month, day and year: the first separator found is the one between all three.
-    const std::size_t first = text.find_first_of(DateSeparatorChars);
+    // Three fields of digits whose year lies beyond the range: out of range.
     std::vector<std::string_view> parts;
-    if (first == std::string_view::npos) {
-        parts = words(text);
-    } else {
-        const char separator = text[first];
-        std::size_t at = 0;
-        for (;;) {
-            const std::size_t end = text.find(separator, at);
-            parts.push_back(trim(text.substr(at, end == std::string_view::npos ? end : end - at)));
-            if (end == std::string_view::npos) break;
-            at = end + 1;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find_first_not_of("0123456789", at);
+        parts.push_back(text.substr(at, end == std::string_view::npos ? end : end - at));
+        if (end == std::string_view::npos) break;
+        at = text.find_first_of("0123456789", end);
+        if (at == std::string_view::npos ||
+            text.substr(end, at - end).find_first_not_of(DateSeparatorChars) !=
+                std::string_view::npos) {
+            return DateReading::BadDate;
         }
     }
     if (parts.size() != 3) return DateReading::BadDate;
-    return dateOfFields(parts[0], parts[1], parts[2], date);
+    const bool iso = parts[0].size() == 4 && text[4] == '-';
+    const int year = decimal(parts[iso ? 0 : 2]);
+    if (year < FirstCommonYear || year > LastCommonYear) return DateReading::OutOfRange;
+    return DateReading::BadDate;
 }
 
 std::optional<HebrewDate> hebrewDayOf(const CommonDate& date, bool afterSunset) {

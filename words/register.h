@@ -106,10 +106,11 @@ extern const std::array<CustomWords, 3> CustomNames;
 std::optional<YahrzeitCustom> readCustom(std::string_view text);
 std::string_view customName(YahrzeitCustom custom);
 
-// ---- Strict readers the register and the command line share ----
+// ---- Readings of a register's pieces ----
 
-// A common date, strictly: month, day and year in decimal digits with one
-// of - / . , \ or blanks between, or ISO yyyy-mm-dd; nothing else around it.
+// A common date as the command line reads one (readWholeCommonDate), with
+// what it refuses told apart: no date, a date beyond 1900-2200, or no date
+// at all.
 enum class DateReading : std::uint8_t { Date, NoDate, BadDate, OutOfRange };
 DateReading readStrictDate(std::string_view text, CommonDate& date);
 
