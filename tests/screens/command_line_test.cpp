@@ -746,7 +746,11 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
         const char* words;
         const char* offered;
     };
-    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit birthday observances months --help --version"},
+    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit birthday observances months times shabbat is-holy-day --help --version"},
+                          Case{"tavorin shabbat --we", "--weeks"},
+                          Case{"tavorin shabbat --havdalah n", "nightfall"},
+                          Case{"tavorin times --zone Asia/Kolk", "Asia/Kolkata"},
+                          Case{"tavorin times --format ''", "text csv json ics"},
                           Case{"tavorin ob", "observances"},
                           Case{"tavorin yahrzeit 1-1-2000 --", "--format --help --start --years --year --after-sunset --file --name --custom --calendar-name"},
                           Case{"tavorin birthday --a", "--after-sunset --anniversary"},
