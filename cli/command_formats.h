@@ -18,20 +18,27 @@ enum class OutputFormat { Text, Csv, Json, Ics };
 
 // What an iCalendar event is built from: its kind decides its summary, its
 // key (with the Hebrew year) makes its UID.
-enum class EventKind { Conversion, Yahrzeit, Observance, Person };
+enum class EventKind { Conversion, Yahrzeit, Observance, Holiday, Person };
+
+// The fields of a record beyond the dates: an observance's name and mark,
+// or a holiday's name, group, day of the festival and whether it moved,
+// or whose day a person's day is and its kind.
+enum class RecordFields { Dates, Observance, Holiday, Person };
 
 // One date of an answer: the common date, its Hebrew date, the line the
-// text format shows for it, and the observance's name and mark where the
-// list has them.
+// text format shows for it, and the fields its list has beside them.
 struct DateRecord {
     CommonDateText commonDate;
     HebrewDate hebrew;
     std::string line;
-    std::string_view name;
+    std::string name;
     std::string_view mark;
-    // A person's day: whose and what kind ("yahrzeit", "birthday",
-    // "anniversary"), and its event's summary, description and identity.
-    std::string person;
+    std::string_view group;
+    int festivalDay = 0;   // 0: none
+    bool moved = false;
+    // A person's day: its kind ("yahrzeit", "birthday", "anniversary"),
+    // beside the person's name in name, and its event's summary,
+    // description and identity.
     std::string_view occasion;
     std::string summary;
     std::string description;
@@ -41,13 +48,13 @@ struct DateRecord {
 struct Listing {
     std::vector<std::string> heading;   // text format only, above the lines
     std::vector<DateRecord> records;
-    bool named = false;                 // records carry a name and a mark
-    bool people = false;                // records carry a person and a kind
+    RecordFields fields = RecordFields::Dates;
     EventKind kind = EventKind::Conversion;
     // The same for every event of the list: what a yahrzeit belongs to.
     std::string eventKey;
     std::string description;
-    // The calendar's name (X-WR-CALNAME); none when empty.
+    // The calendar's name for the applications that show one
+    // (X-WR-CALNAME); none when empty.
     std::string calendarName;
 };
 
@@ -91,9 +98,9 @@ bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, s
 // The pieces for answers that go out one record at a time (a date list read
 // from standard input): what goes before the first record, each record, and
 // what goes after the last.
-void writeStart(std::FILE* out, OutputFormat format, bool named);
-void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format, bool named,
-                 bool first);
+void writeStart(std::FILE* out, OutputFormat format, RecordFields fields);
+void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format,
+                 RecordFields fields, bool first);
 void writeEnd(std::FILE* out, OutputFormat format);
 
 }  // namespace tavorin

@@ -23,6 +23,8 @@ Runner yahrzeitArguments(CLI::App& command);
 Runner birthdayArguments(CLI::App& command);
 Runner observancesArguments(CLI::App& command);
 Runner monthsArguments(CLI::App& command);
+Runner holidaysArguments(CLI::App& command);
+Runner omerArguments(CLI::App& command);
 Runner timesArguments(CLI::App& command);
 Runner shabbatArguments(CLI::App& command);
 Runner isHolyDayArguments(CLI::App& command);

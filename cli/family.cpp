@@ -152,7 +152,7 @@ DateRecord personRecord(const RegisterEntry& person, const YahrzeitEntry& kept,
     DateRecord r;
     r.commonDate = kept.commonDate;
     r.hebrew = kept.date;
-    r.person = person.name;
+    r.name = person.name;
     r.occasion = occasionName(person.occasion);
     r.summary = person.name.empty()
                     ? std::string(occasionTitle(person.occasion)) + " " + longHebrewDate(kept.date)
@@ -344,7 +344,7 @@ void runFamily(Run& run, const FamilyRequest& request) {
     }
     Listing listing;
     listing.kind = EventKind::Person;
-    listing.people = true;
+    listing.fields = RecordFields::Person;
     listing.calendarName =
         request.calendarName.empty()
             ? std::string(CalendarNames[static_cast<std::size_t>(request.occasion)])

@@ -24,7 +24,7 @@ void runObservances(Run& run, const std::string& yearText) {
     if (!year) return;
     Listing listing;
     listing.kind = EventKind::Observance;
-    listing.named = true;
+    listing.fields = RecordFields::Observance;
     listing.heading.push_back(observancesHeading(year->hebrewYear));
     for (std::int16_t t = 1; t <= 13; ++t) {
         for (const ObservanceEntry& entry : observancesOfMonth(year->hebrewYear, t)) {

@@ -746,7 +746,7 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
         const char* words;
         const char* offered;
     };
-    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit birthday observances months times shabbat is-holy-day --help --version"},
+    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit birthday observances months holidays omer times shabbat is-holy-day --help --version"},
                           Case{"tavorin shabbat --we", "--weeks"},
                           Case{"tavorin shabbat --havdalah n", "nightfall"},
                           Case{"tavorin times --zone Asia/Kolk", "Asia/Kolkata"},
@@ -758,7 +758,10 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
                           Case{"tavorin birthday x --format ''", "text csv json ics"},
                           Case{"tavorin yahrzeit x --format ''", "text csv json ics"},
                           Case{"tavorin months 2024 --format ''", "text csv json"},
-                          Case{"tavorin hebrew 5787 ni", "nisan"}}) {
+                          Case{"tavorin hebrew 5787 ni", "nisan"},
+                          Case{"tavorin holidays 5785 --no-r", "--no-rosh-chodesh"},
+                          Case{"tavorin holidays 5785 --i", "--israel"},
+                          Case{"tavorin omer --format ''", "text csv json ics"}}) {
         const Answer a = shell(std::string("bash <<'END'\n. ") + COMPLETION_PATH +
                                "\nCOMP_WORDS=(" + c.words +
                                ")\nCOMP_CWORD=$((${#COMP_WORDS[@]}-1))\n_tavorin\n"
