@@ -97,13 +97,13 @@ RunOptions readRunOptions(const OptionTexts& texts) {
     return options;
 }
 
-CommonDateText systemToday() {
+CommonDate systemToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return makeDateText(static_cast<std::int16_t>(local.tm_mon + 1),
-                        static_cast<std::int16_t>(local.tm_mday),
-                        static_cast<std::int16_t>(local.tm_year + 1900));
+    return CommonDate{static_cast<std::int16_t>(local.tm_mon + 1),
+                      static_cast<std::int16_t>(local.tm_mday),
+                      static_cast<std::int16_t>(local.tm_year + 1900)};
 }
 
 // The first argument names a command or an option the program has.

@@ -164,7 +164,7 @@ DateRecord personRecord(const RegisterEntry& person, const YahrzeitEntry& kept,
         r.description += " " + c;
     }
     r.eventKey = std::string(occasionName(person.occasion)) + " " + person.name + " " +
-                 isoDate(makeDateText(person.date)) + (person.afterSunset ? " after-sunset" : "") +
+                 isoDate(person.date) + (person.afterSunset ? " after-sunset" : "") +
                  " " + std::to_string(kept.date.year) + (secondInYear ? " second" : "");
     return r;
 }

@@ -59,8 +59,8 @@ HebrewReading readHebrewDate(std::string_view year, std::string_view month, std:
 DateRecord hebrewRecord(const HebrewDate& date) {
     DateRecord r;
     r.hebrew = date;
-    r.commonDate = hebrewToCommon(date);
-    r.line = hebrewResultLine(date, r.commonDate);
+    r.common = hebrewToCommonDate(date);
+    r.line = hebrewResultLine(date, r.common);
     return r;
 }
 
@@ -87,8 +87,11 @@ std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long numbe
 
 void runHebrew(Run& run, const std::vector<std::string>& parts) {
     if (parts.size() == 1 && parts[0] == ReadFromInput) {
-        answerLines(run, RecordFields::Dates, Message::InvalidHebrewDate, [&](std::string_view line, long number) {
-            return hebrewLine(run, line, number);
+        answerLines(run, RecordFields::Dates, Message::InvalidHebrewDate,
+                    [&](std::string_view line, long number, DateRecord& record) {
+            const std::optional<DateRecord> read = hebrewLine(run, line, number);
+            if (read) record = *read;
+            return read.has_value();
         });
         return;
     }

@@ -46,7 +46,7 @@ std::string_view scheduleName(Schedule schedule) {
 
 DateRecord holidayRecord(const Holiday& h) {
     DateRecord r;
-    r.commonDate = dateFromDayNumber(h.day);
+    r.common = commonDateOf(h.day);
     r.hebrew = h.date;
     r.line = trimmed(holidayLine(h));
     r.name = holidayName(h);
@@ -92,7 +92,7 @@ void runHolidays(Run& run, const HolidaysRequest& request) {
 }
 
 void runOmer(Run& run, const std::string& dateText) {
-    const std::string text = dateText.empty() ? run.today : dateText;
+    const std::string text = dateText.empty() ? makeDateText(run.today) : dateText;
     const auto date = readWholeCommonDate(text);
     if (!date) {
         complain(run, shown(text), Message::InvalidDate);

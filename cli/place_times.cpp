@@ -56,6 +56,7 @@ constexpr std::string_view FastEndsName = "fast_ends";
 constexpr std::string_view FastEndsLabel = "Fast ends";
 constexpr std::string_view HolidayName = "holiday";
 constexpr std::string_view PortionName = "portion";
+constexpr std::string_view WhiteNightsWayOn = "; --havdalah MIN gives one by minutes after sunset";
 
 LocalDay localDay(const ChosenPlace& where, DayNumber day) {
     return LocalDay{day, where.clock.offsetAtNoon(day), where.place.coordinates};
@@ -116,7 +117,7 @@ std::string uidPlace(const ChosenPlace& where) {
     return where.place.zone + " " + coordinatesText(where.place.coordinates);
 }
 
-std::string isoDayText(DayNumber day) { return isoDate(dateFromDayNumber(day)); }
+std::string isoDayText(DayNumber day) { return isoDate(commonDateOf(day)); }
 
 // A record of a time: its reading on the place's clock, or why there is none.
 TimedRecord timedRecord(const ChosenPlace& where, DayNumber day, std::string_view name,
@@ -303,8 +304,13 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
                     "portion");
         }
         if (!rest(day + 1)) {
-            add(day, HavdalahName, HavdalahLabel, havdalah(localDay(where, day), rules),
-                havdalahDepression, "havdalah");
+            const SunEvent end = havdalah(localDay(where, day), rules);
+            add(day, HavdalahName, HavdalahLabel, end, havdalahDepression, "havdalah");
+            if (end.pass == SunPass::StaysAbove && !rules.havdalahMinutes) {
+                // The white nights: minutes after sunset still give a time.
+                listing.records.back().note += std::string(WhiteNightsWayOn);
+                listing.records.back().line += std::string(WhiteNightsWayOn);
+            }
         }
     }
     // Each day's names first, then its times in order.

@@ -16,22 +16,21 @@ namespace {
 constexpr int ScreenYears = 30;
 
 void runYahrzeitList(Run& run, const FamilyRequest& request) {
-    const auto deathDate = readWholeCommonDate(request.date);
-    if (!deathDate) {
+    const auto death = readWholeCommonDate(request.date);
+    if (!death) {
         complain(run, shown(request.date), Message::InvalidDate);
         return;
     }
-    const CommonDateText death = makeDateText(*deathDate);
     // After nightfall the Hebrew day is already the next common day's.
-    CommonDateText hebrewDay = death;
+    CommonDate hebrewDay = *death;
     if (request.afterSunset) {
-        hebrewDay = dateFromDayNumber(dayNumber(*deathDate) + 1);
-        if (yearOf(hebrewDay) > LastCommonYear) {
+        hebrewDay = commonDateOf(dayNumber(*death) + 1);
+        if (hebrewDay.year > LastCommonYear) {
             complain(run, shown(request.date), Message::InvalidDate);
             return;
         }
     }
-    std::int16_t start = offeredStartYear(death);
+    std::int16_t start = offeredStartYear(*death);
     if (!request.start.empty()) {
         const auto year = readDigits(trimmed(request.start));
         if (!year || *year < FirstStartYear || *year > LastStartYear) {
@@ -43,14 +42,14 @@ void runYahrzeitList(Run& run, const FamilyRequest& request) {
     const HebrewDate hebrew = commonToHebrew(hebrewDay);
     Listing listing;
     listing.kind = EventKind::Yahrzeit;
-    listing.description = commonResultLine(*deathDate, hebrew);
+    listing.description = commonResultLine(*death, hebrew);
     listing.heading.push_back(listing.description);
-    listing.eventKey = "yahrzeit " + isoDate(death) + " " + longHebrewDate(hebrew);
+    listing.eventKey = "yahrzeit " + isoDate(*death) + " " + longHebrewDate(hebrew);
     const auto entries = yahrzeitList(makeYahrzeitBasis(hebrew), start,
                                       static_cast<std::int16_t>(request.years));
     for (const YahrzeitEntry& entry : entries) {
         DateRecord r;
-        r.commonDate = entry.commonDate;
+        r.common = entry.common;
         r.hebrew = entry.date;
         r.line = trimmed(yahrzeitLine(entry));
         listing.records.push_back(std::move(r));

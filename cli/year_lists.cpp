@@ -29,7 +29,7 @@ void runObservances(Run& run, const std::string& yearText) {
     for (std::int16_t t = 1; t <= 13; ++t) {
         for (const ObservanceEntry& entry : observancesOfMonth(year->hebrewYear, t)) {
             DateRecord r;
-            r.commonDate = entry.commonDate;
+            r.common = entry.common;
             r.hebrew = entry.date;
             r.line = trimmed(observanceLine(entry));
             r.name = entry.name;
@@ -47,7 +47,7 @@ void runMonths(Run& run, const std::string& yearText) {
     listing.heading = {yearLengthLine(year->hebrewYear), secondLengthLine(*year)};
     for (const MonthRow& row : monthRows(*year)) {
         DateRecord r;
-        r.commonDate = row.commonDate;
+        r.common = row.common;
         r.hebrew = row.hebrew;
         r.line = trimmed(row.line);
         listing.records.push_back(std::move(r));
