@@ -150,7 +150,7 @@ std::string yearDayLine(const YahrzeitEntry& kept, const RegisterEntry& person) 
 DateRecord personRecord(const RegisterEntry& person, const YahrzeitEntry& kept,
                         YahrzeitCustom custom, bool secondInYear) {
     DateRecord r;
-    r.commonDate = kept.commonDate;
+    r.common = kept.common;
     r.hebrew = kept.date;
     r.name = person.name;
     r.occasion = occasionName(person.occasion);
