@@ -1,6 +1,9 @@
 #include "words/hebrew_holiday_names.h"
 
 #include <cstddef>
+#include <cstdio>
+
+#include "engine/common_date.h"
 
 #include "words/hebrew_script.h"
 
@@ -12,6 +15,8 @@ static_assert(HebrewHolidayNames.back() == "ספירת העומר", "one name fo
 
 constexpr std::string_view CholHaMoed = " (חול המועד)";
 constexpr std::string_view Observed = " (נדחה)";
+constexpr std::size_t NameColumns = 28;
+constexpr std::size_t HebrewDateColumns = 16;
 
 }  // namespace
 
@@ -44,6 +49,26 @@ std::string hebrewHolidayName(const Holiday& h) {
     }
     if (h.moved && h.group == HolidayGroup::Fast) name += Observed;
     return name;
+}
+
+}  // namespace tavorin
+
+namespace tavorin {
+
+std::string hebrewScriptHolidayLine(const Holiday& h) {
+    const CommonDate common = commonDateOf(h.day);
+    const std::string_view month = commonMonthName(common.month);
+    char date[40];
+    std::snprintf(date, sizeof date, "%-9.*s %2d, %d", static_cast<int>(month.size()),
+                  month.data(), static_cast<int>(common.day), static_cast<int>(common.year));
+    return paddedTo(hebrewHolidayName(h), NameColumns) + ' ' +
+           paddedTo(hebrewScriptDate(h.date), HebrewDateColumns) + "   " +
+           paddedTo(weekdayName(h.day), 9) + "   " + date;
+}
+
+std::string hebrewScriptHolidaysHeading(std::string_view yearText, Schedule schedule) {
+    return "לוח השנה " + std::string(yearText) +
+           (schedule == Schedule::Israel ? ", ארץ ישראל" : ", חוץ לארץ");
 }
 
 }  // namespace tavorin

@@ -69,4 +69,11 @@ inline constexpr std::array<std::string_view, HolidayIdCount> HebrewHolidayNames
 // "חנוכה: ג׳ נרות", "צום גדליה (נדחה)", "י״ב בעומר".
 std::string hebrewHolidayName(const Holiday& holiday);
 
+// Its line in a text list, in the columns of the Latin one: the name, the
+// Hebrew date in letters, the weekday and the common date.
+std::string hebrewScriptHolidayLine(const Holiday& holiday);
+
+// Above the list: "לוח השנה תשפ״ז, ארץ ישראל".
+std::string hebrewScriptHolidaysHeading(std::string_view yearText, Schedule schedule);
+
 }  // namespace tavorin
