@@ -1,5 +1,5 @@
 # The two user commands: `make run` and `make test`.
-# The binaries land in build/screens/tavorin and build/tools/tavorin-replay.
+# The binaries land in build/tools/tavorin and build/tools/tavorin-replay.
 # Missing packages (.ci/packages) are installed first.
 BUILD    := build
 JOBS     := $(shell nproc 2>/dev/null || echo 2)
@@ -9,7 +9,7 @@ JOBS     := $(shell nproc 2>/dev/null || echo 2)
 run: check-run
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD) --target tavorin -j $(JOBS)
-	@./$(BUILD)/screens/tavorin
+	@./$(BUILD)/tools/tavorin
 
 test: check-test
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -78,5 +78,5 @@ bench: check-bench
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTAVORIN_BENCH=ON -DTAVORIN_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD)-bench --target engine_bench terminal_bench command_line_bench tavorin -j $(JOBS)
 	@./$(BUILD)-bench/bench/engine_bench
-	@./$(BUILD)-bench/bench/terminal_bench ./$(BUILD)-bench/screens/tavorin
-	@./$(BUILD)-bench/bench/command_line_bench ./$(BUILD)-bench/screens/tavorin
+	@./$(BUILD)-bench/bench/terminal_bench ./$(BUILD)-bench/tools/tavorin
+	@./$(BUILD)-bench/bench/command_line_bench ./$(BUILD)-bench/tools/tavorin

@@ -51,7 +51,6 @@ struct FlatTables {
 
 const Range& range() {
     static const Range r = [] {
-        loadCalendarTables();
         Range out;
         for (DayNumber j = dayNumber("01-01-1900"); j <= dayNumber("12-31-2200"); ++j) {
             out.texts.push_back(dateFromDayNumber(j));

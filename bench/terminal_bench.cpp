@@ -18,6 +18,7 @@
 
 #include "peak_memory.h"
 #include "support/pty_session.h"
+#include "words/version.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ void startUp(const std::string& program) {
 void idle(const std::string& program) {
     {
         Session s(program);
-        s.waitFor("Version 1.08");
+        s.waitFor(VersionLine);
         // The pause sleeps until its deadline at 10 s: nothing before it.
         const IdleCost pause = idleCost(s, 9);
         std::printf("%-40s %26s   goal 0 and 0\n", "idle 9 s, title pause", idleFigure(pause).c_str());

@@ -149,7 +149,10 @@ KeyCode keyOfCharacter(char32_t c) {
         default: break;
     }
     if (c < 0x20) return static_cast<KeyCode>(c);
-    if (const auto code = unicodeToCp437(c)) return *code;
+    // A character is never a control key: the code page's pictures of the
+    // control codes (the heart of Ctrl+C, the arrow of Esc) are typed as
+    // nothing, as their codes are the controls' own.
+    if (const auto code = unicodeToCp437(c); code && *code >= 0x20) return *code;
     return Key::None;
 }
 

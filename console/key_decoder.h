@@ -33,7 +33,8 @@ enum class ByteEncoding { Utf8, Cp437 };
 
 // The KeyCode of one typed character: Enter for CR and LF, Backspace for
 // BS and DEL, controls as themselves, other characters by code page 437.
-// Key::None when code page 437 lacks it.
+// Key::None when code page 437 lacks it, or has it only as the picture of a
+// control code (U+2665 for code 3): a character typed is never a control key.
 KeyCode keyOfCharacter(char32_t c);
 
 class KeyDecoder {

@@ -1,8 +1,7 @@
 #pragma once
-// The one-line editor every typed date and year goes through, the prompt
-// sequence around it, and the splitting of typed text into fields.
+// The one-line editor every typed date and year goes through and the prompt
+// sequence around it; the typed text is split into fields by words/fields.h.
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -43,27 +42,6 @@ void editField(Console& console, std::string& text);
 // The field at (row, column) in bright white on black, edited; then the
 // colours go back to bright white on blue.
 void promptField(Console& console, int row, int column, std::string& text);
-
-// The separators of a typed date: blank - / . , and backslash.
-inline constexpr std::string_view DateSeparators = " -/.,\\";
-
-// The first field of the text; the text keeps what follows the separators
-// behind it. A run of separators counts as one, and those at either end are
-// ignored.
-std::string takeField(std::string& text, std::string_view separators);
-
-// Twenty slots numbered 1 to 20.
-struct FieldList {
-    std::array<std::string, 20> slots;
-    std::string& operator[](int slot) { return slots[static_cast<std::size_t>(slot - 1)]; }
-    const std::string& operator[](int slot) const {
-        return slots[static_cast<std::size_t>(slot - 1)];
-    }
-};
-
-// Fills the slots from the first with the fields of a copy of the text, up
-// to and including the first empty one; later slots keep their contents.
-void splitFields(std::string_view text, std::string_view separators, FieldList& fields);
 
 // Breaks the line at the last blank that leaves it at most width characters
 // (a hard cut when there is none), pads it to exactly width and returns the

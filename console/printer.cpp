@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double SpoolerSeconds = 10;           // time limit for lp and lpstat
 constexpr double DeviceStallSeconds = 5;        // a device that takes nothing this long has failed
+constexpr double PrinterBusySeconds = 10;       // how long another program may hold the printer
 constexpr int WaitTickMilliseconds = 20;        // how often a wait looks at the stop check
 constexpr std::size_t SpoolerOutputCap = 4096;  // what is read of the spooler's output
 
@@ -236,6 +238,43 @@ bool spoolerReady(const PrinterStopCheck& stop) {
     return (exitedWell(r) || (r.ended && r.cutOff)) && r.output.find("system default destination:") != std::string::npos;
 }
 
+// Takes the printer for this list alone: another program printing to the
+// same file or device (this one in another window) holds it meanwhile. A
+// file that cannot be locked at all is written unlocked.
+bool lockDevice(int fd, const PrinterStopCheck& stop) {
+    const double deadline = now() + PrinterBusySeconds;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        if (now() >= deadline || (stop && stop())) return false;
+        poll(nullptr, 0, WaitTickMilliseconds);
+    }
+}
+
+// The whole list in one piece, so that two printouts never mix: one write
+// where the device takes it, the rest while the lock is held. A device
+// that takes nothing for DeviceStallSeconds has failed.
+bool writeToDevice(int fd, std::string_view bytes, const PrinterStopCheck& stop) {
+    if (!lockDevice(fd, stop)) return false;
+    std::size_t done = 0;
+    double lastProgress = now();
+    while (done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w > 0) {
+            done += static_cast<std::size_t>(w);
+            lastProgress = now();
+            continue;
+        }
+        const bool busy = w < 0 && (errno == EAGAIN || errno == EINTR);
+        if (!busy || now() - lastProgress >= DeviceStallSeconds || (stop && stop())) return false;
+        // A slow device: wait a little for it, never for ever.
+        pollfd p{fd, POLLOUT, 0};
+        poll(&p, 1, WaitTickMilliseconds);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string findOnPath(std::string_view program) {
@@ -275,8 +314,7 @@ bool Printer::begin() {
     signal(SIGPIPE, SIG_IGN);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    failed_ = false;
-    spooled_.clear();
+    list_.clear();
     sink_ = Sink::None;
     if (const char* device = printerVariable()) {
         fd_ = openDevice(device);
@@ -289,43 +327,22 @@ bool Printer::begin() {
 }
 
 bool Printer::write(std::string_view bytes) {
-    if (failed_ || sink_ == Sink::None) return false;
-    if (sink_ == Sink::Spooler) {
-        spooled_.append(bytes);
-        return true;
-    }
-    std::size_t done = 0;
-    double lastProgress = now();
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (w > 0) {
-            done += static_cast<std::size_t>(w);
-            lastProgress = now();
-            continue;
-        }
-        const bool busy = w < 0 && (errno == EAGAIN || errno == EINTR);
-        if (busy && now() - lastProgress < DeviceStallSeconds && !stopRequested()) {
-            // A slow device: wait a little for it, never for ever.
-            pollfd p{fd_, POLLOUT, 0};
-            poll(&p, 1, WaitTickMilliseconds);
-            continue;
-        }
-        failed_ = true;
-        return false;
-    }
+    if (sink_ == Sink::None) return false;
+    list_.append(bytes);
     return true;
 }
 
 bool Printer::end() {
-    bool ok = !failed_;
+    bool ok = false;
     if (sink_ == Sink::Device) {
+        ok = writeToDevice(fd_, list_, stopCheck_);
         if (::close(fd_) != 0) ok = false;
         fd_ = -1;
-    } else if (sink_ == Sink::Spooler && ok) {
+    } else if (sink_ == Sink::Spooler) {
         const std::string lp = findOnPath("lp");
-        ok = !lp.empty() && exitedWell(runProgram(lp, LpArguments, printoutAsUtf8(spooled_), stopCheck_));
+        ok = !lp.empty() && exitedWell(runProgram(lp, LpArguments, printoutAsUtf8(list_), stopCheck_));
     }
-    spooled_.clear();
+    list_.clear();
     sink_ = Sink::None;
     return ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Printer 0 on a Unix system: the file or device TAVORIN_PRINTER names, or
-// else the lp spooler's default destination.
+// else the lp spooler's default destination. A list is kept until its end
+// and goes out then, in one piece; end tells whether it all went.
 
 #include <cstdint>
 #include <functional>
@@ -29,13 +30,10 @@ public:
     bool end();
 
 private:
-    bool stopRequested() const { return stopCheck_ && stopCheck_(); }
-
     enum class Sink { None, Device, Spooler };
     Sink sink_ = Sink::None;
     int fd_ = -1;
-    bool failed_ = false;
-    std::string spooled_;
+    std::string list_;   // the whole list, sent at the end in one piece
     PrinterStopCheck stopCheck_;
 };
 

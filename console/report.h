@@ -1,7 +1,7 @@
 #pragma once
-// The channel through which a list goes to the screen or the printer, and
-// the line templates that lay out every list line. The code that builds a
-// line is the same for both targets.
+// The channel through which a list goes to the screen or the printer; the
+// line templates (words/line_template.h) lay out every list line, the same
+// for both targets.
 
 #include <cstdint>
 #include <functional>
@@ -14,58 +14,9 @@
 
 #include "console/console.h"
 #include "console/popup.h"
+#include "words/line_template.h"
 
 namespace tavorin {
-
-// ---- Line templates ----
-
-enum class PieceKind { Literal, StringField, NumberField };
-
-// StringField: "\", blanks, "\"; the width counts both backslashes.
-// NumberField: "#"s, optionally "." and more "#"s; the width counts the point.
-struct TemplatePiece {
-    PieceKind kind = PieceKind::Literal;
-    std::string_view text;   // the piece as it stands in the template
-    int width = 0;
-    int integerDigits = 0;
-    int decimals = 0;
-    bool point = false;
-};
-
-struct LineTemplate {
-    std::vector<TemplatePiece> pieces;   // views into the template text
-};
-
-LineTemplate parseTemplate(std::string_view text);
-
-// One value per field, in order: text for a string field, a number for a
-// number field. Text items are views: their text must outlive the call.
-using TemplateItem = std::variant<std::string_view, long, double>;
-
-// The template with its fields filled: strings cut or padded to their field,
-// numbers right-aligned (rounded to the decimals of the field), a number too
-// wide for its field written in full behind "%". Fields without an item
-// stay blank; items without a field are dropped.
-std::string formatTemplate(std::string_view templateText, std::span<const TemplateItem> items);
-inline std::string formatTemplate(std::string_view templateText,
-                                  std::initializer_list<TemplateItem> items) {
-    return formatTemplate(templateText, std::span(items.begin(), items.size()));
-}
-
-// The program's templates.
-inline constexpr std::string_view ObservanceLineTemplate =
-    "     \\                \\ \\     \\ \\\\, ####\\ \\ \\       \\   \\       \\ \\\\, ####    ";
-inline constexpr std::string_view YahrzeitLineTemplate = "     ####  \\        \\ \\       \\ ##     ";
-inline constexpr std::string_view CommonMonthLineTemplate =
-    "   \\       \\ 1, ####  <==>  \\     \\ \\\\, ####   ";
-inline constexpr std::string_view HebrewMonthLineTemplate =
-    "   \\     \\ 1, ####  <==>  \\       \\ \\\\, \\  \\   ";
-inline constexpr std::string_view CalendarDayTemplate = "####";
-inline constexpr std::string_view VersionTemplate = "Version #.##";
-static_assert(ObservanceLineTemplate.size() == 78);
-static_assert(YahrzeitLineTemplate.size() == 39);
-static_assert(CommonMonthLineTemplate.size() == 47);
-static_assert(HebrewMonthLineTemplate.size() == 47);
 
 // ---- Report channel ----
 
@@ -76,7 +27,7 @@ inline constexpr ReportTarget PrinterTarget = ReportTarget::PrinterTarget;
 // Lives for one list. The column is 1 at the start; every character of code
 // 32 or more adds one, a carriage return sets it back to 1, line and form
 // feeds leave it. A printer write that fails marks the channel failed, and
-// from then on nothing more is written, so the list ends quietly.
+// from then on nothing more is written.
 struct ReportChannel {
     Console* console = nullptr;
     ReportTarget target = ScreenTarget;
@@ -126,7 +77,9 @@ using ListRoutine = std::function<bool(ReportTarget)>;
 // application's error box notReady, a key and popPage, and nothing is
 // written. Otherwise the routine runs for PrinterTarget; the notice and the
 // channel are the routine's, so that the same routine serves both targets
-// and the notice is opened once. Returns whether the whole list was printed.
+// and the notice is opened once. A list the printer did not take whole
+// (a failed write, the spooler refusing it) gets the same error box after
+// the notice is gone. Returns whether the whole list was printed.
 bool printList(Console& console, PopupWindows& windows, PopupId notReady,
                const ListRoutine& routine);
 

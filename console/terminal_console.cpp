@@ -5,7 +5,9 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -42,6 +44,12 @@ constexpr std::size_t ReadBatchBytes = 256;
 // Any-motion and SGR mouse reports, over the button reports of XM.
 constexpr const char* MouseOn = "\033[?1003h\033[?1006h";
 constexpr const char* MouseOff = "\033[?1006l\033[?1003l\033[?1002l\033[?1000l";
+
+// Once the program is ending on a signal, how long a write waits for a
+// terminal that takes nothing; and how much goes at a time to one whose
+// descriptor blocks.
+constexpr int EndingWaitMillis = 400;
+constexpr std::size_t BlockingChunk = 256;
 
 constexpr const char* TooSmallNotice = "Please make the terminal at least 80 x 25.";
 
@@ -139,6 +147,10 @@ struct Terminal {
     // What puts the terminal back, made up front for the signal handlers.
     std::string restoreBytes;
 
+    int out = STDOUT_FILENO;       // where output goes
+    bool outNonBlocking = false;
+    bool outputGivenUp = false;    // ending, and the terminal took nothing
+
     std::unique_ptr<ScreenWriter> writer;
 };
 
@@ -157,6 +169,36 @@ std::string controlWith(TermString name, int a, int b = 0) {
 
 bool has(TermString name) { return term.info.string(name) != nullptr; }
 
+// Whether every control string the program expands stays within the bound
+// with the parameters it may be given: an entry with one that does not is
+// refused, not sent by the megabyte.
+bool controlsFit(const Terminfo& info) {
+    constexpr int Largest = 65535;   // a terminal's size and the counts of moves
+    const TermString moves[] = {TermString::CursorAddress, TermString::ColumnAddress,
+                                TermString::RowAddress, TermString::ParmRight,
+                                TermString::EraseChars};
+    const TermString colours[] = {TermString::SetAnsiForeground, TermString::SetAnsiBackground,
+                                  TermString::SetForeground, TermString::SetBackground};
+    for (const TermString name : moves) {
+        const std::string* s = info.string(name);
+        if (s != nullptr && (!expansionFits(*s, {Largest, Largest}) || !expansionFits(*s, {0, 0})))
+            return false;
+    }
+    for (const TermString name : colours) {
+        const std::string* s = info.string(name);
+        for (const int c : {0, 7, 8, 15, 255}) {
+            if (s != nullptr && !expansionFits(*s, {c})) return false;
+        }
+    }
+    for (const char* name : {"XM", "Ss"}) {
+        const std::string* s = info.extendedString(name);
+        for (const int p : {0, 1, 3}) {
+            if (s != nullptr && !expansionFits(*s, {p})) return false;
+        }
+    }
+    return true;
+}
+
 // All attributes off and, where colours were used, the terminal's own
 // colours back (some terminals keep them through sgr0).
 std::string plainBytes() {
@@ -165,15 +207,65 @@ std::string plainBytes() {
     return out;
 }
 
-// Everything in one write.
-void writeOut(const std::string& bytes) {
+// Until there is room for more output. A terminal that reads nothing holds
+// no signal: the wait gives way to one that ends the program, and once one
+// has come the terminal gets a moment, then nothing more waits for it.
+// False when the rest of the output is given up.
+bool waitForRoom() {
+    if (term.outputGivenUp) return false;
+    if (abortSignalCame()) {
+        pollfd p{term.out, POLLOUT, 0};
+        term.outputGivenUp = poll(&p, 1, EndingWaitMillis) <= 0;
+        return !term.outputGivenUp;
+    }
+    pollfd p[2] = {{term.out, POLLOUT, 0}, {signalWakeDescriptor(), POLLIN, 0}};
+    if (poll(p, 2, -1) < 0 && errno != EINTR) return false;
+    // The flags stay for the next look at what came.
+    if ((p[1].revents & POLLIN) != 0) drainSignalWake();
+    return !abortSignalCame() || waitForRoom();
+}
+
+// Everything, in as few writes as the terminal takes it in.
+void writeOut(std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;   // the terminal is gone; the input side notices
-        done += static_cast<std::size_t>(n);
+        // A descriptor that blocks is written only when it has room, a
+        // little at a time.
+        if (!term.outNonBlocking && !waitForRoom()) return;
+        const std::size_t most = term.outNonBlocking ? bytes.size() - done
+                                                     : std::min(bytes.size() - done, BlockingChunk);
+        const ssize_t n = ::write(term.out, bytes.data() + done, most);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitForRoom()) return;
+        } else if (n < 0 && errno == EINTR) {
+            if (abortSignalCame() && !waitForRoom()) return;
+        } else {
+            return;   // the terminal is gone; the input side notices
+        }
     }
+}
+
+// A descriptor of the program's own on the terminal, that never blocks:
+// the shell's is shared and must stay as it is. Standard output where the
+// terminal cannot be opened again.
+void openOutput() {
+    term.out = STDOUT_FILENO;
+    term.outNonBlocking = false;
+    char name[256];
+    if (ttyname_r(STDOUT_FILENO, name, sizeof name) != 0) return;
+    const int fd = ::open(name, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat mine {};
+    struct stat theirs {};
+    if (fstat(fd, &mine) == 0 && fstat(STDOUT_FILENO, &theirs) == 0 && S_ISCHR(mine.st_mode) &&
+        mine.st_rdev == theirs.st_rdev) {
+        term.out = fd;
+        term.outNonBlocking = true;
+        return;
+    }
+    ::close(fd);
 }
 
 void bellNow() {
@@ -193,11 +285,14 @@ void setProgramModes() {
     t.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &t);
+    tcsetattr(STDIN_FILENO, TCSANOW, &t);
 }
 
+// At once, not after the output drains: a terminal that reads nothing
+// would hold the program here. Output is translated as it is written, so
+// what waits to go out is sent as it was meant all the same.
 void setShellModes() {
-    if (term.shellModesSaved) tcsetattr(STDIN_FILENO, TCSADRAIN, &term.shellModes);
+    if (term.shellModesSaved) tcsetattr(STDIN_FILENO, TCSANOW, &term.shellModes);
 }
 
 // The size the terminal reports; terminfo's where it reports none.
@@ -472,7 +567,16 @@ void suspendNow() {
 TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {
     // A spooler or device that keeps the program waiting gives way to the
     // abort key and to a signal at once; the abort runs after the wait.
-    printer_.setStopCheck([] { return abortSignalWaiting(); });
+    // Ctrl+Z stops the program at once too, and after fg the wait goes on
+    // under the page shown again.
+    printer_.setStopCheck([this] {
+        if (term.active && takeSuspendRequest()) {
+            suspendNow();
+            takeResumed();
+            present();
+        }
+        return abortSignalWaiting();
+    });
 }
 
 TerminalStart TerminalConsole::start() {
@@ -495,6 +599,9 @@ TerminalStart TerminalConsole::start() {
             return {nullptr, "The terminal cannot place the cursor " + named};
         return {nullptr, "The terminal could not be started " + named};
     }
+    if (!controlsFit(*info))
+        return {nullptr, "The terminal's description has a control string too long to send " +
+                             named};
     term.info = std::move(*info);
     // A page can only be drawn where the cursor can be placed.
     if (!has(TermString::CursorAddress))
@@ -519,7 +626,8 @@ TerminalStart TerminalConsole::start() {
     term.restoreBytes = leaveBytes(false);
     term.active = true;
     setProgramModes();
-    installSignalHandlers(STDOUT_FILENO, STDIN_FILENO, term.restoreBytes, term.shellModes,
+    openOutput();
+    installSignalHandlers(term.out, STDIN_FILENO, term.restoreBytes, term.shellModes,
                           term.shellModesSaved);
     std::atexit(restoreTerminal);
     writeOut(enterBytes());
@@ -709,8 +817,7 @@ void TerminalConsole::endProgram(int status, const std::vector<std::string>& mes
             }
         }
         text += '\n';
-        const ssize_t ignored = ::write(STDOUT_FILENO, text.data(), text.size());
-        (void)ignored;
+        writeOut(text);
     }
     std::fflush(nullptr);
     std::exit(status);

@@ -4,30 +4,27 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <exception>
 
 namespace tavorin {
 
 namespace {
 
-constexpr std::size_t RestoreCapacity = 512;
-
-// Everything the handlers touch: fixed storage, written before they run.
+// Everything the handlers touch, written before they are armed and not
+// while they are.
 struct RestoreState {
     volatile sig_atomic_t armed = 0;
     int fd = -1;
     int tty = -1;
-    char bytes[RestoreCapacity] = {};
-    std::size_t length = 0;
+    std::string bytes;
     termios modes{};
     bool haveModes = false;
 };
 RestoreState restore;
 
 volatile sig_atomic_t abortSignal = 0;
+volatile sig_atomic_t abortCame = 0;
 volatile sig_atomic_t suspendFlag = 0;
 volatile sig_atomic_t resumedFlag = 0;
 volatile sig_atomic_t resizedFlag = 0;
@@ -45,15 +42,20 @@ void wake() {
 void emergencyRestore() {
     if (restore.armed == 0) return;
     restore.armed = 0;
-    if (restore.length > 0) {
-        const ssize_t ignored = ::write(restore.fd, restore.bytes, restore.length);
+    if (!restore.bytes.empty()) {
+        // What the terminal takes at once, and no waiting for the rest.
+        const int flags = fcntl(restore.fd, F_GETFL);
+        if (flags >= 0 && (flags & O_NONBLOCK) == 0) fcntl(restore.fd, F_SETFL, flags | O_NONBLOCK);
+        const ssize_t ignored = ::write(restore.fd, restore.bytes.data(), restore.bytes.size());
         (void)ignored;
+        if (flags >= 0 && (flags & O_NONBLOCK) == 0) fcntl(restore.fd, F_SETFL, flags);
     }
     if (restore.haveModes) tcsetattr(restore.tty, TCSANOW, &restore.modes);
 }
 
 void onAbort(int sig) {
     abortSignal = sig;
+    abortCame = 1;
     wake();
 }
 void onSuspend(int) {
@@ -127,10 +129,10 @@ SignalRole roleOf(int sig) {
 void installSignalHandlers(int fd, int tty, std::string_view restoreBytes,
                            const termios& shellModes, bool haveShellModes) {
     openWakePipe();
+    restore.armed = 0;
     restore.fd = fd;
     restore.tty = tty;
-    restore.length = std::min(restoreBytes.size(), RestoreCapacity);
-    std::memcpy(restore.bytes, restoreBytes.data(), restore.length);
+    restore.bytes.assign(restoreBytes);
     restore.modes = shellModes;
     restore.haveModes = haveShellModes;
     restore.armed = 1;
@@ -167,6 +169,20 @@ SignalEvents takeSignalEvents() {
 }
 
 bool abortSignalWaiting() { return abortSignal != 0; }
+
+bool abortSignalCame() { return abortCame != 0; }
+
+bool takeSuspendRequest() {
+    const bool asked = suspendFlag != 0;
+    suspendFlag = 0;
+    return asked;
+}
+
+bool takeResumed() {
+    const bool resumed = resumedFlag != 0;
+    resumedFlag = 0;
+    return resumed;
+}
 
 int signalWakeDescriptor() {
     openWakePipe();

@@ -7,6 +7,7 @@
 #include <termios.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tavorin {
@@ -33,7 +34,9 @@ struct SignalEvents {
 
 // Handlers for every signal by its role, and a terminate handler that puts
 // the terminal back. The restore is bytes written to `fd` and the modes set
-// on `tty`; it is armed until disarmRestore.
+// on `tty`; it is armed until disarmRestore. The bytes are kept whole,
+// however long, and written without waiting: a terminal that reads nothing
+// keeps no signal from ending the process.
 void installSignalHandlers(int fd, int tty, std::string_view restoreBytes,
                            const termios& shellModes, bool haveShellModes);
 void disarmRestore();
@@ -44,6 +47,13 @@ SignalEvents takeSignalEvents();
 // An abort signal has come and waits to be taken (for waits that must give
 // way to it).
 bool abortSignalWaiting();
+// An abort signal has come since the handlers were installed, taken or not:
+// the program is ending, and no write waits long for the terminal.
+bool abortSignalCame();
+// Takes a waiting Ctrl+Z, and the continue after one, apart from the other
+// events (for waits that stop at once and then go on).
+bool takeSuspendRequest();
+bool takeResumed();
 // Readable while a signal waits to be taken; poll it beside the terminal.
 int signalWakeDescriptor();
 // Empties the wake descriptor.

@@ -1,6 +1,7 @@
 #include "console/terminfo.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace tavorin {
 
@@ -230,13 +232,12 @@ std::string withoutPadding(std::string_view control) {
     return out;
 }
 
-std::string expandControl(std::string_view control, std::initializer_list<int> parameters) {
-    ControlStatics fresh;
-    return expandControl(control, parameters, fresh);
-}
+namespace {
 
-std::string expandControl(std::string_view s, std::initializer_list<int> parameters,
-                          ControlStatics& statics) {
+// The expansion into `out`; false, with `out` cut short, once it would pass
+// MaxControlBytes.
+bool expandInto(std::string& out, std::string_view s, std::initializer_list<int> parameters,
+                ControlStatics& statics) {
     std::array<int, 9> p{};
     std::size_t count = 0;
     for (const int v : parameters) {
@@ -254,9 +255,9 @@ std::string expandControl(std::string_view s, std::initializer_list<int> paramet
     auto push = [&stack](int v) {
         if (stack.size() < 64) stack.push_back(v);
     };
-    std::string out;
     std::size_t i = 0;
     while (i < s.size()) {
+        if (out.size() > MaxControlBytes) return false;
         if (s[i] != '%') {
             out += s[i++];
             continue;
@@ -332,7 +333,12 @@ std::string expandControl(std::string_view s, std::initializer_list<int> paramet
         }
         case '!': push(pop() == 0); break;
         case '~': push(~pop()); break;
-        case 'i': ++p[0]; ++p[1]; break;
+        case 'i':
+            // Saturating, as a size that large is nothing to draw on anyway.
+            for (int k = 0; k < 2; ++k) {
+                if (p[static_cast<std::size_t>(k)] < std::numeric_limits<int>::max()) ++p[static_cast<std::size_t>(k)];
+            }
+            break;
         case '?': case ';': break;
         case 't':
             if (pop() == 0) i = skipPart(s, i, true);
@@ -374,7 +380,28 @@ std::string expandControl(std::string_view s, std::initializer_list<int> paramet
         }
         }
     }
-    return withoutPadding(out);
+    out = withoutPadding(out);
+    return out.size() <= MaxControlBytes;
+}
+
+}  // namespace
+
+std::string expandControl(std::string_view control, std::initializer_list<int> parameters,
+                          ControlStatics& statics) {
+    std::string out;
+    if (!expandInto(out, control, parameters, statics)) return {};
+    return out;
+}
+
+std::string expandControl(std::string_view control, std::initializer_list<int> parameters) {
+    ControlStatics fresh;
+    return expandControl(control, parameters, fresh);
+}
+
+bool expansionFits(std::string_view control, std::initializer_list<int> parameters) {
+    ControlStatics fresh;
+    std::string out;
+    return expandInto(out, control, parameters, fresh);
 }
 
 std::vector<std::string> terminfoCandidates(std::string_view type, const TerminfoPlaces& places) {
@@ -386,25 +413,33 @@ std::vector<std::string> terminfoCandidates(std::string_view type, const Terminf
     for (const char ch : type) {
         if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) return out;
     }
+    // Each folder once, the first time it comes, and only so many: a
+    // variable of thousands of parts costs no more than a sound one.
+    // The system's places always find room at the end.
+    constexpr std::size_t UserPlaces = MaxTerminfoPlaces - SystemPlaces.size();
     std::vector<std::string> folders;
-    if (places.terminfo != nullptr && *places.terminfo != '\0') folders.emplace_back(places.terminfo);
+    auto add = [&folders](std::string_view folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.emplace_back(folder);
+    };
+    if (places.terminfo != nullptr && *places.terminfo != '\0') add(places.terminfo);
     if (places.home != nullptr && *places.home != '\0')
-        folders.push_back(std::string(places.home) + "/.terminfo");
+        add(std::string(places.home) + "/.terminfo");
     if (places.dirs != nullptr && *places.dirs != '\0') {
         std::string_view dirs = places.dirs;
-        while (true) {
+        while (folders.size() < UserPlaces) {
             const std::size_t colon = dirs.find(':');
             const std::string_view part = dirs.substr(0, colon);
             if (part.empty()) {
-                for (const char* system : SystemPlaces) folders.emplace_back(system);
-            } else {
-                folders.emplace_back(part);
+                for (const char* system : SystemPlaces) add(system);
+            } else if (part.size() < PATH_MAX) {
+                add(part);
             }
             if (colon == std::string_view::npos) break;
             dirs.remove_prefix(colon + 1);
         }
     }
-    for (const char* system : SystemPlaces) folders.emplace_back(system);
+    for (const char* system : SystemPlaces) add(system);
     char hex[3];
     std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(type[0]));
     for (const std::string& folder : folders) {

@@ -98,18 +98,27 @@ struct ControlStatics {
     std::array<int, 26> values{};
 };
 
+// No expansion of a control string is longer than this; no sound entry's
+// comes near it (the longest sets a colour in a few dozen bytes).
+inline constexpr std::size_t MaxControlBytes = 1024;
+
 // A control string with its parameters put in (terminfo's % language, as
-// tparm has it), padding marks taken out. The second form starts from
-// static variables all 0, for a string expanded on its own.
+// tparm has it), padding marks taken out; empty where the expansion would
+// pass MaxControlBytes. The second form starts from static variables all
+// 0, for a string expanded on its own.
 std::string expandControl(std::string_view control, std::initializer_list<int> parameters,
                           ControlStatics& statics);
 std::string expandControl(std::string_view control, std::initializer_list<int> parameters);
+// Whether the expansion with these parameters stays within MaxControlBytes.
+bool expansionFits(std::string_view control, std::initializer_list<int> parameters);
 std::string withoutPadding(std::string_view control);
 
 // Where the entry of a terminal type is looked for, in order: $TERMINFO,
 // ~/.terminfo, $TERMINFO_DIRS (an empty part is the system's place), then
 // the system's places; in each, the first letter's folder by character and
-// by its hex code. Empty for a type that is not a plain name.
+// by its hex code. A folder is looked in once, and no more than
+// MaxTerminfoPlaces folders are. Empty for a type that is not a plain name.
+inline constexpr std::size_t MaxTerminfoPlaces = 64;
 struct TerminfoPlaces {
     const char* terminfo = nullptr;
     const char* home = nullptr;

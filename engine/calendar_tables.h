@@ -1,7 +1,7 @@
 #pragma once
 // The fixed knowledge every Hebrew-date computation rests on: the month table
-// of the two kinds of year, the months of the 19-year cycle, the day counts of
-// whole decades from the epoch, and the molad of the base year.
+// of the two kinds of year, the months of the 19-year cycle and the molad of
+// the base year. All of it constant: nothing to load, nothing that changes.
 
 #include <array>
 #include <cstdint>
@@ -28,18 +28,43 @@ struct MonthEntry {
     std::array<char, MonthNameLength> name{' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
     // The seven characters, trailing blanks kept.
-    std::string_view paddedName() const { return {name.data(), name.size()}; }
-    // Without its trailing blanks.
-    std::string_view trimmedName() const;
+    constexpr std::string_view paddedName() const { return {name.data(), name.size()}; }
 };
 
+namespace detail {
+template <std::size_t N>
+consteval MonthEntry month(const char (&name)[N], std::int16_t days) {
+    static_assert(N == MonthNameLength + 1, "a month's name is padded to seven characters");
+    MonthEntry entry{days, {}};
+    for (std::size_t i = 0; i < MonthNameLength; ++i) entry.name[i] = name[i];
+    return entry;
+}
+}  // namespace detail
+
 // [kind][month]: kind 0 a common year of 12 months, kind 1 a leap year of 13;
-// months 1 to 13, index 0 unused. A common year's month 13 is blank, 0 days.
-using MonthTable = std::array<std::array<MonthEntry, 14>, 2>;
-// Months in the first i years of a 19-year cycle, i = 0 to 19.
-using CycleMonths = std::array<std::int16_t, 20>;
-// 1 Tishri of year 5660 + 10k, k = 0 to 30.
-using DecadeDays = std::array<EpochDays, 31>;
+// months 1 to 13, index 0 a blank month that answers for any month outside
+// them. A common year's month 13 is blank too, 0 days. Heshvan and Kislev
+// hold the lengths of a regular year: monthEntry (months.h) gives a year's
+// own.
+inline constexpr std::array<std::array<MonthEntry, 14>, 2> MonthTable{{
+    {detail::month("       ", 0),
+     detail::month("Tishri ", 30), detail::month("Heshvan", 29), detail::month("Kislev ", 30),
+     detail::month("Tevet  ", 29), detail::month("Shevat ", 30), detail::month("Adar   ", 29),
+     detail::month("Nisan  ", 30), detail::month("Iyar   ", 29), detail::month("Sivan  ", 30),
+     detail::month("Tammuz ", 29), detail::month("Av     ", 30), detail::month("Elul   ", 29),
+     detail::month("       ", 0)},
+    {detail::month("       ", 0),
+     detail::month("Tishri ", 30), detail::month("Heshvan", 29), detail::month("Kislev ", 30),
+     detail::month("Tevet  ", 29), detail::month("Shevat ", 30), detail::month("Adar I ", 30),
+     detail::month("Adar II", 29), detail::month("Nisan  ", 30), detail::month("Iyar   ", 29),
+     detail::month("Sivan  ", 30), detail::month("Tammuz ", 29), detail::month("Av     ", 30),
+     detail::month("Elul   ", 29)},
+}};
+
+// Months in the first i years of a 19-year cycle, i = 0 to 19: years 3, 6,
+// 8, 11, 14, 17 and 19 have 13.
+inline constexpr std::array<std::int16_t, 20> CycleMonths{
+    0, 12, 24, 37, 49, 61, 74, 86, 99, 111, 123, 136, 148, 160, 173, 185, 197, 210, 222, 235};
 
 struct MoladTime {
     std::int16_t year = 0;
@@ -55,42 +80,9 @@ inline constexpr std::int16_t FirstCommonYear = 1900;
 inline constexpr std::int16_t LastCommonYear = 2200;
 inline constexpr std::int16_t HebrewYearOffset = 3760;
 
-// The molad computation starts from Tishri of the base year: Tuesday, 0
-// hours, 879 parts.
-inline constexpr std::int16_t BaseYear = 5644;
-inline constexpr MoladTime BaseMolad{BaseYear, 3, 0, 879};
-
-// The months of the six shapes of year, kind (0 common, 1 leap) by length
-// class (0 deficient, 1 regular, 2 complete): days before month m of the
-// year (m = 1 to 14, month 14 the year's end), and the month and day of
-// each day of the year counted from 0. Worked out from the month table when
-// it is loaded.
-inline constexpr int LengthClasses = 3;
-inline constexpr int LongestYear = 385;
-struct MonthDay {
-    std::uint8_t month = 0;
-    std::uint8_t day = 0;
-};
-using MonthStarts = std::array<std::array<std::array<std::int16_t, 15>, LengthClasses>, 2>;
-using DayPlaces = std::array<std::array<std::array<MonthDay, LongestYear>, LengthClasses>, 2>;
-
-struct CalendarTables {
-    MonthTable monthTable{};
-    MonthStarts monthStarts{};
-    DayPlaces dayPlaces{};
-    CycleMonths cycleMonths{};
-    DecadeDays decadeDays{};
-    std::int16_t baseYear = 0;
-    MoladTime baseMolad{};
-};
-
-// The program-wide tables, to read. Empty until loadCalendarTables has run;
-// after it only the Heshvan and Kislev lengths change (setYearMonths), so a
-// reader outside the engine takes a year's months from monthEntry.
-const CalendarTables& calendarTables();
-
-// Reads the built-in table text into calendarTables(). Runs first, once.
-void loadCalendarTables();
+// The molad computation starts from Tishri of 5644, the first year of a
+// cycle: Tuesday, 0 hours, 879 parts.
+inline constexpr MoladTime BaseMolad{5644, 3, 0, 879};
 
 // 1 when the year has 13 months; used directly as the month-table kind.
 // Leap years are years 3, 6, 8, 11, 14, 17 and 19 of the cycle: remainders

@@ -1,7 +1,6 @@
 #include "engine/carried_date.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/months.h"
 #include "engine/year_structure.h"
@@ -9,14 +8,6 @@
 namespace tavorin {
 
 namespace {
-
-constexpr std::array<std::int16_t, 12> CommonMonthDays{31, 28, 31, 30, 31, 30,
-                                                       31, 31, 30, 31, 30, 31};
-constexpr std::int16_t February = 2;
-
-constexpr bool isCommonLeapYear(int year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
 
 // Months by number: in a common year 6 is Adar and 7 Nisan; in a leap year
 // 6 is Adar I, 7 Adar II and 8 Nisan.
@@ -34,8 +25,7 @@ std::int16_t monthInKind(std::int16_t month, bool fromLeap, bool toLeap) {
 
 CommonDateText commonDateInYear(std::string_view date, std::int16_t year) {
     const std::int16_t month = std::clamp<std::int16_t>(monthOf(date), 1, 12);
-    std::int16_t last = CommonMonthDays[static_cast<std::size_t>(month - 1)];
-    if (month == February && isCommonLeapYear(year)) ++last;
+    const std::int16_t last = commonMonthLength(month, year);
     const std::int16_t day = std::clamp<std::int16_t>(dayOf(date), 1, last);
     return makeDateText(month, day, year);
 }

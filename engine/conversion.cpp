@@ -1,6 +1,8 @@
 #include "engine/conversion.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/months.h"
 #include "engine/year_structure.h"
@@ -8,6 +10,58 @@
 namespace tavorin {
 
 namespace {
+
+// The months of the six shapes of year, kind (0 common, 1 leap) by length
+// class (0 deficient, 1 regular, 2 complete): days before month m of the
+// year (m = 1 to 14, month 14 the year's end), and the month and day of
+// each day of the year counted from 0.
+constexpr int LengthClasses = 3;
+constexpr int LongestYear = 385;
+struct MonthDay {
+    std::uint8_t month = 0;
+    std::uint8_t day = 0;
+};
+using MonthStarts = std::array<std::array<std::array<std::int16_t, 15>, LengthClasses>, 2>;
+using DayPlaces = std::array<std::array<std::array<MonthDay, LongestYear>, LengthClasses>, 2>;
+
+// Heshvan and Kislev of a year of each length class.
+constexpr std::array<std::array<std::int16_t, 2>, LengthClasses> VariableMonths{{
+    {29, 29}, {29, 30}, {30, 30}}};
+
+constexpr MonthStarts MonthStartDays = [] {
+    MonthStarts all{};
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int c = 0; c < LengthClasses; ++c) {
+            auto& starts = all[kind][c];
+            for (int m = 1; m <= 13; ++m) {
+                std::int16_t days = MonthTable[kind][m].days;
+                if (m == HeshvanNumber || m == KislevNumber) {
+                    days = VariableMonths[c][m - HeshvanNumber];
+                }
+                starts[m + 1] = static_cast<std::int16_t>(starts[m] + days);
+            }
+        }
+    }
+    return all;
+}();
+
+constexpr DayPlaces DayPlacesOfYears = [] {
+    DayPlaces all{};
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int c = 0; c < LengthClasses; ++c) {
+            const auto& starts = MonthStartDays[kind][c];
+            for (int m = 1; m <= 13; ++m) {
+                for (int d = starts[m]; d < starts[m + 1]; ++d) {
+                    all[kind][c][d] = {static_cast<std::uint8_t>(m),
+                                       static_cast<std::uint8_t>(d - starts[m] + 1)};
+                }
+            }
+        }
+    }
+    return all;
+}();
+
+static_assert(MonthStartDays[0][1][13] == 354 && MonthStartDays[1][2][14] == 385);
 
 // The last day a conversion reaches: the end of LastConvertibleYear.
 EpochDays lastConvertibleDay() { return yearRecords().back().newYear - 1; }
@@ -24,36 +78,31 @@ inline HebrewDate hebrewDateOfEpochDays(EpochDays days, int guess) {
     while (i > 0 && years[i].newYear > days) --i;
     while (years[i + 1].newYear <= days) ++i;
     const YearRecord& year = years[i];
-    const CalendarTables& t = calendarTables();
     const auto n = static_cast<std::size_t>(days - year.newYear);   // [0, 384]
-    const MonthDay place = t.dayPlaces[year.kind][year.lengthClass][n];
+    const MonthDay place = DayPlacesOfYears[year.kind][year.lengthClass][n];
     return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i), place.day};
 }
 
 }  // namespace
 
-EpochDays epochDaysOfDate(const HebrewDate& date) {
+EpochDays epochDaysOf(const HebrewDate& date) {
     const auto i = static_cast<std::size_t>(
         std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
         FirstHebrewYear);
     const YearRecord& year = yearRecords()[i];
     const int month = std::clamp(static_cast<int>(date.month), 1, 12 + year.kind);
     const std::int32_t day = std::clamp(date.day, std::int32_t{1}, std::int32_t{30});
-    return year.newYear + calendarTables().monthStarts[year.kind][year.lengthClass][month] +
-           day - 1;
+    return year.newYear + MonthStartDays[year.kind][year.lengthClass][month] + day - 1;
 }
 
-EpochDays epochDaysOf(const HebrewDate& date) {
-    setYearMonths(date.year);
-    return epochDaysOfDate(date);
-}
+DayNumber dayNumberOf(const HebrewDate& date) { return toDayNumber(epochDaysOf(date)); }
 
 [[gnu::flatten]] CommonDate hebrewToCommonDate(const HebrewDate& date) {
     // A Hebrew year begins in the autumn of the common year 3761 lower.
     const auto yearBefore = static_cast<std::int16_t>(
         std::clamp(static_cast<int>(date.year), int{FirstHebrewYear}, int{LastConvertibleYear}) -
         HebrewYearOffset - 1);
-    return commonDateOf(toDayNumber(epochDaysOfDate(date)), yearBefore);
+    return commonDateOf(toDayNumber(epochDaysOf(date)), yearBefore);
 }
 
 CommonDateText hebrewToCommon(const HebrewDate& date) {
@@ -88,8 +137,8 @@ HebrewDate hebrewDateOf(DayNumber j) {
         const EpochDays start = inNext ? next.newYear : ending.newYear;
         const std::size_t kind = inNext ? next.kind : ending.kind;
         const std::size_t lengthClass = inNext ? next.lengthClass : ending.lengthClass;
-        const MonthDay place = calendarTables().dayPlaces[kind][lengthClass]
-                                                        [static_cast<std::size_t>(days - start)];
+        const MonthDay place =
+            DayPlacesOfYears[kind][lengthClass][static_cast<std::size_t>(days - start)];
         return HebrewDate{place.month, static_cast<std::int16_t>(FirstHebrewYear + i + inNext),
                           place.day};
     }
@@ -98,14 +147,9 @@ HebrewDate hebrewDateOf(DayNumber j) {
 
 void commonToHebrew(std::string_view text, HebrewDate& date) {
     date = commonToHebrew(commonDateOf(text));
-    setYearMonths(date.year);
 }
 
-HebrewDate commonToHebrew(std::string_view text) {
-    HebrewDate date;
-    commonToHebrew(text, date);
-    return date;
-}
+HebrewDate commonToHebrew(std::string_view text) { return commonToHebrew(commonDateOf(text)); }
 
 std::string longHebrewDate(const HebrewDate& date) {
     std::string out;
@@ -113,19 +157,13 @@ std::string longHebrewDate(const HebrewDate& date) {
     return out;
 }
 
-std::string_view longHebrewMonthName(const HebrewDate& date) {
-    const auto month = std::clamp(date.month, std::int16_t{0}, std::int16_t{13});
-    return trimmedMonthName(date.year, month);
-}
-
 void appendLongHebrewDate(std::string& out, const HebrewDate& date) {
-    appendLongDate(out, longHebrewMonthName(date), date.day, date.year);
+    appendLongDate(out, trimmedMonthName(date.year, date.month), date.day, date.year);
 }
 
 bool isValidHebrewDate(const HebrewDate& date) {
     if (date.year < FirstHebrewYear || date.year > LastHebrewYear) return false;
     if (date.month < 1 || date.month > 12 + isLeapYear(date.year)) return false;
-    setYearMonths(date.year);
     return date.day >= 1 && date.day <= monthLength(date.year, date.month);
 }
 

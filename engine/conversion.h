@@ -16,23 +16,19 @@ namespace tavorin {
 // and 5962, a month as the nearer
 // of 1 and the year's last, a day as the nearer of 1 and 30.
 
-// The text forms set the month table for the year they give or take.
+// Text or fields in, text or fields out; the same answers.
 void commonToHebrew(std::string_view text, HebrewDate& date);
 HebrewDate commonToHebrew(std::string_view text);
-EpochDays epochDaysOf(const HebrewDate& date);
-CommonDateText hebrewToCommon(const HebrewDate& date);
-
-// The same on fields, leaving the month table alone.
 HebrewDate commonToHebrew(const CommonDate& date);
 HebrewDate hebrewDateOf(DayNumber j);
-EpochDays epochDaysOfDate(const HebrewDate& date);
+EpochDays epochDaysOf(const HebrewDate& date);
+DayNumber dayNumberOf(const HebrewDate& date);
+CommonDateText hebrewToCommon(const HebrewDate& date);
 CommonDate hebrewToCommonDate(const HebrewDate& date);
 
 // "Tishri 1, 5750", "Adar II 14, 5752".
 std::string longHebrewDate(const HebrewDate& date);
 void appendLongHebrewDate(std::string& out, const HebrewDate& date);
-// The month's name as the long form writes it.
-std::string_view longHebrewMonthName(const HebrewDate& date);
 
 // The year lies in 5660-5960, the month in that year's months and the day in
 // that month's length.

@@ -35,6 +35,7 @@ constexpr std::array<HolidayGroup, HolidayIdCount> Groups{{
     G::Fast, G::Shabbat, G::Fast, G::Fast, G::Shabbat,       // TzomTammuz .. ShabbatNachamu
     G::Minor, G::Minor, G::Minor,                            // TuBAv, LaBehemot, LeilSelichot
     G::Omer,                                                 // OmerDay
+    G::Modern, G::Minor,                                     // YomHaAliyahSchool, PurimMeshulash
 }};
 
 // The first year each modern day is listed: the first year it was kept.
@@ -87,7 +88,7 @@ public:
 
 private:
     DayNumber at(std::int16_t month, std::int32_t day) const {
-        return toDayNumber(epochDaysOfDate(HebrewDate{month, year_, day}));
+        return dayNumberOf(HebrewDate{month, year_, day});
     }
 
     void add(DayNumber day, HolidayId id, int festivalDay = 0, bool moved = false,
@@ -152,10 +153,12 @@ private:
         }
         add(at(months_.adar, 13), H::ErevPurim);
         add(at(months_.adar, 14), H::Purim);
-        // When 15 Adar is Shabbat, Jerusalem's Purim meal is held on Sunday.
-        const DayNumber shushan = at(months_.adar, 15);
-        const bool onShabbat = weekdayOf(shushan) == Weekday::Shabbat;
-        add(shushan + (onShabbat ? 1 : 0), H::ShushanPurim, 0, onShabbat);
+        add(at(months_.adar, 15), H::ShushanPurim);
+        // When Shushan Purim is Shabbat, Jerusalem's Purim meal is held on
+        // the Sunday after.
+        if (weekdayOf(at(months_.adar, 15)) == Weekday::Shabbat) {
+            add(at(months_.adar, 16), H::PurimMeshulash);
+        }
         add(at(months_.iyar, 14), H::PesachSheni);
         add(at(months_.iyar, 18), H::LagBaOmer);
         add(at(months_.av, 15), H::TuBAv);
@@ -192,7 +195,12 @@ private:
     }
 
     void modernDays() {
-        if (year_ >= YomHaAliyahFrom) add(at(Heshvan, 7), H::YomHaAliyah);
+        // Yom HaAliyah falls in the schools' Pesach holiday: they keep it
+        // on 7 Heshvan.
+        if (year_ >= YomHaAliyahFrom) {
+            add(at(Heshvan, 7), H::YomHaAliyahSchool);
+            add(at(months_.nisan, 10), H::YomHaAliyah);
+        }
         if (year_ >= SigdFrom) add(at(Heshvan, 29), H::Sigd);
         if (year_ >= YomHaShoahFrom) {
             // Never next to Shabbat: Friday to Thursday, Sunday to Monday.

@@ -42,7 +42,7 @@ enum class HolidayId : std::uint8_t {
     HoshanaRaba,            // festivalDay 7
     SheminiAtzeret,
     SimchatTorah,
-    YomHaAliyah,
+    YomHaAliyah,            // 10 Nisan; listed in its place in day order
     Sigd,
     ChanukahCandles,        // festivalDay: the candles lit that evening, 1 to 8
     ChanukahEighthDay,
@@ -80,8 +80,10 @@ enum class HolidayId : std::uint8_t {
     RoshHashanaLaBehemot,
     LeilSelichot,
     OmerDay,                // festivalDay: the count, 1 to 49, said the evening before
+    YomHaAliyahSchool,      // Yom HaAliyah as schools keep it, 7 Heshvan
+    PurimMeshulash,         // Sunday 16 Adar, when Shushan Purim is Shabbat
 };
-inline constexpr int HolidayIdCount = static_cast<int>(HolidayId::OmerDay) + 1;
+inline constexpr int HolidayIdCount = static_cast<int>(HolidayId::PurimMeshulash) + 1;
 
 HolidayGroup holidayGroup(HolidayId id);
 

@@ -11,8 +11,7 @@ namespace {
 // Month 0 of the table is blank: it answers for any month outside 1 to 13.
 const MonthEntry& tableEntry(std::int16_t year, std::int16_t month) {
     if (month < 1 || month > 13) month = 0;
-    return calendarTables().monthTable[static_cast<std::size_t>(isLeapYear(year))]
-                                      [static_cast<std::size_t>(month)];
+    return MonthTable[static_cast<std::size_t>(isLeapYear(year))][static_cast<std::size_t>(month)];
 }
 
 }  // namespace
@@ -36,7 +35,9 @@ std::string_view monthName(std::int16_t year, std::int16_t month) {
 }
 
 std::string_view trimmedMonthName(std::int16_t year, std::int16_t month) {
-    return tableEntry(year, month).trimmedName();
+    const std::string_view padded = tableEntry(year, month).paddedName();
+    // A blank name gives npos + 1, which is 0: an empty name.
+    return padded.substr(0, padded.find_last_not_of(' ') + 1);
 }
 
 }  // namespace tavorin

@@ -1,7 +1,6 @@
 #pragma once
-// The months of a given Hebrew year. Each call works the year out itself,
-// so the answer never depends on which year the shared month table was set
-// to last.
+// The months of a given Hebrew year: the constant month table with the
+// year's own Heshvan and Kislev.
 
 #include <cstdint>
 #include <string_view>

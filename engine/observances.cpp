@@ -64,8 +64,6 @@ std::int16_t ruleMonthOf(std::int16_t year, std::int16_t t) {
     return t >= 1 && t < 6 ? t : 0;
 }
 
-DayNumber dayNumberOf(const HebrewDate& date) { return toDayNumber(epochDaysOfDate(date)); }
-
 bool isShabbat(const HebrewDate& date) {
     return weekdayRemainder(dayNumberOf(date)) == WeekdayRemainder::Shabbat;
 }

@@ -23,13 +23,13 @@ constexpr std::int16_t weekdayNumber(Weekday w) { return static_cast<std::int16_
 
 // The weekday of a day counted, not below 0, from a Sunday numbered 1, as
 // the molad counts its days: 0 and 7 are Shabbat.
-constexpr Weekday weekdayOfCount(std::int32_t day) {
+constexpr Weekday normalizeWeekday(std::int32_t day) {
     const std::int32_t w = day % 7;
     return static_cast<Weekday>(w == 0 ? 7 : w);
 }
 
 constexpr Weekday weekdayAfter(Weekday w, std::int32_t days) {
-    return weekdayOfCount(weekdayNumber(w) + days);
+    return normalizeWeekday(weekdayNumber(w) + days);
 }
 constexpr Weekday nextWeekday(Weekday w) {
     return w == Weekday::Shabbat ? Weekday::Sunday : static_cast<Weekday>(weekdayNumber(w) + 1);

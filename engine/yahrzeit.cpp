@@ -78,7 +78,7 @@ HebrewDate observedDate(const YahrzeitBasis& basis, std::int16_t year) {
 YahrzeitEntry keptEntry(const HebrewDate& date) {
     YahrzeitEntry entry;
     entry.date = date;
-    const DayNumber j = toDayNumber(epochDaysOfDate(date));
+    const DayNumber j = dayNumberOf(date);
     entry.common = commonDateOf(j);
     entry.commonDate = makeDateText(entry.common);
     entry.commonYear = entry.common.year;

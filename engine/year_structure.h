@@ -32,13 +32,75 @@ struct HebrewYearInfo {
 };
 
 // Tishri molad of the year as a parts count, exact modulo one week.
-std::int32_t moladOfYear(std::int16_t year);
-// Days, hours and parts of a parts count.
-MoladTime splitParts(std::int32_t parts);
-// The molad's day count reduced to its weekday.
-Weekday normalizeWeekday(std::int32_t day);
-// Weekday of 1 Tishri from the molad of its year.
-Weekday roshHashanahWeekday(const MoladTime& molad);
+constexpr std::int32_t moladOfYear(std::int16_t year) {
+    constexpr std::int32_t BaseParts =
+        (BaseMolad.day * HoursPerDay + BaseMolad.hour) * PartsPerHour + BaseMolad.parts;
+    static_assert(BaseParts == 78639);
+    const std::int32_t n = year - BaseMolad.year;   // [16, 317] for 5660..5961
+    // Whole cycles rounded down, so that a year before the base year also
+    // has its place 0 to 18 in the cycle.
+    const std::int32_t cycles = n >= 0 ? n / 19 : -((18 - n) / 19);
+    const std::int32_t place = n - 19 * cycles;
+    // Within 2^31 for any 16-bit year: |cycles| <= 2022, times 69715, plus
+    // 78639 and at most 235 x 765433.
+    return cycles * CycleShift + BaseParts +
+           CycleMonths[static_cast<std::size_t>(place)] * PartsPerMonth;
+}
+
+// Days, hours and parts of a parts count; the year is left 0.
+constexpr MoladTime splitParts(std::int32_t parts) {
+    const std::int32_t hours = parts / PartsPerHour;
+    return MoladTime{0, hours / HoursPerDay, static_cast<std::int16_t>(hours % HoursPerDay),
+                     static_cast<std::int16_t>(parts % PartsPerHour)};
+}
+
+// Hour 18 of a day counted from 6 p.m. is noon.
+inline constexpr std::int16_t NoonHour = 18;
+// A common year with its molad on Tuesday from 9h 204p would last 356 days.
+inline constexpr std::int32_t TuesdayLimit = 9 * PartsPerHour + 204;
+// A year after a leap year with its molad on Monday from 15h 589p would last
+// only 382 days counted back from the next year.
+inline constexpr std::int32_t MondayLimit = 15 * PartsPerHour + 589;
+
+// Weekday of 1 Tishri from the molad of its year (its day reduced to the
+// weekday or not).
+constexpr Weekday roshHashanahWeekday(const MoladTime& molad) {
+    constexpr auto isSundayWednesdayOrFriday = [](Weekday w) {
+        return w == Weekday::Sunday || w == Weekday::Wednesday || w == Weekday::Friday;
+    };
+    const std::int16_t y = molad.year;
+    const bool common = isLeapYear(y) == 0;
+    Weekday w = normalizeWeekday(molad.day);
+    const std::int32_t t = molad.hour * PartsPerHour + molad.parts;
+
+    // Molad at or after noon: the next day, and once more if that one is
+    // Sunday, Wednesday or Friday.
+    if (molad.hour >= NoonHour) {
+        w = nextWeekday(w);
+        if (isSundayWednesdayOrFriday(w)) w = nextWeekday(w);
+        return w;
+    }
+    // Tuesday rule: a common year's molad on Tuesday at 9h 204p or later
+    // moves to Thursday.
+    if (common && w == Weekday::Tuesday && t >= TuesdayLimit) return weekdayAfter(w, 2);
+    // Monday after a leap year at 15h 589p or later moves to Tuesday.
+    if (common && isLeapYear(static_cast<std::int16_t>(y - 1)) == 1 && w == Weekday::Monday &&
+        t >= MondayLimit) {
+        return nextWeekday(w);
+    }
+    // 1 Tishri is never on Sunday, Wednesday or Friday.
+    if (isSundayWednesdayOrFriday(w)) w = nextWeekday(w);
+    return w;
+}
+
+// A year's length from its months and how far the weekday of 1 Tishri
+// moves on to the next year's.
+constexpr std::int16_t yearLength(std::int16_t months, Weekday weekday, Weekday nextYearsWeekday) {
+    // [0, 6]
+    const int d = (weekdayNumber(nextYearsWeekday) - weekdayNumber(weekday) + 7) % 7;
+    if (months == 13) return d == 0 ? 385 : d == 6 ? 384 : 383;
+    return d == 5 ? 355 : d == 4 ? 354 : 353;
+}
 
 HebrewYearInfo hebrewYearInfo(std::int16_t year);
 
@@ -61,22 +123,5 @@ struct YearRecord {
 inline constexpr std::size_t YearRecordCount = LastTableYear - FirstHebrewYear + 1;
 using YearRecords = std::array<YearRecord, YearRecordCount>;
 const YearRecords& yearRecords();
-// The steps of hebrewYearInfo, for callers that walk over many years: the
-// Tishri molad of a year kept within one week of parts, the molad of the
-// year after (one year's months later), the weekday of 1 Tishri from it, and
-// a year's length from its months and the weekdays of its own and the next
-// 1 Tishri.
-struct NewYearMolad {
-    std::int16_t year = 0;
-    std::int32_t parts = 0;   // [0, PartsPerWeek)
-};
-NewYearMolad newYearMolad(std::int16_t year);
-NewYearMolad followingMolad(const NewYearMolad& molad);
-Weekday newYearWeekday(const NewYearMolad& molad);
-std::int16_t yearLength(std::int16_t months, Weekday weekday, Weekday nextWeekday);
-// Writes Heshvan and Kislev of the year into the month-table row of its kind.
-void setYearMonths(std::int16_t year);
-// The same from a year structure already worked out.
-void setYearMonths(const HebrewYearInfo& info);
 
 }  // namespace tavorin

@@ -385,8 +385,6 @@ void checkTerminfo(std::string_view bytes) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool tables = (loadCalendarTables(), true);
-    (void)tables;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     checkEditor(bytes);
     checkFields(bytes, DateSeparators);

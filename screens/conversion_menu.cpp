@@ -6,12 +6,6 @@
 
 namespace tavorin {
 
-NumberReading readSlot(std::string_view slot, std::size_t width) {
-    const std::size_t first = slot.find_first_not_of(' ');
-    if (first == std::string_view::npos) return readNumber({});
-    return readNumber(slot.substr(first, width));
-}
-
 void removeCalendarPanels(Console& console) {
     popPage(console);
     popPage(console);

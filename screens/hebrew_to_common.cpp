@@ -9,9 +9,9 @@
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/field_prompt.h"
-#include "screens/list_text.h"
+#include "words/list_text.h"
 #include "screens/month_calendar.h"
-#include "screens/screen_text.h"
+#include "words/text_shapes.h"
 #include "screens/screens.h"
 
 namespace tavorin {

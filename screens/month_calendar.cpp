@@ -7,7 +7,7 @@
 #include "engine/common_date.h"
 #include "engine/months.h"
 #include "engine/year_structure.h"
-#include "screens/list_text.h"
+#include "words/month_grid.h"
 
 namespace tavorin {
 
@@ -35,15 +35,17 @@ void drawGrid(Console& console, const MonthGrid& grid, int row, int column) {
     writeText(channel, WeekdayHeader);
     endLine(channel);
 
-    int r = row + 2;
-    Weekday weekday = grid.firstWeekday;
-    screen.placeCursor(r, column + gridColumn(weekday));
     for (int d = 1; d <= grid.days; ++d) {
+        const GridPlace place = gridPlace(grid, d);
+        screen.placeCursor(row + 2 + place.line, column + place.column);
         if (d == grid.marked) screen.setForeground(colours.fg + 16);
         writeText(channel, gridCell(d));
         screen.setForeground(colours.fg);
-        if (weekday == Weekday::Shabbat) screen.placeCursor(++r, column);
-        weekday = nextWeekday(weekday);
+    }
+    // A month that ends on Shabbat leaves the cursor at the next week's line.
+    if (const GridPlace last = gridPlace(grid, grid.days);
+        last.column == gridColumn(Weekday::Shabbat)) {
+        screen.placeCursor(row + 3 + last.line, column);
     }
     endLine(channel);
     closeChannel(channel);

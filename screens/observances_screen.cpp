@@ -11,9 +11,9 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/information.h"
-#include "screens/list_text.h"
+#include "words/list_text.h"
 #include "screens/list_output.h"
-#include "screens/screen_text.h"
+#include "words/text_shapes.h"
 #include "screens/screens.h"
 #include "screens/year_prompt.h"
 

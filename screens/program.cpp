@@ -11,7 +11,7 @@
 #include "screens/information.h"
 #include "screens/run_state.h"
 #include "screens/screens.h"
-#include "screens/screen_text.h"
+#include "words/text_shapes.h"
 #include "screens/title_screen.h"
 
 namespace tavorin {
@@ -162,7 +162,6 @@ void runProgram(Console& console) {
     state.mousePresent = console.mouseReset() == -1;
     state.windows = startPopupWindows(state.mousePresent);
     state.selectionBar = SelectionBarSettings{};
-    loadCalendarTables();
     takeToday(state);
 
     titlePause(console);

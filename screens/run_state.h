@@ -12,6 +12,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/windows.h"
+#include "words/fields.h"
 
 namespace tavorin {
 

@@ -5,6 +5,7 @@
 
 #include "console/report.h"
 #include "screens/run_state.h"
+#include "words/version.h"
 
 namespace tavorin {
 
@@ -102,11 +103,6 @@ void showTitleScreen(Console& console) {
     }
     screen.placeCursor(16, 35);
     screen.write(formatTemplate(VersionTemplate, {VersionNumber}));
-}
-
-std::string versionText() {
-    const std::string line = formatTemplate(VersionTemplate, {VersionNumber});
-    return line.substr(line.find(' ') + 1);
 }
 
 }  // namespace tavorin

@@ -13,6 +13,7 @@
 #include "console/colours.h"
 #include "console/popup.h"
 #include "console/screen_layout.h"
+#include "words/messages.h"
 
 namespace tavorin {
 
@@ -30,7 +31,7 @@ static_assert(PanelLine.size() == 29);
 inline constexpr std::array<std::string_view, 7> PanelLines{PanelLine, "", "", "", "", "", ""};
 inline constexpr std::array<std::string_view, 3> PrintingNoticeLines{"", "Printing...", ""};
 
-// ---- Error boxes ----
+// ---- Error boxes: the program's messages (words/messages.h) in a box ----
 
 inline constexpr PopupId InvalidYearError{PopupGroup::Errors, 1};
 inline constexpr PopupId InvalidDateError{PopupGroup::Errors, 2};
@@ -39,15 +40,6 @@ inline constexpr PopupId InvalidHebrewDateError{PopupGroup::Errors, 4};
 inline constexpr PopupId PrinterNotReadyError{PopupGroup::Errors, 5};
 
 inline constexpr std::string_view ErrorTitle = "ERROR";
-using ErrorLines = std::array<std::string_view, 5>;
-inline constexpr ErrorLines InvalidYearLines{"", "Invalid Year!", "", "Out of Range", ""};
-inline constexpr ErrorLines InvalidDateLines{"", "That is an invalid date", "or year is out of",
-                                             "range of the program!", ""};
-inline constexpr ErrorLines HebrewYearLines{"", "Invalid Year!", "Program range is",
-                                            "5660 to 5960", ""};
-inline constexpr ErrorLines InvalidHebrewDateLines{"That is an invalid date!", "",
-                                                   "Check month number", "or", "day number"};
-inline constexpr ErrorLines PrinterNotReadyLines{"", "", "Printer is not ready!", "", ""};
 
 // ---- Menus: the items in order, numbered from 1 as the menu returns them ----
 
@@ -127,11 +119,11 @@ inline constexpr std::array<PopupEntry, 16> PopupCatalogue{{
     {CalendarPanelLeftCyan,  "CalendarPanelLeftCyan",  "",               12,  6, CyanBackground,  PanelLines},
     {CalendarPanelRightCyan, "CalendarPanelRightCyan", "",               12, 43, CyanBackground,  PanelLines},
 
-    {InvalidYearError,       "InvalidYearError",       ErrorTitle,        0,  0, 0, InvalidYearLines},
-    {InvalidDateError,       "InvalidDateError",       ErrorTitle,        0,  0, 0, InvalidDateLines},
-    {HebrewYearError,        "HebrewYearError",        ErrorTitle,        0,  0, 0, HebrewYearLines},
-    {InvalidHebrewDateError, "InvalidHebrewDateError", ErrorTitle,        0,  0, 0, InvalidHebrewDateLines},
-    {PrinterNotReadyError,   "PrinterNotReadyError",   ErrorTitle,        0,  0, 0, PrinterNotReadyLines},
+    {InvalidYearError,       "InvalidYearError",       ErrorTitle,        0,  0, 0, messageLines(Message::InvalidYear)},
+    {InvalidDateError,       "InvalidDateError",       ErrorTitle,        0,  0, 0, messageLines(Message::InvalidDate)},
+    {HebrewYearError,        "HebrewYearError",        ErrorTitle,        0,  0, 0, messageLines(Message::HebrewYear)},
+    {InvalidHebrewDateError, "InvalidHebrewDateError", ErrorTitle,        0,  0, 0, messageLines(Message::InvalidHebrewDate)},
+    {PrinterNotReadyError,   "PrinterNotReadyError",   ErrorTitle,        0,  0, 0, messageLines(Message::PrinterNotReady)},
 
     {MainMenu,               "MainMenu",               MainMenuTitle,     7,  0, 0, MainMenuLines},
     {YahrzeitMenu,           "YahrzeitMenu",           ScreenMenuTitle,  13,  0, 0, YahrzeitMenuLines},

@@ -12,9 +12,9 @@
 #include "engine/engine.h"
 #include "screens/field_prompt.h"
 #include "screens/information.h"
-#include "screens/list_text.h"
+#include "words/list_text.h"
 #include "screens/list_output.h"
-#include "screens/screen_text.h"
+#include "words/text_shapes.h"
 #include "screens/screens.h"
 
 namespace tavorin {

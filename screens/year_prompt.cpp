@@ -1,7 +1,7 @@
 #include "screens/year_prompt.h"
 
 #include "screens/field_prompt.h"
-#include "screens/screen_text.h"
+#include "words/text_shapes.h"
 #include "screens/windows.h"
 
 namespace tavorin {

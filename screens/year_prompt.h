@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "screens/list_text.h"
+#include "words/list_text.h"
 #include "screens/run_state.h"
 
 namespace tavorin {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/cp437.h"
+#include "console/key_decoder.h"
 
 namespace tavorin {
 
@@ -103,8 +104,9 @@ std::optional<std::string> queueScript(std::string_view script, MemoryConsole& c
             pos = close + 1;
         } else {
             const auto [code, length] = decodeUtf8(script, pos);
-            // Characters code page 437 lacks cannot be typed.
-            if (const auto glyph = unicodeToCp437(code)) console.pushKey(*glyph);
+            // Characters code page 437 lacks cannot be typed, and a
+            // character is never a control key: as the terminal has them.
+            if (const KeyCode key = keyOfCharacter(code); key != Key::None) console.pushKey(key);
             pos += length;
         }
     }

@@ -11,7 +11,7 @@ namespace tavorin {
 
 namespace {
 
-static_assert(HebrewHolidayNames.back() == "ספירת העומר", "one name for each id, in the ids' order");
+static_assert(HebrewHolidayNames.back() == "פורים המשולש", "one name for each id, in the ids' order");
 
 constexpr std::string_view CholHaMoed = " (חול המועד)";
 constexpr std::string_view Observed = " (נדחה)";

@@ -63,6 +63,8 @@ inline constexpr std::array<std::string_view, HolidayIdCount> HebrewHolidayNames
     "ראש השנה למעשר בהמה",
     "ליל סליחות",
     "ספירת העומר",
+    "יום העלייה בבתי הספר",
+    "פורים המשולש",
 }};
 
 // The whole name of one day: "סוכות ג׳ (חול המועד)", "ראש חודש חשוון",

@@ -4,19 +4,21 @@
 #include <cstdio>
 
 #include "engine/common_date.h"
+#include "engine/conversion.h"
 #include "engine/months.h"
+#include "engine/omer.h"
 
 namespace tavorin {
 
 namespace {
 
-static_assert(HolidayNames.back() == "Omer", "one name for each id, in the ids' order");
+static_assert(HolidayNames.back() == "Purim Meshulash", "one name for each id, in the ids' order");
 
 constexpr std::array<std::string_view, 9> Numerals{"",  "I",  "II",  "III", "IV",
                                                    "V", "VI", "VII", "VIII"};
 constexpr std::string_view CholHaMoed = " (Chol HaMoed)";
 constexpr std::string_view Observed = " (observed)";
-constexpr int NameColumn = 28;
+constexpr int NameColumn = 30;
 
 std::string_view nameOf(HolidayId id) { return HolidayNames[static_cast<std::size_t>(id)]; }
 
@@ -81,6 +83,21 @@ std::string holidayLine(const Holiday& h) {
                   static_cast<int>(weekday.size()), weekday.data(),
                   static_cast<int>(commonMonth.size()), commonMonth.data(),
                   static_cast<int>(common.day), static_cast<int>(common.year));
+    return line;
+}
+
+std::string omerLine(const CommonDate& evening, const HebrewDate& begins, int count) {
+    std::string line = "Evening of " + std::string(weekdayName(dayNumber(evening))) + ", ";
+    appendLongCommonDate(line, evening);
+    line += " (";
+    appendLongHebrewDate(line, begins);
+    line += "): ";
+    if (count <= 0) return line + "no day of the Omer";
+    line += "the " + ordinal(count) + " day of the Omer";
+    const auto [weeks, days] = omerWeeks(count);
+    if (weeks == 0) return line;
+    line += ", " + std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
+    if (days > 0) line += " and " + std::to_string(days) + (days == 1 ? " day" : " days");
     return line;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/common_date.h"
 #include "engine/holidays.h"
 
 namespace tavorin {
@@ -64,6 +65,8 @@ inline constexpr std::array<std::string_view, HolidayIdCount> HolidayNames{{
     "Rosh Hashana LaBehemot",
     "Leil Selichot",
     "Omer",
+    "Yom HaAliyah School Observance",
+    "Purim Meshulash",
 }};
 
 // As files and the command line name the groups.
@@ -84,6 +87,11 @@ std::string holidayLine(const Holiday& holiday);
 
 // Above the list: whose year and which schedule.
 std::string holidaysHeading(std::string_view yearText, Schedule schedule);
+
+// What is counted on the evening of a common day, which begins the Hebrew
+// date given; count 0 when that is no day of the Omer: "Evening of Sunday,
+// April 13, 2025 (Nisan 16, 5785): the 1st day of the Omer".
+std::string omerLine(const CommonDate& evening, const HebrewDate& begins, int count);
 
 // "1st", "2nd", "23rd".
 std::string ordinal(int n);

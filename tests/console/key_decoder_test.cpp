@@ -106,6 +106,35 @@ TEST(KeyDecoder, TerminalInputToKeyCodes) {
     for (const Case& c : cases) EXPECT_EQ(decode(c.input), c.keys) << testing::PrintToString(c.input);
 }
 
+// A character typed or pasted is never a control key: the code page's
+// pictures of the control codes (U+2665 is code 3, Ctrl+C's) are no key at
+// all, while the control bytes themselves still are; the house (code 127)
+// is a character like any other.
+TEST(KeyDecoder, PicturesOfControlCodesAreNoKeys) {
+    struct Case {
+        std::string input;
+        std::vector<KeyCode> keys;
+    };
+    const Case cases[] = {
+        {"\u2665", {}},                       // heart, code 3: not Ctrl+C
+        {"\u2190", {}},                       // left arrow, code 27: not Esc
+        {"\u2193", {}},                       // down arrow, code 25: not Ctrl+Y
+        {"\u25d8", {}},                       // code 8: not Backspace
+        {"\u266a", {}},                       // note, code 13: not Enter
+        {"\u25cb", {}},                       // code 9: not Tab
+        {"01-02-2003\u2190\r", {'0', '1', '-', '0', '2', '-', '2', '0', '0', '3', Key::Enter}},
+        {"\u2302", {127}},
+        {"\x03\x1b", {3, Key::Esc}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.input), c.keys) << testing::PrintToString(c.input);
+    for (int code = 1; code < 0x20; ++code) {
+        std::string picture;
+        appendUtf8(picture, Cp437ToUnicode[code]);
+        EXPECT_TRUE(decode(picture).empty()) << "the picture of code " << code;
+        EXPECT_EQ(keyOfCharacter(Cp437ToUnicode[code]), Key::None) << "code " << code;
+    }
+}
+
 // Where the locale is not UTF-8 each byte is the code page 437 character
 // it stands for.
 TEST(KeyDecoder, EightBitBytesAreCodePage437WithoutUtf8) {

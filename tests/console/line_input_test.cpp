@@ -1,4 +1,5 @@
 #include "console/line_input.h"
+#include "words/fields.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/process_state.h"
 
@@ -60,13 +63,90 @@ TEST_F(PrinterTest, UnopenableOrReaderlessTargetsAreNotReady) {
     unlink(fifo.c_str());
 }
 
-TEST_F(PrinterTest, DeviceGoneMidListIsAFailedWriteNotACrash) {
+// The list reaches the device at its end, in one piece: a device that
+// cannot take it fails the list there, not the run.
+TEST_F(PrinterTest, DeviceGoneMidListIsAFailedListNotACrash) {
     setenv("TAVORIN_PRINTER", "/dev/full", 1);
     Printer printer;
     ASSERT_TRUE(printer.begin());
-    EXPECT_FALSE(printer.write("line\r\n"));
-    EXPECT_FALSE(printer.write("more"));
+    EXPECT_TRUE(printer.write("line\r\n"));
+    EXPECT_TRUE(printer.write("more"));
     EXPECT_FALSE(printer.end());
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Two printouts to one file never mix, however their lines come: each
+// goes in whole, in the order the lists end.
+TEST_F(PrinterTest, TwoListsToOneFileNeverMix) {
+    const std::string path = dir + "tavorin_printer_shared_" + std::to_string(getpid()) + ".prn";
+    unlink(path.c_str());
+    setenv("TAVORIN_PRINTER", path.c_str(), 1);
+    Printer first;
+    Printer second;
+    ASSERT_TRUE(first.begin());
+    ASSERT_TRUE(second.begin());
+    std::string firstList;
+    std::string secondList;
+    for (int line = 0; line < 100; ++line) {
+        const std::string a = "first " + std::to_string(line) + "\r\n";
+        const std::string b = "second " + std::to_string(line) + "\r\n";
+        EXPECT_TRUE(first.write(a));
+        EXPECT_TRUE(second.write(b));
+        firstList += a;
+        secondList += b;
+    }
+    EXPECT_TRUE(second.write("\f"));
+    EXPECT_TRUE(second.end());
+    EXPECT_TRUE(first.write("\f"));
+    EXPECT_TRUE(first.end());
+    EXPECT_EQ(contentsOf(path), secondList + "\f" + firstList + "\f");
+    unlink(path.c_str());
+}
+
+// While another program holds the printer (a lock on the file) the list
+// waits for it, then goes in whole; a stop ends the wait with nothing
+// written and the list failed.
+TEST_F(PrinterTest, AListWaitsForThePrinterAnotherProgramHolds) {
+    const std::string path = dir + "tavorin_printer_held_" + std::to_string(getpid()) + ".prn";
+    { std::ofstream(path, std::ios::binary) << "other\f"; }
+    setenv("TAVORIN_PRINTER", path.c_str(), 1);
+    const int other = open(path.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+
+    Printer waiting;
+    ASSERT_TRUE(waiting.begin());
+    EXPECT_TRUE(waiting.write("mine\r\n\f"));
+    std::atomic<bool> ended{false};
+    bool printed = false;
+    std::thread list([&] {
+        printed = waiting.end();
+        ended = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(ended) << "the list did not wait for the printer";
+    EXPECT_EQ(contentsOf(path), "other\f");
+    flock(other, LOCK_UN);
+    list.join();
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(contentsOf(path), "other\fmine\r\n\f");
+
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    Printer stopped;
+    const auto start = std::chrono::steady_clock::now();
+    stopped.setStopCheck([&] {
+        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(200);
+    });
+    ASSERT_TRUE(stopped.begin());
+    EXPECT_TRUE(stopped.write("lost\r\n\f"));
+    EXPECT_FALSE(stopped.end());
+    EXPECT_EQ(contentsOf(path), "other\fmine\r\n\f");
+    close(other);
+    unlink(path.c_str());
 }
 
 // A missing file is made only through a real path; an existing file named

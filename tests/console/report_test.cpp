@@ -330,15 +330,21 @@ public:
     }
 };
 
-TEST(PrintList, AWriteThatFailsEndsTheListQuietly) {
+// A printer that fails in the middle of the list ends it there and says
+// so: the error box over the list screen, not the menu as if printed.
+TEST(PrintList, AWriteThatFailsEndsTheListAndSaysNotReady) {
     MemoryConsole::Options options;
     options.printerReady = true;
     options.printerFailAfter = 40;
     CountingPrinter console(options);
     console.onScriptEnd = [](MemoryConsole&) {
-        ADD_FAILURE() << "the list waited for a key";
+        ADD_FAILURE() << "the error box waited for a second key";
         std::abort();
     };
+    std::string shown;
+    console.onSnap = [&](const std::string& dump) { shown = dump; };
+    console.pushSnap();
+    console.pushKey(Key::Enter);
     PopupWindows windows = printWindows();
     SampleList list{console, windows};
     EXPECT_FALSE(printList(console, windows, NotReady, std::ref(list)));
@@ -346,7 +352,10 @@ TEST(PrintList, AWriteThatFailsEndsTheListQuietly) {
     EXPECT_TRUE(console.failedOnce);
     EXPECT_EQ(console.writesAfterFailure, 0);
     EXPECT_EQ(console.printed(), samplePrintout().substr(0, 40));
-    EXPECT_EQ(console.screen().visiblePage(), 0);   // the notice is gone, the menu can return
+    EXPECT_NE(shown.find("Printer is not ready!"), std::string::npos);
+    EXPECT_EQ(shown.find("Printing..."), std::string::npos) << "the notice stayed under the box";
+    EXPECT_TRUE(console.scriptEmpty());
+    EXPECT_EQ(console.screen().visiblePage(), 0);   // box and notice gone, the menu can return
 }
 
 TEST(PrintList, PrintersThatCannotTakeTheList) {
@@ -441,27 +450,26 @@ TEST(PrintList, NamedPrintersThatAreNotReadyOrFail) {
     chmod(readOnly.c_str(), 0444);
     const bool rootWritesAnyway = geteuid() == 0;
 
+    // Each gets the error box: before the list where the readiness test
+    // already fails, after it where the device fails the list.
     struct Case {
         const char* what;
         std::string device;
-        bool errorBox;   // else the list runs and ends quietly
+        int listRuns;
     } cases[] = {
-        {"a directory", dir.path.string(), true},
-        {"a missing directory", (dir.path / "none" / "lpt1").string(), true},
-        {"a read-only file", readOnly.string(), !rootWritesAnyway},
-        {"a full device", "/dev/full", false},
+        {"a directory", dir.path.string(), 0},
+        {"a missing directory", (dir.path / "none" / "lpt1").string(), 0},
+        {"a read-only file", readOnly.string(), 0},
+        {"a full device", "/dev/full", 1},
     };
     for (const Case& c : cases) {
         if (c.device == readOnly.string() && rootWritesAnyway) continue;
+        if (c.device == "/dev/full" && access("/dev/full", W_OK) != 0) continue;
         const DevicePrint p = printThrough(c.device);
         EXPECT_FALSE(p.printed) << c.what;
         EXPECT_EQ(p.visiblePage, 0) << c.what;
-        if (c.errorBox) {
-            EXPECT_EQ(p.listRuns, 0) << c.what;
-            EXPECT_NE(p.shown.find("Printer is not ready!"), std::string::npos) << c.what;
-        } else {
-            EXPECT_EQ(p.listRuns, 1) << c.what;
-        }
+        EXPECT_EQ(p.listRuns, c.listRuns) << c.what;
+        EXPECT_NE(p.shown.find("Printer is not ready!"), std::string::npos) << c.what;
     }
     EXPECT_EQ(readFile(readOnly), "x");
 }

@@ -1,6 +1,7 @@
 // The pure pieces of the terminal console: the mouse tracker, the
 // attribute rendition, what each signal does, and the locale's characters.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -204,13 +205,15 @@ TEST(TerminalSignals, EachSignalHasItsRole) {
 }
 
 // In a child: the handlers installed, then a signal. An ending signal
-// writes the restore bytes before the process ends as that signal; an
-// abort signal only wakes the poll and is taken once.
+// writes the restore bytes, whole however long they are, before the process
+// ends as that signal; an abort signal only wakes the poll and is taken once.
 TEST(TerminalSignals, EndingSignalsRestoreFirstAndAbortSignalsWake) {
     struct Case {
         int sig;
         bool ends;
     };
+    // A way out longer than any fixed buffer would hold.
+    const std::string restoreText = "RESTORE" + std::string(3000, 'r') + "END";
     for (const Case c : {Case{SIGUSR1, true}, Case{SIGSEGV, true}, Case{SIGRTMIN + 2, true},
                          Case{SIGTERM, false}, Case{SIGINT, false}}) {
         SCOPED_TRACE("signal " + std::to_string(c.sig));
@@ -220,7 +223,7 @@ TEST(TerminalSignals, EndingSignalsRestoreFirstAndAbortSignalsWake) {
         if (pid == 0) {
             close(out[0]);
             termios modes{};
-            installSignalHandlers(out[1], -1, "RESTORE", modes, false);
+            installSignalHandlers(out[1], -1, restoreText, modes, false);
             raise(c.sig);
             // Still here: the signal was to wake a poll and be taken.
             pollfd p{signalWakeDescriptor(), POLLIN, 0};
@@ -238,7 +241,7 @@ TEST(TerminalSignals, EndingSignalsRestoreFirstAndAbortSignalsWake) {
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         if (c.ends) {
-            EXPECT_EQ(written, "RESTORE");
+            EXPECT_EQ(written, restoreText);
             ASSERT_TRUE(WIFSIGNALED(status));
             EXPECT_EQ(WTERMSIG(status), c.sig);
         } else {
@@ -247,6 +250,41 @@ TEST(TerminalSignals, EndingSignalsRestoreFirstAndAbortSignalsWake) {
             EXPECT_EQ(WEXITSTATUS(status), 0);
         }
     }
+}
+
+// A terminal that takes nothing more (a full pipe here): the restore writes
+// what it can without waiting, and the signal ends the process.
+TEST(TerminalSignals, TheRestoreNeverWaitsForTheTerminal) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(out[0]);
+        fcntl(out[1], F_SETFL, O_NONBLOCK);
+        const std::string block(4096, 'x');
+        while (write(out[1], block.data(), block.size()) > 0) {
+        }
+        fcntl(out[1], F_SETFL, 0);   // blocking again, as a terminal's descriptor is
+        termios modes{};
+        installSignalHandlers(out[1], -1, "RESTORE", modes, false);
+        raise(SIGUSR1);
+        _exit(1);
+    }
+    close(out[1]);
+    int status = 0;
+    pid_t done = 0;
+    for (int k = 0; k < 500 && done == 0; ++k) {
+        done = waitpid(pid, &status, WNOHANG);
+        if (done == 0) usleep(10000);
+    }
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    close(out[0]);
+    ASSERT_EQ(done, pid) << "the restore waited on a terminal that takes nothing";
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGUSR1);
 }
 
 }  // namespace

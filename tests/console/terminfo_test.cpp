@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +103,7 @@ std::vector<Entry>* InstalledEntries::entries_ = nullptr;
 TEST_F(InstalledEntries, EveryCapabilityReadsAsLibtinfoReadsIt) {
     ASSERT_GT(entries_->size(), 10u) << "no terminfo database here";
     int extendedSeen = 0;
+    int namedStringsFound = 0;
     for (const Entry& e : *entries_) {
         SCOPED_TRACE(e.folder + "/" + e.name);
         const auto ours = parseTerminfo(e.bytes);
@@ -124,6 +127,30 @@ TEST_F(InstalledEntries, EveryCapabilityReadsAsLibtinfoReadsIt) {
                 EXPECT_EQ(*ours->strings[i], theirs) << strnames[i];
             }
         }
+        // Every extended capability libtinfo lists is found by its name:
+        // strings through the accessor the program looks them up with.
+        const TERMTYPE& type = cur_term->type;
+        const int extendedCount = type.ext_Booleans + type.ext_Numbers + type.ext_Strings;
+        for (int k = 0; k < extendedCount; ++k) {
+            const std::string name = type.ext_Names[k];
+            const auto mine = std::find_if(ours->extended.begin(), ours->extended.end(),
+                                           [&](const Terminfo::Extended& cap) { return cap.name == name; });
+            if (k >= type.ext_Booleans + type.ext_Numbers) {
+                const char* theirs = oracleString(name.c_str());
+                const std::string* found = ours->extendedString(name);
+                ASSERT_EQ(found != nullptr, theirs != nullptr) << name;
+                if (found != nullptr) {
+                    EXPECT_EQ(*found, theirs) << name;
+                }
+                if (found != nullptr && (name == "XM" || name == "Ss" || name == "Se")) ++namedStringsFound;
+            } else if (k >= type.ext_Booleans) {
+                ASSERT_NE(mine, ours->extended.end()) << name;
+                EXPECT_EQ(mine->number, std::max(tigetnum(name.c_str()), -1)) << name;
+            } else {
+                ASSERT_NE(mine, ours->extended.end()) << name;
+                EXPECT_EQ(mine->flag, tigetflag(name.c_str()) > 0) << name;
+            }
+        }
         for (const Terminfo::Extended& cap : ours->extended) {
             ++extendedSeen;
             if (cap.text) {
@@ -138,6 +165,7 @@ TEST_F(InstalledEntries, EveryCapabilityReadsAsLibtinfoReadsIt) {
         }
     }
     EXPECT_GT(extendedSeen, 0) << "no entry here has extended capabilities";
+    EXPECT_GT(namedStringsFound, 0) << "no XM, Ss or Se found by its name";
 }
 
 TEST_F(InstalledEntries, ControlStringsExpandAsTiparmExpandsThem) {
@@ -254,6 +282,34 @@ TEST(TerminfoParameters, StaticVariablesLastAcrossExpansions) {
     }
 }
 
+// An expansion is bounded: one past MaxControlBytes gives nothing and says
+// it does not fit, whatever the string repeats; %i saturates.
+TEST(TerminfoParameters, ExpansionsAreBounded) {
+    std::string wide;
+    for (int k = 0; k < 3000; ++k) wide += "%p1%0999d";
+    struct Case {
+        std::string control;
+        std::pair<int, int> parameters;
+        bool fits;
+        std::string expected;   // where it fits
+    };
+    const std::vector<Case> cases = {
+        {"%p1%0999d", {7, 0}, true, std::string(998, '0') + "7"},
+        {wide, {7, 0}, false, ""},
+        {"%p1%0999d%p1%0999d", {7, 0}, false, ""},
+        {std::string(tavorin::MaxControlBytes, 'x'), {0, 0}, true, std::string(tavorin::MaxControlBytes, 'x')},
+        {std::string(tavorin::MaxControlBytes + 1, 'x'), {0, 0}, false, ""},
+        {"%i%p1%d;%p2%d", {INT_MAX, INT_MAX}, true, "2147483647;2147483647"},
+        {"%i%p1%d;%p2%d", {INT_MAX - 1, -1}, true, "2147483647;0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control.substr(0, 40));
+        const auto [a, b] = c.parameters;
+        EXPECT_EQ(tavorin::expansionFits(c.control, {a, b}), c.fits);
+        EXPECT_EQ(expandControl(c.control, {a, b}), c.expected);
+    }
+}
+
 TEST(TerminfoParameters, PaddingMarksAreTakenOutAndOtherTextKept) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"\033[H\033[2J$<50>", "\033[H\033[2J"},
@@ -307,6 +363,7 @@ TEST(TerminfoPlaces, OnlyPlainNamesAreLookedFor) {
     for (const char* bad : {"", "../../etc/passwd", "a/b", ".", "..", "xterm\n", "x\033y"})
         EXPECT_TRUE(tavorin::terminfoCandidates(bad, places).empty()) << bad;
     EXPECT_TRUE(tavorin::terminfoCandidates(std::string(300, 'x'), places).empty());
+    // The system's places, met first in the empty part, are not looked in again.
     const std::vector<std::string> expected = {
         "/opt/ti/x/xterm",       "/opt/ti/78/xterm",
         "/home/u/.terminfo/x/xterm", "/home/u/.terminfo/78/xterm",
@@ -315,12 +372,19 @@ TEST(TerminfoPlaces, OnlyPlainNamesAreLookedFor) {
         "/lib/terminfo/x/xterm", "/lib/terminfo/78/xterm",
         "/usr/share/terminfo/x/xterm", "/usr/share/terminfo/78/xterm",
         "/b/x/xterm",            "/b/78/xterm",
-        "/etc/terminfo/x/xterm", "/etc/terminfo/78/xterm",
-        "/lib/terminfo/x/xterm", "/lib/terminfo/78/xterm",
-        "/usr/share/terminfo/x/xterm", "/usr/share/terminfo/78/xterm",
     };
     EXPECT_EQ(tavorin::terminfoCandidates("xterm", places), expected);
     EXPECT_EQ(tavorin::terminfoCandidates("vt100", {}).front(), "/etc/terminfo/v/vt100");
+
+    // A variable of thousands of parts: a bounded list, the system's places last.
+    const std::string colons(120000, ':');
+    std::string many;
+    for (int k = 0; k < 5000; ++k) many += "/d" + std::to_string(k) + ":";
+    for (const std::string* dirs : std::vector<const std::string*>{&colons, &many}) {
+        const auto candidates = tavorin::terminfoCandidates("xterm", {nullptr, nullptr, dirs->c_str()});
+        EXPECT_LE(candidates.size(), 2 * tavorin::MaxTerminfoPlaces);
+        EXPECT_EQ(candidates.back(), "/usr/share/terminfo/78/xterm");
+    }
 }
 
 // Entries from the user's own folder: a sound one is read, one that is not

@@ -67,7 +67,6 @@ std::vector<std::int32_t> oracleDays(const char* kind) {
 class AnniversaryOracleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        loadCalendarTables();
         if (const std::string why = oracleMissing(); !why.empty()) {
             // CI sets TAVORIN_ORACLE_REQUIRED: there the oracle must run.
             if (std::getenv("TAVORIN_ORACLE_REQUIRED") != nullptr) FAIL() << why;
@@ -92,7 +91,7 @@ std::string show(const HebrewDate& d) {
     return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
 }
 
-DayNumber dayOf(const HebrewDate& date) { return toDayNumber(epochDaysOfDate(date)); }
+DayNumber dayOf(const HebrewDate& date) { return dayNumberOf(date); }
 
 TEST_F(AnniversaryOracleTest, BirthdaysAsHebcalKeepsThem) {
     long checked = 0;

@@ -8,16 +8,11 @@
 namespace tavorin {
 namespace {
 
-class AnniversaryTest : public ::testing::Test {
-protected:
-    void SetUp() override { loadCalendarTables(); }
-};
-
 // Each rule in both kinds of year. Dates checked with @hebcal/core 6.9.3
 // (getBirthdayOrAnniversary and getYahrzeit).
 struct Case { const char* origin; std::int16_t year; HebrewDate kept; const char* common; };
 
-TEST_F(AnniversaryTest, BirthdayRules) {
+TEST(AnniversaryTest, BirthdayRules) {
     const Case cases[] = {
         // 14 Adar 5753, a common year: Adar, and Adar II of a leap year.
         {"03-07-1993", 5754, {6, 5754, 14},  "02-25-1994"},
@@ -50,7 +45,7 @@ TEST_F(AnniversaryTest, BirthdayRules) {
     }
 }
 
-TEST_F(AnniversaryTest, YahrzeitCustoms) {
+TEST(AnniversaryTest, YahrzeitCustoms) {
     struct CustomCase { YahrzeitCustom custom; Case c; HebrewDate second; };
     constexpr HebrewDate None{};
     using enum YahrzeitCustom;
@@ -91,7 +86,7 @@ TEST_F(AnniversaryTest, YahrzeitCustoms) {
 
 // The default custom is the yahrzeit list itself, year for year; the lists
 // of every occasion start after the origin's year and stop at the last one.
-TEST_F(AnniversaryTest, KeptDateLists) {
+TEST(AnniversaryTest, KeptDateLists) {
     for (const char* death : {"11-19-1998", "03-05-1992", "03-20-1992", "03-07-1993"}) {
         const HebrewDate hebrew = commonToHebrew(death);
         const auto plain = yahrzeitList(makeYahrzeitBasis(hebrew), 1990, 50);

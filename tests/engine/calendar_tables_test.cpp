@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/calendar_tables.h"
+#include "engine/months.h"
 
 namespace tavorin {
 namespace {
 
-class CalendarTablesTest : public ::testing::Test {
-protected:
-    void SetUp() override { loadCalendarTables(); }
-    const CalendarTables& t = calendarTables();
-};
-
-TEST_F(CalendarTablesTest, LeapYearMonthsAreTheCommonOnesWithAdarSplit) {
+TEST(CalendarTablesTest, LeapYearMonthsAreTheCommonOnesWithAdarSplit) {
     // Tishri to Shevat and Nisan to Elul are the same months in both kinds,
     // a leap year's shifted one place by Adar I and Adar II.
-    const auto& common = t.monthTable[0];
-    const auto& leap = t.monthTable[1];
+    const auto& common = MonthTable[0];
+    const auto& leap = MonthTable[1];
     for (int m = 1; m <= 5; ++m) {
         EXPECT_EQ(leap[m].paddedName(), common[m].paddedName()) << m;
         EXPECT_EQ(leap[m].days, common[m].days) << m;
@@ -24,40 +19,49 @@ TEST_F(CalendarTablesTest, LeapYearMonthsAreTheCommonOnesWithAdarSplit) {
         EXPECT_EQ(leap[m + 1].paddedName(), common[m].paddedName()) << m;
         EXPECT_EQ(leap[m + 1].days, common[m].days) << m;
     }
-    EXPECT_EQ(common[6].trimmedName(), "Adar");
+    EXPECT_EQ(common[4].paddedName(), "Tevet  ");
+    EXPECT_EQ(trimmedMonthName(5751, 6), "Adar");
+    EXPECT_EQ(trimmedMonthName(5752, 7), "Adar II");
     EXPECT_EQ(leap[6].paddedName(), "Adar I ");
     EXPECT_EQ(leap[7].paddedName(), "Adar II");
     EXPECT_EQ(leap[7].days, common[6].days);
     // The common year's thirteenth month is a blank placeholder.
     EXPECT_EQ(common[13].paddedName(), "       ");
     EXPECT_EQ(common[13].days, 0);
-    for (const auto& kind : t.monthTable) {
-        for (int m = 1; m <= 13; ++m) {
-            const std::string_view trimmed = kind[m].trimmedName();
-            EXPECT_EQ(kind[m].paddedName().substr(0, trimmed.size()), trimmed);
-            EXPECT_EQ(kind[m].paddedName().find_first_not_of(' ', trimmed.size()),
-                      std::string_view::npos);
+    EXPECT_EQ(trimmedMonthName(5751, 13), "");
+    // Index 0 answers for a month outside the year: blank, no days.
+    for (const auto& kind : MonthTable) {
+        EXPECT_EQ(kind[0].paddedName(), "       ");
+        EXPECT_EQ(kind[0].days, 0);
+    }
+    for (const std::int16_t year : {std::int16_t{5751}, std::int16_t{5752}}) {
+        for (std::int16_t m = 1; m <= 13; ++m) {
+            const std::string_view trimmed = trimmedMonthName(year, m);
+            const std::string_view padded = monthName(year, m);
+            EXPECT_EQ(padded.substr(0, trimmed.size()), trimmed);
+            EXPECT_EQ(padded.find_first_not_of(' ', trimmed.size()), std::string_view::npos);
+            EXPECT_TRUE(trimmed.empty() || trimmed.back() != ' ') << year << " " << m;
         }
     }
 }
 
-TEST_F(CalendarTablesTest, MonthLengthsSumToTheRegularYears) {
+TEST(CalendarTablesTest, MonthLengthsSumToTheRegularYears) {
     int common = 0, leap = 0;
     for (int m = 1; m <= 13; ++m) {
-        common += t.monthTable[0][m].days;
-        leap += t.monthTable[1][m].days;
+        common += MonthTable[0][m].days;
+        leap += MonthTable[1][m].days;
     }
     EXPECT_EQ(common, 354);
     EXPECT_EQ(leap, 384);
 }
 
-TEST_F(CalendarTablesTest, CycleMonthsAgreeWithTheLeapYears) {
+TEST(CalendarTablesTest, CycleMonthsAgreeWithTheLeapYears) {
     // Year i of the cycle is the year whose remainder mod 19 is i (19 for
     // 0); 5662 has remainder 0. Each adds 12 months, or 13 in a leap year.
-    EXPECT_EQ(t.cycleMonths[0], 0);
+    EXPECT_EQ(CycleMonths[0], 0);
     for (int i = 1; i <= 19; ++i) {
         const auto year = static_cast<std::int16_t>(5662 + i);
-        EXPECT_EQ(t.cycleMonths[i] - t.cycleMonths[i - 1], 12 + isLeapYear(year)) << i;
+        EXPECT_EQ(CycleMonths[i] - CycleMonths[i - 1], 12 + isLeapYear(year)) << i;
     }
 }
 

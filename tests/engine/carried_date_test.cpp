@@ -30,7 +30,6 @@ TEST(CarriedDateTest, CommonDateKeepsADayTheYearHas) {
 // common, both 30; 5786 common, Heshvan 29, Kislev 30; 5787 leap, both 30;
 // 5788 common, both 30; 5789 common, Heshvan 29; 5790 leap, both 29.
 TEST(CarriedDateTest, HebrewDateKeepsItsMonthByName) {
-    loadCalendarTables();
     struct Case { HebrewDate date; std::int16_t year; HebrewDate carried; const char* what; };
     const Case cases[] = {
         {{8, 5787, 15}, 5788, {7, 5788, 15}, "Nisan, leap to common"},
@@ -69,7 +68,6 @@ std::string nameWithoutNumber(const HebrewDate& date) {
 // Every day of the range carried one year on and back is a real date, in the
 // month of the same name where the other year has one.
 TEST(CarriedDateTest, EveryCarriedDayIsValid) {
-    loadCalendarTables();
     for (std::int16_t year = FirstHebrewYear; year < LastHebrewYear; ++year) {
         const auto next = static_cast<std::int16_t>(year + 1);
         for (std::int16_t month = 1; month <= 12 + isLeapYear(year); ++month) {

@@ -9,12 +9,7 @@
 namespace tavorin {
 namespace {
 
-class ConversionTest : public ::testing::Test {
-protected:
-    void SetUp() override { loadCalendarTables(); }
-};
-
-TEST_F(ConversionTest, CommonToHebrewCases) {
+TEST(ConversionTest, CommonToHebrewCases) {
     struct Case { const char* text; HebrewDate date; };
     const Case cases[] = {
         {"01-01-1900", {5, 5660, 1}},    // 1 Shevat 5660
@@ -27,7 +22,7 @@ TEST_F(ConversionTest, CommonToHebrewCases) {
     for (const auto& c : cases) EXPECT_EQ(commonToHebrew(c.text), c.date) << c.text;
 }
 
-TEST_F(ConversionTest, EpochDaysAndHebrewToCommon) {
+TEST(ConversionTest, EpochDaysAndHebrewToCommon) {
     EXPECT_EQ(epochDaysOf({1, 5660, 1}), EpochDays{0});
     EXPECT_EQ(epochDaysOf({1, 5670, 1}), EpochDays{3663});
     EXPECT_EQ(epochDaysOf({1, 5960, 1}), EpochDays{109589});
@@ -36,14 +31,14 @@ TEST_F(ConversionTest, EpochDaysAndHebrewToCommon) {
     EXPECT_EQ(hebrewToCommon({1, 5750, 1}), "09-30-1989");
 }
 
-TEST_F(ConversionTest, LongHebrewDate) {
+TEST(ConversionTest, LongHebrewDate) {
     EXPECT_EQ(longHebrewDate({1, 5750, 1}), "Tishri 1, 5750");
     EXPECT_EQ(longHebrewDate({7, 5752, 14}), "Adar II 14, 5752");
     EXPECT_EQ(longHebrewDate({4, 5750, 10}), "Tevet 10, 5750");
     EXPECT_EQ(longHebrewDate({6, 5751, 14}), "Adar 14, 5751");
 }
 
-TEST_F(ConversionTest, ValidHebrewDates) {
+TEST(ConversionTest, ValidHebrewDates) {
     struct Case { HebrewDate date; bool valid; };
     const Case cases[] = {
         {{13, 5751, 1}, false},    // 5751 has 12 months
@@ -68,7 +63,7 @@ TEST_F(ConversionTest, ValidHebrewDates) {
 }
 
 // Any input stays inside the tables: outside the range the nearer end of it.
-TEST_F(ConversionTest, InputsOutsideTheRangeGiveItsNearerEnd) {
+TEST(ConversionTest, InputsOutsideTheRangeGiveItsNearerEnd) {
     const HebrewDate firstDay{1, 5660, 1};
     const HebrewDate lastDay{12, LastConvertibleYear, 29};   // 5962 is a common year
     struct Case { const char* text; HebrewDate date; };
@@ -105,30 +100,30 @@ TEST_F(ConversionTest, InputsOutsideTheRangeGiveItsNearerEnd) {
     }
 }
 
-// The year starts kept in a table agree with the decade table loaded from
-// its text and with the molad of every year.
-TEST_F(ConversionTest, NewYearTableAgreesWithTheDecadeTableAndTheMolad) {
-    const auto& decades = calendarTables().decadeDays;
-    for (std::size_t k = 0; k < decades.size(); ++k) {
-        EXPECT_EQ(newYearDay(static_cast<std::int16_t>(FirstHebrewYear + 10 * k)), decades[k]) << k;
+// The year starts kept in a table agree with the day counts of whole
+// decades from 5660 and with the molad of every year.
+TEST(ConversionTest, NewYearTableAgreesWithTheDecadesAndTheMolad) {
+    const std::int32_t decades[] = {
+        0,     3663,  7324,  10987, 14618, 18281,  21942,  25575,  29236,  32897, 36530,
+        40191, 43854, 47487, 51148, 54809, 58442,  62103,  65765,  69397,  73059, 76722,
+        80383, 84016, 87677, 91338, 94971, 98632, 102295, 105928, 109589};
+    for (std::size_t k = 0; k < std::size(decades); ++k) {
+        EXPECT_EQ(newYearDay(static_cast<std::int16_t>(FirstHebrewYear + 10 * k)),
+                  EpochDays{decades[k]}) << k;
     }
+    const auto weekdayOfNewYear = [](std::int16_t year) {
+        MoladTime molad = splitParts(moladOfYear(year));
+        molad.year = year;
+        return roshHashanahWeekday(molad);
+    };
     for (std::int16_t y = FirstHebrewYear; y < LastTableYear; ++y) {
         const auto next = static_cast<std::int16_t>(y + 1);
-        const Weekday w0 = newYearWeekday(newYearMolad(y));
-        const Weekday w1 = newYearWeekday(newYearMolad(next));
+        const Weekday w0 = weekdayOfNewYear(y);
+        const Weekday w1 = weekdayOfNewYear(next);
         const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(y));
         ASSERT_EQ(newYearDay(next) - newYearDay(y), yearLength(months, w0, w1)) << y;
         ASSERT_EQ(hebrewYearInfo(y), (HebrewYearInfo{yearLength(months, w0, w1), months, w0})) << y;
     }
-}
-
-// A reader of Heshvan or Kislev must not see another year's lengths: the
-// conversions set the month table for their own year whatever ran before.
-TEST_F(ConversionTest, ResultsDoNotDependOnTheYearConvertedBefore) {
-    setYearMonths(5750);   // complete: Heshvan 30
-    EXPECT_EQ(hebrewToCommon({3, 5751, 1}), "11-18-1990");
-    setYearMonths(5662);
-    EXPECT_EQ(commonToHebrew("11-18-1990"), (HebrewDate{3, 5751, 1}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ constexpr HebcalName HebcalNames[] = {
     {"Sukkot VII (Hoshana Raba)", H::HoshanaRaba, 7},
     {"Shmini Atzeret", H::SheminiAtzeret, 0},
     {"Simchat Torah", H::SimchatTorah, 0},
-    {"Yom HaAliyah", H::YomHaAliyah, 0},
+    {"Yom HaAliyah", H::YomHaAliyahSchool, 0},
     {"Sigd", H::Sigd, 0},
     {"Chanukah: 1 Candle", H::ChanukahCandles, 1},
     {"Chanukah: 2 Candles", H::ChanukahCandles, 2},
@@ -124,12 +124,25 @@ constexpr std::pair<const char*, int> HebcalMonths[] = {
     {"Elul", 12},
 };
 
-// Where we knowingly list more than hebcal 4.31: Shushan Purim Katan (15
-// Adar I) and, in Israel, Simchat Torah kept on Shemini Atzeret.
+// Where we knowingly differ from hebcal 4.31, as @hebcal/core 6 does:
+// Shushan Purim Katan (15 Adar I); Yom HaAliyah on 10 Nisan, where hebcal
+// 4.31 gives that name to the schools' day, 7 Heshvan; Shushan Purim on 15
+// Adar even when it is Shabbat, the Sunday after being Purim Meshulash,
+// where hebcal 4.31 moves Shushan Purim to Sunday. And in Israel Simchat
+// Torah, kept on Shemini Atzeret.
 bool knownExtra(const Key& k, Schedule schedule) {
     const auto id = static_cast<HolidayId>(std::get<1>(k));
-    return id == H::ShushanPurimKatan ||
+    const DayNumber day{std::get<0>(k)};
+    return id == H::ShushanPurimKatan || id == H::YomHaAliyah || id == H::PurimMeshulash ||
+           (id == H::ShushanPurim && weekdayOf(day) == Weekday::Shabbat) ||
            (schedule == Schedule::Israel && id == H::SimchatTorah);
+}
+
+// hebcal 4.31's days that are ours on another day (above).
+bool knownMissing(const Key& k) {
+    const auto id = static_cast<HolidayId>(std::get<1>(k));
+    const DayNumber day{std::get<0>(k)};
+    return id == H::ShushanPurim && weekdayOf(day) == Weekday::Sunday;
 }
 
 struct HebcalRun {
@@ -215,15 +228,14 @@ void expectSameDays(const std::set<Key>& ours, const HebcalRun& hebcal, Schedule
     for (const Key& k : hebcal.keys) {
         const DayNumber day{std::get<0>(k)};
         if (day < first || day > last) continue;
-        if (ours.count(k) == 0 && ++differences <= 20) ADD_FAILURE() << "only hebcal's: " << show(k);
+        if (ours.count(k) == 0 && !knownMissing(k) && ++differences <= 20) {
+            ADD_FAILURE() << "only hebcal's: " << show(k);
+        }
     }
     EXPECT_EQ(differences, 0) << "against " << hebcal.version;
 }
 
-class HebcalComparison : public ::testing::TestWithParam<Schedule> {
-protected:
-    static void SetUpTestSuite() { loadCalendarTables(); }
-};
+class HebcalComparison : public ::testing::TestWithParam<Schedule> {};
 
 TEST_P(HebcalComparison, EveryHebrewYearHasHebcalsDays) {
     const Schedule schedule = GetParam();
@@ -274,12 +286,7 @@ struct KeptDay {
     bool moved;
 };
 
-class HolidayRules : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { loadCalendarTables(); }
-};
-
-TEST_F(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
+TEST(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
     constexpr Schedule D = Schedule::Diaspora, I = Schedule::Israel;
     const KeptDay cases[] = {
         // Yom Ha'Atzmaut 5782 was Thursday 5 May 2022 (5 Iyar a Friday), Yom
@@ -324,7 +331,7 @@ TEST_F(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
     }
 }
 
-TEST_F(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
+TEST(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
     for (std::int16_t y = FirstHebrewYear; y <= LastHebrewYear; y = static_cast<std::int16_t>(y + 7)) {
         const auto abroad = hebrewYearHolidays(y, Schedule::Diaspora);
         const auto israel = hebrewYearHolidays(y, Schedule::Israel);
@@ -347,7 +354,7 @@ TEST_F(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
     }
 }
 
-TEST_F(HolidayRules, GroupsLeaveOutOnlyTheirOwnDays) {
+TEST(HolidayRules, GroupsLeaveOutOnlyTheirOwnDays) {
     const auto all = hebrewYearHolidays(5785, Schedule::Diaspora, EveryGroup);
     for (int g = 0; g < HolidayGroupCount; ++g) {
         const auto group = static_cast<HolidayGroup>(g);
@@ -365,7 +372,6 @@ TEST_F(HolidayRules, GroupsLeaveOutOnlyTheirOwnDays) {
 }
 
 TEST(OmerTest, TheCountIsThatOfTheEveningsHebrewDay) {
-    loadCalendarTables();
     struct Case {
         CommonDate evening;
         int count;

@@ -12,11 +12,6 @@
 namespace tavorin {
 namespace {
 
-class ObservancesTest : public ::testing::Test {
-protected:
-    void SetUp() override { loadCalendarTables(); }
-};
-
 std::vector<ObservanceEntry> wholeYear(std::int16_t year) {
     std::vector<ObservanceEntry> all;
     for (std::int16_t t = 1; t <= 13; ++t) {
@@ -40,7 +35,7 @@ bool listed(std::int16_t year, std::int16_t t, std::string_view name) {
 // The leap year 5752 in full: Adar II and later carry their leap-year
 // numbers, 17 Tammuz and 9 Av are Shabbat. Dates agree with hebcal -H 5752
 // wherever the customs agree (hebcal moves Yom Ha'Atzmaut off Friday too).
-TEST_F(ObservancesTest, LeapYear5752InFull) {
+TEST(ObservancesTest, LeapYear5752InFull) {
     struct Row { std::string_view name; HebrewDate date; PostponementMark mark;
                  const char* common; std::string_view weekday; };
     const Row expected[] = {
@@ -77,7 +72,7 @@ TEST_F(ObservancesTest, LeapYear5752InFull) {
 
 // Single entries of other years: moves off Shabbat, and the first years of
 // Yom Ha'Atzmaut and Yom HaShoah.
-TEST_F(ObservancesTest, WorkedEntries) {
+TEST(ObservancesTest, WorkedEntries) {
     struct Case { std::int16_t year; std::int16_t t; std::string_view name; HebrewDate date;
                   PostponementMark mark; const char* common; std::string_view weekday; };
     const Case cases[] = {
@@ -106,7 +101,7 @@ TEST_F(ObservancesTest, WorkedEntries) {
     EXPECT_FALSE(listed(5708, 9, "Yom Ha'Atzmaut"));   // a leap year: Iyar is month 9
 }
 
-TEST_F(ObservancesTest, MonthsWithoutEntries) {
+TEST(ObservancesTest, MonthsWithoutEntries) {
     struct Case { std::int16_t year; std::int16_t t; };
     const Case cases[] = {
         {5752, 6},    // Adar I
@@ -125,7 +120,7 @@ TEST_F(ObservancesTest, MonthsWithoutEntries) {
 
 // Before 5709 Yom Ha'Atzmaut is not listed, even in years where its day is
 // Shabbat; the mark of its move must not reach Lag B'Omer.
-TEST_F(ObservancesTest, ShabbatFifthOfIyarBeforeYomHaAtzmaut) {
+TEST(ObservancesTest, ShabbatFifthOfIyarBeforeYomHaAtzmaut) {
     for (const int y : {5663, 5670, 5683, 5687, 5690}) {
         const auto year = static_cast<std::int16_t>(y);
         const auto iyar = static_cast<std::int16_t>(8 + isLeapYear(year));
@@ -140,7 +135,7 @@ TEST_F(ObservancesTest, ShabbatFifthOfIyarBeforeYomHaAtzmaut) {
 
 // Every year of the range: the count by year, calendar order, the month
 // each entry was asked for, and every move and mark.
-TEST_F(ObservancesTest, EveryYear) {
+TEST(ObservancesTest, EveryYear) {
     const std::set<std::string_view> movable = {"Fast of Gedaliah", "Fast of Tevet",
                                                 "Fast of Esther", "Yom Ha'Atzmaut",
                                                 "Fast of Tammuz", "Fast of Tisha B'Av"};

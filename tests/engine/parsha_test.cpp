@@ -94,7 +94,6 @@ constexpr int ShownDifferences = 20;
 class ParshaTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        loadCalendarTables();
         for (const Schedule s : {Schedule::Diaspora, Schedule::Israel}) {
             const std::string israel = s == Schedule::Israel ? "-i " : "";
             const std::string years = " --years 303 5660";

@@ -117,7 +117,6 @@ std::string show(const HebrewDate& h) {
 class SweepTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        loadCalendarTables();
         icu_ = new IcuHebrew;
         hebcal_ = new HebcalDays;
     }

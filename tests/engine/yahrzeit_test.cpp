@@ -13,12 +13,7 @@
 namespace tavorin {
 namespace {
 
-class YahrzeitTest : public ::testing::Test {
-protected:
-    void SetUp() override { loadCalendarTables(); }
-};
-
-TEST_F(YahrzeitTest, BasisOfDeath) {
+TEST(YahrzeitTest, BasisOfDeath) {
     struct Case { const char* death; HebrewDate date; YahrzeitBasis basis; };
     //  basis: day, base month, Adar I, Heshvan long after, Kislev long after
     const Case cases[] = {
@@ -46,7 +41,7 @@ TEST_F(YahrzeitTest, BasisOfDeath) {
     }
 }
 
-TEST_F(YahrzeitTest, ObservedDates) {
+TEST(YahrzeitTest, ObservedDates) {
     struct Case { const char* death; std::int16_t year; HebrewDate observed; const char* common; };
     const Case cases[] = {
         // 30 Heshvan 5754, Heshvan short the year after: 29th in short years.
@@ -84,7 +79,7 @@ TEST_F(YahrzeitTest, ObservedDates) {
 }
 
 // The years the screen lists, with the display fields read from the text.
-TEST_F(YahrzeitTest, ListFromStartYear) {
+TEST(YahrzeitTest, ListFromStartYear) {
     const YahrzeitBasis basis = makeYahrzeitBasis(commonToHebrew("11-19-1998"));
     const auto list = yahrzeitList(basis, 1999, 4);
     ASSERT_EQ(list.size(), 4u);
@@ -100,7 +95,7 @@ TEST_F(YahrzeitTest, ListFromStartYear) {
 
 // Nothing on or before the death: the years up to it are left out, and no
 // list goes past the last Hebrew year.
-TEST_F(YahrzeitTest, ListStartsAtTheFirstAnniversary) {
+TEST(YahrzeitTest, ListStartsAtTheFirstAnniversary) {
     struct Case {
         const char* death; std::int16_t start; std::int16_t count;
         std::int16_t first; std::size_t size;
@@ -163,7 +158,7 @@ std::string describe(const YahrzeitBasis& b) {
 }
 
 // Every observed date exists in its year, for every year of the range.
-TEST_F(YahrzeitTest, EveryObservedDateExists) {
+TEST(YahrzeitTest, EveryObservedDateExists) {
     const auto bases = awkwardDeaths();
     // Both kinds of 30 Heshvan and 30 Kislev are among them, and 30 Adar I.
     for (const YahrzeitBasis& needed :
@@ -184,7 +179,7 @@ TEST_F(YahrzeitTest, EveryObservedDateExists) {
 }
 
 // The bounds of the screen: start years 1900 and 2150 with 30 and 50 years.
-TEST_F(YahrzeitTest, ListStaysInRange) {
+TEST(YahrzeitTest, ListStaysInRange) {
     struct Case { std::int16_t start; std::int16_t count; std::int16_t first; std::int16_t last; };
     const Case cases[] = {{1900, 30, 5661, 5690}, {2150, 50, 5911, 5960}};
     for (const auto& c : cases) {

@@ -9,13 +9,8 @@
 namespace tavorin {
 namespace {
 
-class YearStructureTest : public ::testing::Test {
-protected:
-    void SetUp() override { loadCalendarTables(); }
-};
-
 // Molad, deciding rule and result for years that exercise each postponement.
-TEST_F(YearStructureTest, MoladAndPostponementTable) {
+TEST(YearStructureTest, MoladAndPostponementTable) {
     struct Case {
         std::int16_t year;
         std::int32_t weekday; std::int16_t hour, parts;   // molad
@@ -44,12 +39,12 @@ TEST_F(YearStructureTest, MoladAndPostponementTable) {
     }
 }
 
-TEST_F(YearStructureTest, MoladOf5660SplitsAsWorkedOut) {
+TEST(YearStructureTest, MoladOf5660SplitsAsWorkedOut) {
     EXPECT_EQ(moladOfYear(5660), 150868940);
     EXPECT_EQ(splitParts(150868940), (MoladTime{0, 5820, 13, 500}));
 }
 
-TEST_F(YearStructureTest, RulesTwoAndThreeNeedTheirWholeTest) {
+TEST(YearStructureTest, RulesTwoAndThreeNeedTheirWholeTest) {
     // Tuesday in a common year just before 9h 204p stays Tuesday.
     EXPECT_EQ(roshHashanahWeekday({5751, 3, 9, 203}), Weekday::Tuesday);
     EXPECT_EQ(roshHashanahWeekday({5751, 3, 9, 204}), Weekday::Thursday);
@@ -63,7 +58,7 @@ TEST_F(YearStructureTest, RulesTwoAndThreeNeedTheirWholeTest) {
 
 // Any 16-bit year gives a year of one of the six lengths on an allowed
 // weekday, read from inside the tables (the sanitizer run checks the reads).
-TEST_F(YearStructureTest, AnyYearStaysInsideTheTables) {
+TEST(YearStructureTest, AnyYearStaysInsideTheTables) {
     for (const int y : {-32768, -1, 0, 1, 5000, 5643, 5644, 5961, 5962, 5963, 5972, 32767}) {
         SCOPED_TRACE(y);
         const HebrewYearInfo info = hebrewYearInfo(static_cast<std::int16_t>(y));
@@ -82,26 +77,8 @@ TEST(NormalizeWeekdayTest, MultiplesOfSevenAreShabbat) {
     EXPECT_EQ(normalizeWeekday(8), Weekday::Sunday);
 }
 
-TEST_F(YearStructureTest, SetYearMonthsWritesOnlyItsKind) {
-    auto& table = calendarTables().monthTable;
-    const auto leapRow = table[1];
-    setYearMonths(5750);   // complete
-    EXPECT_EQ(table[0][2].days, 30);
-    EXPECT_EQ(table[0][3].days, 30);
-    setYearMonths(5751);   // regular
-    EXPECT_EQ(table[0][2].days, 29);
-    EXPECT_EQ(table[0][3].days, 30);
-    EXPECT_EQ(table[1][2].days, leapRow[2].days);
-    EXPECT_EQ(table[1][3].days, leapRow[3].days);
-    setYearMonths(5662);   // 383 days: deficient
-    EXPECT_EQ(table[1][2].days, 29);
-    EXPECT_EQ(table[1][3].days, 29);
-}
-
-// monthEntry works out the year it is asked for, whatever year the shared
-// table was last set to: a year's months add up to its length.
-TEST_F(YearStructureTest, MonthsOfEveryYearAddUpToItsLengthWhateverRanBefore) {
-    setYearMonths(5662);   // a deficient leap year in the shared table
+// A year's months add up to its length.
+TEST(YearStructureTest, MonthsOfEveryYearAddUpToItsLength) {
     for (int y = 5660; y <= 5960; ++y) {
         const auto year = static_cast<std::int16_t>(y);
         int sum = 0;
@@ -109,7 +86,11 @@ TEST_F(YearStructureTest, MonthsOfEveryYearAddUpToItsLengthWhateverRanBefore) {
         EXPECT_EQ(sum, hebrewYearInfo(year).length) << y;
     }
     EXPECT_EQ(monthLength(5750, HeshvanNumber), 30);   // complete, common
-    EXPECT_EQ(monthLength(5662, KislevNumber), 29);    // deficient, leap
+    EXPECT_EQ(monthLength(5750, KislevNumber), 30);
+    EXPECT_EQ(monthLength(5751, HeshvanNumber), 29);   // regular
+    EXPECT_EQ(monthLength(5751, KislevNumber), 30);
+    EXPECT_EQ(monthLength(5662, HeshvanNumber), 29);   // deficient, leap
+    EXPECT_EQ(monthLength(5662, KislevNumber), 29);
     EXPECT_EQ(monthName(5752, 7), "Adar II");
     EXPECT_EQ(monthName(5750, 6), "Adar   ");
     EXPECT_EQ(monthEntry(5750, 13).days, 0);
@@ -121,19 +102,11 @@ TEST_F(YearStructureTest, MonthsOfEveryYearAddUpToItsLengthWhateverRanBefore) {
     }
 }
 
-// The decade table is the sum of the computed year lengths, and the lengths
-// over the range fall into the six kinds as often as the calendar has them.
-TEST_F(YearStructureTest, DecadeTableAgreesWithYearLengths) {
-    EpochDays days{};
+// The lengths over the range fall into the six kinds as often as the
+// calendar has them.
+TEST(YearStructureTest, YearLengthsFallIntoTheSixKindsAsOften) {
     std::map<int, int> histogram;
-    for (int y = 5660; y <= 5960; ++y) {
-        if ((y - 5660) % 10 == 0) {
-            EXPECT_EQ(calendarTables().decadeDays[(y - 5660) / 10], days) << y;
-        }
-        const auto info = hebrewYearInfo(static_cast<std::int16_t>(y));
-        days += info.length;
-        ++histogram[info.length];
-    }
+    for (int y = 5660; y <= 5960; ++y) ++histogram[hebrewYearInfo(static_cast<std::int16_t>(y)).length];
     const std::map<int, int> expected{{353, 30}, {354, 73}, {355, 87},
                                       {383, 46}, {384, 16}, {385, 49}};
     EXPECT_EQ(histogram, expected);

@@ -1,13 +1,19 @@
 // The full screen never runs the code laid out apart for the command line:
 // every screen once with that code made unreadable (code_layout_guard), and
 // the program ends as it should. Running any of it would fault, and would
-// cost every session the memory the layout saves.
+// cost every session the memory the layout saves. The guard reports how
+// much it made unreadable: a program without the layout fails here too.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 #include "support/pty_session.h"
+#include "support/read_file.h"
+#include "words/version.h"
 
 namespace {
 
@@ -15,10 +21,13 @@ using tavorin::testing::PtyOptions;
 using tavorin::testing::PtySession;
 
 TEST(CodeLayout, EveryScreenRunsWithoutTheCommandLinesCode) {
+    char folder[] = "/tmp/tavorin-code-layout-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string report = std::string(folder) + "/guarded";
     PtyOptions options;
-    options.env = {{"LD_PRELOAD", TAVORIN_GUARD_PATH}};
+    options.env = {{"LD_PRELOAD", TAVORIN_GUARD_PATH}, {"TAVORIN_GUARD_REPORT", report}};
     PtySession s(TAVORIN_PATH, options);
-    ASSERT_TRUE(s.waitFor("Version 1.08")) << "no title screen";
+    ASSERT_TRUE(s.waitFor(tavorin::VersionLine)) << "no title screen";
     s.send("x");
     ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS")) << "no main menu";
     // Every screen once; only what is drawn whole is waited for, the rest
@@ -42,7 +51,15 @@ TEST(CodeLayout, EveryScreenRunsWithoutTheCommandLinesCode) {
     const auto e = s.waitExit(10);
     ASSERT_TRUE(e.exited) << "the program did not end";
     EXPECT_EQ(e.status, 0) << "the full screen ran code laid out for the command line "
-                              "(a fault there), see screens/code_layout.ld";
+                              "(a fault there), see tools/code_layout.ld";
+    // The parser and the JSON writer alone take well over 64 KB.
+    const std::string guarded = tavorin::testing::readFile(report);
+    unlink(report.c_str());
+    rmdir(folder);
+    ASSERT_FALSE(guarded.empty()) << "the guard did not run in the program";
+    EXPECT_GE(std::strtoull(guarded.c_str(), nullptr, 10), 64u * 1024)
+        << "the code laid out for the command line is missing from the program "
+           "(tools/code_layout.ld not applied?)";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "support/run_captured.h"
+#include "words/version.h"
 
 extern char** environ;
 
@@ -223,7 +224,7 @@ std::vector<std::string> guesses(const RunResult& r) {
         {"Hebrew date (", "{Ctrl+Y}1 1{Enter}"},
         {"Common year to start", "{Ctrl+Y}1990{Enter}"},
         {"Year (Common", "{Ctrl+Y}1990{Enter}"},
-        {"Version 1.08", "x"},
+        {tavorin::VersionLine, "x"},
     };
     static constexpr Rule Windows[] = {
         {"PRESS ANY KEY TO CONTINUE", "x"},

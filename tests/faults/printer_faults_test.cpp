@@ -2,9 +2,9 @@
 // file or device TAVORIN_PRINTER names cannot take it (or is a terminal),
 // or the spooler is missing, refuses, has no default destination, talks
 // without end or leaves a child behind. Whatever happens the program
-// answers "Printer is not ready!" or ends the list quietly, and its menu
+// answers "Printer is not ready!" unless the list was printed, and its menu
 // comes back; the run then ends through QUIT as usual. A printer that never
-// finishes keeps the program waiting, never from ending.
+// finishes keeps the program waiting, never from ending or stopping.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -20,6 +20,7 @@
 #include "console/printer.h"
 #include "support/process_state.h"
 #include "support/pty_session.h"
+#include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
@@ -50,7 +51,7 @@ struct TempDir {
     ~TempDir() { fs::remove_all(path); }
 };
 
-enum class Outcome { NotReady, EndedQuietly, Printed };
+enum class Outcome { NotReady, Printed };
 
 // The printing notice is up only while the list is written, between two
 // terminal updates, so what shows is the error box or nothing.
@@ -64,7 +65,7 @@ struct PrintRun {
 // Observances of this year, "Print dates", and whatever the printer makes
 // of it; then back to the main menu and QUIT.
 bool toObservancesMenu(PtySession& s) {
-    if (!s.waitFor("Version 1.08")) return false;
+    if (!s.waitFor(VersionLine)) return false;
     s.send("x");
     if (!s.waitFor("MAIN MENU SELECTIONS")) return false;
     s.settle(150);
@@ -80,13 +81,16 @@ bool toObservancesMenu(PtySession& s) {
     return true;
 }
 
-PrintRun printObservances(const PtyOptions& options, const std::string& program = Program) {
+// A printer that fails only at a time limit is given that long to say so.
+PrintRun printObservances(const PtyOptions& options, const std::string& program = Program,
+                          double failsWithin = 0) {
     PrintRun run;
     PtySession s(program, options);
     if (!toObservancesMenu(s)) return run;
     const std::size_t before = s.output().size();
     const auto start = Clock::now();
     s.send("p");
+    if (failsWithin > 0) s.waitFor("Printer is not ready!", failsWithin);
     s.settle(500);
     run.notReadyShown =
         s.output().find("Printer is not ready!", before) != std::string::npos;
@@ -168,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceCase{"fifo-without-reader", Outcome::NotReady},
                       DeviceCase{"read-only-file", Outcome::NotReady},
                       DeviceCase{"terminal", Outcome::NotReady},
-                      DeviceCase{"full-device", Outcome::EndedQuietly}),
+                      DeviceCase{"full-device", Outcome::NotReady}),
     [](const auto& p) {
         std::string n = p.param.name;
         for (char& ch : n)
@@ -269,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpoolerCase{"lp_fails", DefaultDestination,
                     "/bin/cat >/dev/null; echo 'lp: request id is none (0 file(s))'; "
                     "echo 'lp: Error - scheduler not responding' >&2; exit 1",
-                    Outcome::EndedQuietly},
+                    Outcome::NotReady},
         // Gone before reading: a broken pipe, not the end of the run.
         SpoolerCase{"lp_takes_nothing", DefaultDestination, "exit 0", Outcome::Printed},
         SpoolerCase{"lp_prints", DefaultDestination,
@@ -288,12 +292,66 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome::Printed}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A FIFO with a reader that never reads, its buffer already full: a device
+// that has stopped taking bytes.
+struct StalledFifo {
+    std::string path;
+    int reader = -1;
+    int filler = -1;
+    explicit StalledFifo(const fs::path& dir) : path((dir / "lpt1").string()) {
+        if (mkfifo(path.c_str(), 0666) != 0) return;
+        reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        filler = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (filler < 0) return;
+        fcntl(filler, F_SETPIPE_SZ, 4096);
+        const std::string block(4096, 'x');
+        while (write(filler, block.data(), block.size()) > 0) {
+        }
+    }
+    bool ready() const { return reader >= 0 && filler >= 0; }
+    ~StalledFifo() {
+        if (reader >= 0) close(reader);
+        if (filler >= 0) close(filler);
+    }
+};
+
+// A printer that fails only at its time limit says so as well: a spooler
+// that never ends is killed at 10 s, a device that stops taking bytes is
+// given up after 5 s.
+TEST(PrinterTimeLimit, APrintThatRunsOutOfTimeIsNotReady) {
+    struct Case {
+        const char* name;
+        bool spooler;   // else the stalled device
+        double limit;
+    };
+    for (const Case& c : {Case{"spooler", true, 10}, Case{"device", false, 5}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path bin = dir.path / "bin";
+        fs::create_directory(bin);
+        writeScript(bin / "lpstat", "echo 'system default destination: office'");
+        writeScript(bin / "lp", "/bin/cat >/dev/null; exec /bin/sleep 60");
+        PtyOptions options;
+        options.env = {{"PATH", bin.string() + ":/nonexistent"}};
+        StalledFifo fifo(dir.path);
+        if (!c.spooler) {
+            ASSERT_TRUE(fifo.ready());
+            options.env.emplace_back("TAVORIN_PRINTER", fifo.path);
+        }
+        const PrintRun run = printObservances(options, Program, c.limit + 5);
+        EXPECT_TRUE(run.finished) << "the menu did not come back or QUIT did not end the run";
+        EXPECT_TRUE(run.notReadyShown);
+        EXPECT_GT(run.seconds, c.limit - 1) << "the printer failed before its limit";
+    }
+}
+
 // A spooler or printer that never finishes: the program waits for it with
-// the printing notice up (lpstat: the list's menu), the spooler in a
+// the printing notice up (lpstat: the list), the spooler in a
 // process group of its own, and every way to end the program still ends
-// it at once; the spooler is killed, not waited for.
+// it at once; the spooler is killed, not waited for. Ctrl+Z stops it at
+// once as well, and after fg it waits on, under its page, until ended.
 enum class Stall { LpstatHangs, LpTakesNothingAndHangs, LpReadsAndHangs, FifoNeverRead };
-enum class Ending { AbortKey, Terminate, HangUp };
+enum class Ending { AbortKey, Terminate, HangUp, SuspendThenAbort };
 
 struct StallCase {
     const char* name;
@@ -325,21 +383,12 @@ TEST_P(PrinterStall, EveryEndingActsAtOnce) {
                                 : std::string(Hang));
     PtyOptions options;
     options.env = {{"PATH", bin.string() + ":/nonexistent"}, {"PIDFILE", pidFile.string()}};
+    options.asJob = ending.ending == Ending::SuspendThenAbort;
 
-    // A FIFO with a reader that never reads, its buffer already full.
-    int reader = -1;
-    int filler = -1;
+    StalledFifo fifo(dir.path);
     if (stall.stall == Stall::FifoNeverRead) {
-        const fs::path fifo = dir.path / "lpt1";
-        ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
-        reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-        filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        ASSERT_TRUE(reader >= 0 && filler >= 0);
-        fcntl(filler, F_SETPIPE_SZ, 4096);
-        const std::string block(4096, 'x');
-        while (write(filler, block.data(), block.size()) > 0) {
-        }
-        options.env.emplace_back("TAVORIN_PRINTER", fifo.string());
+        ASSERT_TRUE(fifo.ready());
+        options.env.emplace_back("TAVORIN_PRINTER", fifo.path);
     }
 
     PtySession s(Program, options);
@@ -364,6 +413,23 @@ TEST_P(PrinterStall, EveryEndingActsAtOnce) {
         case Ending::AbortKey: s.send("\x03"); break;
         case Ending::Terminate: kill(s.pid(), SIGTERM); break;
         case Ending::HangUp: kill(s.pid(), SIGHUP); break;
+        case Ending::SuspendThenAbort: {
+            s.settle(100);
+            const std::size_t before = s.output().size();
+            s.send("\x1a");
+            ASSERT_TRUE(s.waitFor("[job stopped]", 2)) << "Ctrl+Z waited for the printer";
+            // Stopped with the terminal given back, and its page again after fg.
+            const std::string stopped = s.output().substr(before);
+            EXPECT_NE(stopped.find("\x1b[?1049l"), std::string::npos);
+            EXPECT_TRUE(s.waitFor(stall.stall == Stall::LpstatHangs
+                                      ? "OBSERVANCES AND HOLIDAYS FOR YEAR"
+                                      : "Printing...",
+                                  2));
+            s.settle(200);
+            EXPECT_FALSE(s.waitExit(0.2).exited) << "the wait did not go on after fg";
+            s.send("\x03");
+            break;
+        }
     }
     const PtyExit e = s.waitExit(15);
     ASSERT_TRUE(e.exited);
@@ -373,8 +439,6 @@ TEST_P(PrinterStall, EveryEndingActsAtOnce) {
     if (spooler > 0) {
         EXPECT_TRUE(goneSoon(spooler)) << "the spooler outlived the program";
     }
-    if (reader >= 0) close(reader);
-    if (filler >= 0) close(filler);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -386,7 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
                           StallCase{"fifo_never_read", Stall::FifoNeverRead}),
         ::testing::Values(EndingCase{"abort_key", Ending::AbortKey, 130},
                           EndingCase{"sigterm", Ending::Terminate, 143},
-                          EndingCase{"hang_up", Ending::HangUp, 129})),
+                          EndingCase{"hang_up", Ending::HangUp, 129},
+                          EndingCase{"suspend_then_abort_key", Ending::SuspendThenAbort, 130})),
     [](const auto& p) {
         return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param).name;
     });

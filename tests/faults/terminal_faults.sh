@@ -9,6 +9,7 @@
 #    work all the way through.
 # Skips (status 77) when tmux is not installed.
 set -u
+: "${TAVORIN_VERSION:?the version the title screen shows}"
 program="$1"
 . "$(dirname "$0")/../support/tmux_session.sh"
 # The status is echoed by the command line that started the program, so no
@@ -28,7 +29,7 @@ status_is() {  # n
 # calendars and "Press any key" on the screen.
 to_conversion() {
   t send-keys -t check "$program; echo \"status=\$?.\"" Enter
-  wait_for 'Version 1.08' || fail "no title screen"
+  wait_for "Version $TAVORIN_VERSION" || fail "no title screen"
   t send-keys -t check x
   wait_for 'MAIN MENU SELECTIONS' || fail "no main menu"
   t send-keys -t check c

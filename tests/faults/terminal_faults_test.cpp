@@ -6,17 +6,20 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <termios.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <thread>
 
 #include "support/pty_session.h"
+#include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
@@ -26,7 +29,7 @@ constexpr const char* CtrlY = "\x19";
 
 // Past the title into the main menu.
 void toMainMenu(PtySession& s) {
-    ASSERT_TRUE(s.waitFor("Version 1.08")) << "no title screen";
+    ASSERT_TRUE(s.waitFor(VersionLine)) << "no title screen";
     s.send("x");
     ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS")) << "no main menu";
     s.settle(200);
@@ -38,6 +41,38 @@ void toDatePrompt(PtySession& s) {
     s.send("c");
     ASSERT_TRUE(s.waitFor("Common date")) << "no date prompt";
     s.settle(200);
+}
+
+// A terminfo folder of the test's own, with entries compiled from source
+// by tic; removed with it.
+class TerminfoFolder {
+public:
+    explicit TerminfoFolder(const std::string& source) {
+        char name[] = "/tmp/tavorin-terminfo-XXXXXX";
+        if (mkdtemp(name) == nullptr) return;
+        path_ = name;
+        const std::string file = path_ + "/entries.src";
+        std::ofstream(file) << source;
+        const std::string command = "tic -x -o " + path_ + " " + file + " 2>/dev/null";
+        compiled_ = std::system(command.c_str()) == 0;
+    }
+    ~TerminfoFolder() {
+        if (!path_.empty()) std::filesystem::remove_all(path_);
+    }
+    TerminfoFolder(const TerminfoFolder&) = delete;
+    TerminfoFolder& operator=(const TerminfoFolder&) = delete;
+    const std::string& path() const { return path_; }
+    bool compiled() const { return compiled_; }
+
+private:
+    std::string path_;
+    bool compiled_ = false;
+};
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k) out += text;
+    return out;
 }
 
 enum class HangUp { Signal, MasterClosed, MasterClosedSignalBlocked };
@@ -97,11 +132,21 @@ TEST(TerminalFaults, AnUnusableTerminalTypeIsNamedSafely) {
         {"control bytes", "x\033[2J\033]0;owned\007\x9b" "31m", "(TERM=x?[2J?]0;owned??31m)."},
         {"too long", std::string(300, 'v'), "...)."},
         {"no cursor addressing", "dumb", "cannot place the cursor (TERM=dumb)."},
+        // A colour string that grows to megabytes: refused before anything is sent.
+        {"a crafted colour string", "crafted",
+         "control string too long to send (TERM=crafted)."},
+        {"a crafted cursor move", "crafted-move",
+         "control string too long to send (TERM=crafted-move)."},
     };
+    const TerminfoFolder crafted(
+        "crafted|colours of 3 MB,\n\tsetaf=" + repeated("%p1%0999d", 3000) +
+        ",\n\tuse=xterm-256color,\n"
+        "crafted-move|a move of 2 kB,\n\tcup=\\E[%i%p1%01000d;%p2%01000dH,\n\tuse=xterm-256color,\n");
+    ASSERT_TRUE(crafted.compiled()) << "tic failed";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PtyOptions options;
-        options.env = {{"TERM", c.type}};
+        options.env = {{"TERM", c.type}, {"TERMINFO", crafted.path()}};
         PtySession s(Program, options);
         const PtyExit e = s.waitExit(5);
         ASSERT_TRUE(e.exited);
@@ -220,7 +265,8 @@ void expectRestored(PtySession& s, std::size_t from) {
 
 // A byte that is no UTF-8 means nothing, in a menu or a prompt; where the
 // locale is not UTF-8 it is a code page 437 character, which a date field
-// does not take either. The program goes on.
+// does not take either; a picture of a control code is no control key. The
+// program goes on.
 TEST(HostileInput, BytesThatAreNoUtf8AreIgnored) {
     struct Case {
         const char* name;
@@ -232,6 +278,8 @@ TEST(HostileInput, BytesThatAreNoUtf8AreIgnored) {
         {"lone continuation bytes, UTF-8", "C.UTF-8", "\x80\xbf"},
         {"cut sequence then a key, UTF-8", "C.UTF-8", "\xe2\x95" "1"},
         {"8-bit Alt key, UTF-8", "C.UTF-8", "\xf8\xff\xfe"},
+        // Pictures of Ctrl+C, Esc, Ctrl+Y, Backspace and Enter: characters, no keys.
+        {"pictures of control codes, UTF-8", "C.UTF-8", "\u2665\u2190\u2193\u25d8\u266a"},
         {"e9, C locale", "C", "\xe9"},
         {"e9 ff 80, C locale", "C", "\xe9\xff\x80"},
     };
@@ -367,6 +415,36 @@ TEST(HostileInput, OversizedAndBrokenSequences) {
         ASSERT_TRUE(e.exited) << "the first signal was swallowed";
         EXPECT_EQ(e.status, c.status);
         EXPECT_LT(e.seconds, 1.0);
+    }
+}
+
+// A terminal that has stopped reading, its buffers full of repaints: every
+// signal still ends the program at once, and the line modes come back.
+TEST(HostileInput, AStalledTerminalHoldsNoSignal) {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGSEGV};
+    for (const int sig : signals) {
+        SCOPED_TRACE(std::string("signal ") + std::to_string(sig));
+        PtySession s(Program);
+        toMainMenu(s);
+        // Each change of size repaints the whole screen; nothing is read from here on.
+        for (int k = 0; k < 120; ++k) {
+            s.resize(25 + k % 2, 80 + k % 2);
+            usleep(5000);
+        }
+        int unread = 0;
+        ASSERT_EQ(ioctl(s.master(), FIONREAD, &unread), 0);
+        ASSERT_GT(unread, 1000) << "the terminal never filled";
+        kill(s.pid(), sig);
+        const PtyExit e = s.waitExit(5, false);
+        ASSERT_TRUE(e.exited) << "the signal waited for the terminal";
+        EXPECT_EQ(e.status, sig == SIGTERM ? 143 : sig == SIGHUP ? 129 : 128 + sig);
+        EXPECT_LT(e.seconds, 1.0);
+        termios after{};
+        ASSERT_EQ(tcgetattr(s.master(), &after), 0);
+        EXPECT_TRUE(after.c_lflag & ICANON) << "canonical input left off";
+        EXPECT_TRUE(after.c_lflag & ECHO) << "echo left off";
     }
 }
 
@@ -509,7 +587,7 @@ TEST(HostileInput, OnlyAClickOnTheMenuItselfChoosesInIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PtySession s(Program);
-        ASSERT_TRUE(s.waitFor("Version 1.08"));
+        ASSERT_TRUE(s.waitFor(VersionLine));
         s.settle(100);
         s.send(c.atTitle);
         s.send("x");

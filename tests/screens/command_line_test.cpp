@@ -18,9 +18,10 @@
 
 #include "engine/engine.h"
 #include "list_screens_support.h"
-#include "screens/list_text.h"
+#include "words/list_text.h"
 #include "replay_harness.h"
 #include "support/read_file.h"
+#include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
@@ -210,7 +211,6 @@ TEST(CommandLineScreensTest, CalendarMarksTodayInBothGrids) {
     const Answer cli = tavorin("calendar");
     ASSERT_EQ(cli.status, 0) << cli.err;
     const std::string today = std::to_string(local.tm_mday);
-    loadCalendarTables();
     const HebrewDate hebrew = commonToHebrew(
         makeDateText(static_cast<std::int16_t>(local.tm_mon + 1),
                      static_cast<std::int16_t>(local.tm_mday),
@@ -267,7 +267,6 @@ std::string yahrzeitsOf(const std::string& death, std::int16_t start, std::int16
 }
 
 TEST(CommandLineFormatsTest, CsvAndJsonCarryTheEnginesFields) {
-    loadCalendarTables();
     for (const char* kind : {"csv", "json"}) {
         const std::string format = std::string(" --format ") + kind;
         for (const int year : {5660, 5752, 5785, 5960}) {
@@ -303,7 +302,6 @@ TEST(CommandLineFormatsTest, CsvAndJsonCarryTheEnginesFields) {
 }
 
 TEST(CommandLineFormatsTest, StandardInputAnswersOneLineEach) {
-    loadCalendarTables();
     const Answer a = shell("printf '12-25-1990\\nnonsense\\n1990-12-26\\r\\n13-01-1990\\n' | "
                            "tavorin convert - --format csv");
     EXPECT_EQ(a.status, 1);
@@ -323,7 +321,6 @@ TEST(CommandLineFormatsTest, StandardInputAnswersOneLineEach) {
 }
 
 TEST(CommandLineFormatsTest, StandardInputAsTextReadsAcrossItsBlocks) {
-    loadCalendarTables();
     // The first line ends just before the input's first block does, so that
     // the second lies across the boundary; the last line has no line end.
     const Answer a = shell("{ head -c 65530 /dev/zero | tr '\\0' x; "
@@ -355,7 +352,6 @@ std::vector<std::string> split(const std::string& text, char by) {
 }
 
 TEST(CommandLineFormatsTest, IcsEventsAreTheEnginesDatesWithStableUids) {
-    loadCalendarTables();
     const std::string first = readBack("observances 5785 --format ics", "ics");
     const std::string again = readBack("observances 2025 --format ics", "ics");
     const auto events = split(first, '\n');
@@ -377,7 +373,7 @@ TEST(CommandLineFormatsTest, IcsEventsAreTheEnginesDatesWithStableUids) {
         EXPECT_EQ(f[5].size(), 16u);
     }
     EXPECT_EQ(uids.size(), entries.size());
-    EXPECT_EQ(events.back(), "-//TAVORIN//tavorin 1.08//EN|2.0");
+    EXPECT_EQ(events.back(), "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN|2.0");
     // The same year asked again, as common or Hebrew, gives the same UIDs.
     auto uidsOf = [](const std::string& text) {
         std::vector<std::string> result;
@@ -533,7 +529,7 @@ TEST(CommandLineFaultsTest, APlainLocaleGivesTheSameAnswers) {
 TEST(CommandLineTest, HelpAndVersion) {
     const Answer version = tavorin("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "tavorin 1.08\n");
+    EXPECT_EQ(version.out, "tavorin " + std::string(VersionText) + "\n");
     const Answer help = tavorin("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
@@ -569,7 +565,6 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
 }
 
 TEST(CommandLineTest, AfterSunsetTakesTheNextDaysHebrewDate) {
-    loadCalendarTables();
     const Answer a = tavorin("yahrzeit 12-25-1990 --after-sunset --years 3 --start 1991 --format csv");
     ASSERT_EQ(a.status, 0) << a.err;
     const Answer b = tavorin("yahrzeit 12-26-1990 --years 3 --start 1991 --format csv");

@@ -34,7 +34,6 @@ std::string insideRow(const ScreenDump& s, int row) {
 // Every 53rd day from 01-01-1900 to 12-31-2200, so that every day of the
 // month and every weekday comes round, and both ends.
 std::vector<CommonDateText> sampleDates() {
-    loadCalendarTables();
     const DayNumber first = dayNumber("01-01-1900");
     const DayNumber last = dayNumber("12-31-2200");
     std::vector<CommonDateText> dates;
@@ -122,7 +121,6 @@ std::string hebrewRound(std::size_t i) {
 }
 
 TEST(ConversionLoopTest, FiveHundredConversionsEachAndTheMainMenuAsBefore) {
-    loadCalendarTables();
     std::string keys = std::string(PastTitle) + "{Snap}c";
     for (std::size_t i = 0; i < 500; ++i) {
         keys += commonRound(i) + Leaving[i % 6];
@@ -163,7 +161,6 @@ TEST(ConversionLoopTest, FiveHundredConversionsEachAndTheMainMenuAsBefore) {
 TEST(ConversionLoopTest, EveryMenuStandsThreePagesOverTheFrame) {
     EXPECT_EXIT(
         {
-            loadCalendarTables();
             MemoryConsole console;
             std::vector<std::string> rounds;
             rounds.push_back(std::string(PastTitle) + "c" + commonRound(0));

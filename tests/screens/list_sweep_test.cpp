@@ -41,12 +41,7 @@ std::string yahrzeitLine(const YahrzeitEntry& e) {
     return line;
 }
 
-class ListSweepTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { loadCalendarTables(); }
-};
-
-TEST_F(ListSweepTest, ObservancesOfEveryHebrewYear) {
+TEST(ListSweepTest, ObservancesOfEveryHebrewYear) {
     std::string script = std::string(PastTitle) + "O" + typed("5660") + "{Snap}";
     for (int y = 5661; y <= LastHebrewYear; ++y) script += " N{Enter}{Snap}";
     const auto r = runReplay(script);
@@ -103,7 +98,7 @@ std::vector<Death> sampledDeaths() {
     return deaths;
 }
 
-TEST_F(ListSweepTest, YahrzeitListsOfSampledDeaths) {
+TEST(ListSweepTest, YahrzeitListsOfSampledDeaths) {
     const std::vector<Death> deaths = sampledDeaths();
     std::string script = std::string(PastTitle) + "Y";
     for (std::size_t i = 0; i < deaths.size(); ++i) {

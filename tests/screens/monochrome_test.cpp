@@ -11,6 +11,7 @@
 
 #include "list_screens_support.h"
 #include "replay_harness.h"
+#include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
@@ -29,7 +30,7 @@ struct Walk {
 
 const std::vector<Walk> Walks = {
     {"start-up and main menu",
-     {{"", "Version 1.08"},
+     {{"", VersionLine},
       {"{Wait:11}", "MAIN MENU SELECTIONS"},
       {"{Down}{Down}", "Yahrzeit Dates"},
       {"i", "INFORMATION"},

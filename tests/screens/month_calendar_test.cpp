@@ -25,7 +25,6 @@ struct PanelScreen {
     PopupWindows windows = startPopupWindows(false);
 
     PanelScreen() {
-        loadCalendarTables();
         TextScreen& screen = console.screen();
         screen.setTextMode();
         screen.setColours(15, 1);

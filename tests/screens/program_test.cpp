@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "replay_harness.h"
+#include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
@@ -36,7 +37,7 @@ TEST(TitleScreenTest, EveryCellAsDrawn) {
     EXPECT_EQ(s.text(12, 79, 2), "╠╣");
     EXPECT_EQ(s.text(24, 3, 3), "╦╦╦");
     EXPECT_EQ(s.text(25, 1, 2), "╚╩");
-    EXPECT_EQ(s.text(16, 35, 12), "Version 1.08");
+    EXPECT_EQ(s.text(16, 35, 12), VersionLine);
     EXPECT_EQ(s.text(17, 34, 14), "Tishri 1, 5750");
     EXPECT_EQ(s.text(13, 39, 2), "by");
 
@@ -73,7 +74,7 @@ TEST(StartUpTest, PauseEndsAfterAboutTenSeconds) {
     const auto r = runReplay("{Wait:9.4}{Snap}{Wait:1.2}{Snap}", {"--clock", "43200.4"});
     ASSERT_GE(r.dumps.size(), 2u);
     EXPECT_EQ(r.dumps[0].find("MAIN MENU SELECTIONS"), 0);
-    EXPECT_EQ(r.dumps[0].text(16, 35, 12), "Version 1.08");
+    EXPECT_EQ(r.dumps[0].text(16, 35, 12), VersionLine);
     EXPECT_NE(r.dumps[1].find("MAIN MENU SELECTIONS"), 0);
 }
 

@@ -3,6 +3,7 @@
 # menu move, a conversion, the closing screen, Ctrl+C, the screen-error ways
 # out, and a terminal left as it was. Skips (status 77) without tmux.
 set -u
+: "${TAVORIN_VERSION:?the version the title screen shows}"
 program="$1"
 . "$(dirname "$0")/../support/tmux_session.sh"
 highlighted() {  # menu item text: shown white on black
@@ -22,7 +23,7 @@ modes_restored() {
 # shell can reach the program while it ends.
 shell 100 30 tmux-256color
 t send-keys -t check "$program; echo \"abort-status=\$?.\"" Enter
-wait_for 'Version 1.08' || fail "no title screen"
+wait_for "Version $TAVORIN_VERSION" || fail "no title screen"
 t send-keys -t check x
 wait_for 'MAIN MENU SELECTIONS' || fail "no main menu after a key"
 frame=$(t capture-pane -t check -p -e | grep -F '╔═' | head -1)
@@ -47,7 +48,7 @@ modes_restored
 # Information and back, then QUIT: the closing screen, and a key ends with
 # status 0.
 t send-keys -t check clear Enter "$program; echo \"quit-status=\$?.\"" Enter
-wait_for 'Version 1.08' || fail "no title screen (second run)"
+wait_for "Version $TAVORIN_VERSION" || fail "no title screen (second run)"
 step x 'MAIN MENU SELECTIONS' "no main menu (second run)"
 step i 'INFORMATION' "no information window"
 step x 'MAIN MENU SELECTIONS' "no main menu after the information window"

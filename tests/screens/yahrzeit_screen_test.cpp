@@ -200,7 +200,6 @@ TEST(YahrzeitScreenTest, PrintedListIsTheWholeByteStream) {
     for (int i = 0; i < 30; ++i) {
         lines.push_back(r.dumps[0].text(7 + i % 15, i < 15 ? 2 : 41, 39));
     }
-    loadCalendarTables();
     const auto entries =
         yahrzeitList(makeYahrzeitBasis(HebrewDate{2, 5759, 30}), 1999, 50);
     ASSERT_EQ(entries.size(), 50u);

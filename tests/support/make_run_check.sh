@@ -5,10 +5,11 @@
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/tests/support/tmux_session.sh"
+version=$(sed -n 's/^project(tavorin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 shell 100 30 tmux-256color
 t send-keys -t check "cd '$root' && make run; echo \"run-status=\$?.\"" Enter
 i=0
-until t capture-pane -t check -p | grep -qF 'Version 1.08'; do
+until t capture-pane -t check -p | grep -qF "Version $version"; do
   i=$((i + 1))
   [ $i -lt 3000 ] || fail "make run did not start the program"
   t capture-pane -t check -p | grep -qE 'run-status=[0-9]' && fail "make run ended before the program started"

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct PtyOptions {
     std::vector<std::string> args;                          // after the program's name
     bool blockHangUp = false;   // SIGHUP blocked in the program from the start
     int runAsUser = -1;         // a user id to run the program as (from root)
+    // The program as a shell's job: in a process group of its own in the
+    // foreground, under a parent that says "[job stopped]" when it stops
+    // and continues it at once (fg). pid() is then that parent's, and the
+    // status the program's.
+    bool asJob = false;
     int rows = 25;
     int columns = 80;
 };
@@ -62,6 +68,7 @@ public:
                 sigaddset(&set, SIGHUP);
                 sigprocmask(SIG_BLOCK, &set, nullptr);
             }
+            if (options.asJob) runAsJob();
             if (options.runAsUser >= 0 &&
                 (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(options.runAsUser)) != 0 ||
                  setuid(static_cast<uid_t>(options.runAsUser)) != 0))
@@ -132,8 +139,9 @@ public:
         master_ = -1;
     }
 
-    // Waits for the program to end, reading what it still sends.
-    PtyExit waitExit(double limit) {
+    // Waits for the program to end, reading what it still sends (or, for a
+    // terminal that has stopped reading, not).
+    PtyExit waitExit(double limit, bool reading = true) {
         PtyExit result;
         const auto start = Clock::now();
         while (secondsSince(start) < limit) {
@@ -148,16 +156,48 @@ public:
                 result.peakKb = usage.ru_maxrss;
                 result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-                readSome(0);
+                // All it left behind, however many reads that takes.
+                while (reading && readSome(0)) {
+                }
                 return result;
             }
-            if (!readSome(5)) usleep(5000);
+            if (!reading || !readSome(5)) usleep(5000);
         }
         result.seconds = secondsSince(start);
         return result;
     }
 
 private:
+    // In the forked child: returns in the job, which then starts the
+    // program; the parent stays and never returns.
+    static void runAsJob() {
+        const pid_t job = fork();
+        if (job < 0) _exit(126);
+        // Both sides put the job in front, so neither waits on the other.
+        signal(SIGTTOU, SIG_IGN);
+        if (job == 0) {
+            setpgid(0, 0);
+            tcsetpgrp(STDIN_FILENO, getpid());
+            signal(SIGTTOU, SIG_DFL);
+            return;
+        }
+        setpgid(job, job);
+        tcsetpgrp(STDIN_FILENO, job);
+        for (;;) {
+            int status = 0;
+            if (waitpid(job, &status, WUNTRACED) < 0) _exit(126);
+            if (WIFSTOPPED(status)) {
+                constexpr std::string_view said = "\r\n[job stopped]\r\n";
+                const ssize_t ignored = ::write(STDOUT_FILENO, said.data(), said.size());
+                (void)ignored;
+                tcsetpgrp(STDIN_FILENO, job);
+                kill(-job, SIGCONT);
+                continue;
+            }
+            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        }
+    }
+
     bool readSome(int timeoutMs) {
         if (master_ < 0) return false;
         pollfd p{master_, POLLIN, 0};

@@ -29,6 +29,7 @@
 
 #include "console/cp437.h"
 #include "support/pty_session.h"
+#include "words/version.h"
 
 extern char** environ;
 
@@ -253,7 +254,7 @@ constexpr const char* ClearField = "\x19";   // Ctrl+Y
 template <typename WaitPrinted>
 bool printLists(const PtyOptions& options, WaitPrinted printed) {
     PtySession s(Program, options);
-    if (!s.waitFor("Version 1.08")) return false;
+    if (!s.waitFor(VersionLine)) return false;
     s.send("x");
     for (const ListCase& list : Lists) {
         if (!s.waitFor("MAIN MENU SELECTIONS")) return false;

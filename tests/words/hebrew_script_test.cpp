@@ -75,7 +75,6 @@ std::vector<HebcalDay> hebcalDays() {
 }
 
 TEST(HebrewScript, EveryDayOfTheRangeAsHebcalWritesIt) {
-    loadCalendarTables();
     const std::vector<HebcalDay> days = hebcalDays();
     ASSERT_GT(days.size(), 109000u) << "hebcal --lang he did not run";
     // hebcal's days run from 29 Elul 5659 on, one a line: the first of

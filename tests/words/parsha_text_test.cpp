@@ -13,7 +13,6 @@ namespace tavorin {
 namespace {
 
 TEST(ParshaText, LinesInBothScripts) {
-    loadCalendarTables();
     struct Case {
         CommonDate shabbat;
         Schedule schedule;

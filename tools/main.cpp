@@ -2,7 +2,7 @@
 // or, given arguments, the command line's answer on standard output.
 
 #include "console/terminal_console.h"
-#include "screens/command_line.h"
+#include "cli/command_line.h"
 #include "screens/program.h"
 
 int main(int argc, char** argv) {

@@ -1,14 +1,12 @@
-#include "screens/command_formats.h"
-
-#include <dlfcn.h>
-#include <libical/ical.h>
+#include "cli/command_formats.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "screens/list_text.h"
-#include "screens/title_screen.h"
+#include "cli/ical_library.h"
+#include "words/list_text.h"
+#include "words/version.h"
 
 namespace tavorin {
 
@@ -79,38 +77,6 @@ std::string contentUid(std::string_view key) {
     return std::string(text) + std::string(UidDomain);
 }
 
-// libical, and through it ICU, is loaded only when an iCalendar answer is
-// asked for: every other answer starts without the cost of loading them.
-struct Ical {
-#define TAVORIN_ICAL_FUNCTIONS(X)                                                            \
-    X(icalcomponent_new_vcalendar) X(icalcomponent_new_vevent) X(icalcomponent_add_property) \
-    X(icalcomponent_add_component) X(icalcomponent_as_ical_string_r) X(icalcomponent_free)   \
-    X(icalproperty_new_version) X(icalproperty_new_prodid) X(icalproperty_new_calscale)      \
-    X(icalproperty_new_method) X(icalproperty_new_uid) X(icalproperty_new_dtstamp)           \
-    X(icalproperty_new_dtstart) X(icalproperty_new_dtend) X(icalproperty_new_summary)        \
-    X(icalproperty_new_description) X(icalproperty_new_transp) X(icaltime_null_date)         \
-    X(icaltime_from_timet_with_zone) X(icaltimezone_get_utc_timezone)
-#define TAVORIN_ICAL_POINTER(name) decltype(&::name) name = nullptr;
-    TAVORIN_ICAL_FUNCTIONS(TAVORIN_ICAL_POINTER)
-#undef TAVORIN_ICAL_POINTER
-};
-
-const Ical* loadIcal() {
-    static const Ical* loaded = [] () -> const Ical* {
-        void* library = dlopen(TAVORIN_LIBICAL, RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) return nullptr;
-        static Ical ical;
-        bool complete = true;
-#define TAVORIN_ICAL_RESOLVE(name)                                         \
-    ical.name = reinterpret_cast<decltype(ical.name)>(dlsym(library, #name)); \
-    complete = complete && ical.name != nullptr;
-        TAVORIN_ICAL_FUNCTIONS(TAVORIN_ICAL_RESOLVE)
-#undef TAVORIN_ICAL_RESOLVE
-        return complete ? &ical : nullptr;
-    }();
-    return loaded;
-}
-
 icaltimetype icalDate(const Ical& ical, std::string_view commonDate) {
     icaltimetype t = ical.icaltime_null_date();
     t.year = yearOf(commonDate);
@@ -146,7 +112,7 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
 }
 
 void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::time_t now) {
-    const std::string prodId = "-//TAVORIN//tavorin " + versionText() + "//EN";
+    const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
     icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_prodid(prodId.c_str()));

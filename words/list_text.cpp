@@ -1,99 +1,11 @@
-#include "screens/list_text.h"
+#include "words/list_text.h"
 
 #include <algorithm>
 
-#include "console/report.h"
-#include "engine/number_text.h"
-#include "screens/conversion_menu.h"
-#include "screens/screen_text.h"
-#include "screens/windows.h"
+#include "words/line_template.h"
+#include "words/text_shapes.h"
 
 namespace tavorin {
-
-namespace {
-
-// Month, day and year slots keep four characters: "19995" reads as 1999.
-constexpr std::size_t SlotWidth = 4;
-
-// "mm-dd-yyyy": ten characters, digits with the two dashes in place.
-bool inNormalForm(std::string_view text) {
-    if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
-    for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9}) {
-        if (text[i] < '0' || text[i] > '9') return false;
-    }
-    return true;
-}
-
-// Every month has this many days: most days need no month length.
-constexpr std::int16_t ShortestCommonMonth = 28;
-
-// A date already in the normal form, in range, reads as itself. The fields
-// are written one by one, not returned whole: read back at once, fields
-// just stored one by one would wait for the stores.
-[[gnu::flatten]] bool normalFormDate(std::string_view text, CommonDate& fields) {
-    if (!inNormalForm(text)) return false;
-    const CommonDate date = commonDateOf(text);
-    if (date.year >= FirstCommonYear && date.year <= LastCommonYear && date.month >= 1 &&
-        date.month <= 12 && date.day >= 1 &&
-        (date.day <= ShortestCommonMonth || date.day <= commonMonthLength(date.month, date.year))) {
-        fields.month = date.month;
-        fields.day = date.day;
-        fields.year = date.year;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
-    if (CommonDate date; normalFormDate(text, date)) return CommonDateText(text);
-    splitFields(text, DateSeparators, fields);
-    const NumberReading month = readSlot(fields[1], SlotWidth);
-    const NumberReading day = readSlot(fields[2], SlotWidth);
-    const NumberReading year = readSlot(fields[3], SlotWidth);
-    if (!within(month, 1, 12) || !within(day, 1, 31) ||
-        !within(year, FirstCommonYear, LastCommonYear)) {
-        return std::nullopt;
-    }
-    CommonDateText date = makeDateText(month.value, day.value, year.value);
-    if (!isValidCommonDate(date)) return std::nullopt;
-    return date;
-}
-
-bool readCommonDateFields(std::string_view text, FieldList& fields, CommonDate& date) {
-    if (normalFormDate(text, date)) return true;
-    const auto normal = readCommonDate(text, fields);
-    if (normal) date = commonDateOf(*normal);
-    return normal.has_value();
-}
-
-std::optional<GivenYear> readGivenYear(std::string_view text) {
-    const NumberReading v = readNumber(text);
-    if (within(v, FirstCommonYear, LastCommonYear)) {
-        return GivenYear{YearMode::Common, v.value, toHebrewYear(v.value)};
-    }
-    if (within(v, FirstHebrewYear, LastHebrewYear)) {
-        return GivenYear{YearMode::Hebrew, toCommonYear(v.value), v.value};
-    }
-    return std::nullopt;
-}
-
-std::int16_t offeredStartYear(std::string_view deathDate) {
-    return std::clamp(yearOf(deathDate), FirstStartYear, LastStartYear);
-}
-
-std::string errorText(PopupId box) {
-    std::string text;
-    const PopupEntry* entry = findPopup(box);
-    if (entry == nullptr) return text;
-    for (const std::string_view line : entry->lines) {
-        if (line.empty()) continue;
-        if (!text.empty()) text += ' ';
-        text += line;
-    }
-    return text;
-}
 
 std::string_view hebrewMonthName(const HebrewDate& date) {
     const std::string_view padded = monthName(date.year, date.month);
@@ -125,7 +37,7 @@ void appendCommonResultLine(std::string& out, const CommonDate& commonDate,
     // The line is made whole and appended once: the bulk conversion makes
     // one for every day of three centuries.
     const std::string_view commonName = commonMonthName(commonDate.month);
-    const std::string_view hebrewName = longHebrewMonthName(hebrew);
+    const std::string_view hebrewName = trimmedMonthName(hebrew.year, hebrew.month);
     constexpr std::size_t NameRoom = 16;
     if (commonName.size() > NameRoom || hebrewName.size() > NameRoom) {
         appendLongCommonDate(out, commonDate);
@@ -224,41 +136,5 @@ std::vector<MonthRow> monthRows(const GivenYear& year) {
     }
     return rows;
 }
-
-namespace {
-
-MonthGrid titledGrid(std::string_view month, int year) {
-    const std::string name = " " + std::string(month);
-    MonthGrid grid;
-    grid.titleOffset = GridTitleCentre - static_cast<int>(name.size()) / 2;
-    grid.title = name + plainNumber(year) + " ";
-    return grid;
-}
-
-}  // namespace
-
-MonthGrid hebrewMonthGrid(const HebrewDate& date) {
-    // Day 1 of the month lies the months before it after 1 Tishri.
-    std::int32_t daysBefore = 0;
-    for (std::int16_t m = 1; m < date.month; ++m) daysBefore += monthLength(date.year, m);
-    const MonthEntry entry = monthEntry(date.year, date.month);
-
-    MonthGrid grid = titledGrid(entry.trimmedName(), date.year);
-    grid.firstWeekday = weekdayAfter(hebrewYearInfo(date.year).weekday, daysBefore);
-    grid.days = entry.days;
-    grid.marked = date.day;
-    return grid;
-}
-
-MonthGrid commonMonthGrid(std::string_view date) {
-    const CommonDate fields = commonDateOf(date);
-    MonthGrid grid = titledGrid(commonMonthName(date), fields.year);
-    grid.firstWeekday = weekdayOf(dayNumber(CommonDate{fields.month, 1, fields.year}));
-    grid.days = commonMonthLength(fields.month, fields.year);
-    grid.marked = fields.day;
-    return grid;
-}
-
-std::string gridCell(int day) { return formatTemplate(CalendarDayTemplate, {long{day}}); }
 
 }  // namespace tavorin

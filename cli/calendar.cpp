@@ -1,0 +1,62 @@
+// calendar: a common month and its Hebrew month side by side, as the two
+// calendar panels show them.
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "words/month_grid.h"
+
+namespace tavorin {
+
+namespace {
+
+void runCalendar(Run& run, const std::vector<std::string>& parts) {
+    if (parts.size() == 1) throw Misuse{"calendar: MONTH and YEAR go together"};
+    std::int16_t month = monthOf(run.today), year = yearOf(run.today);
+    if (parts.size() == 2) {
+        const NumberReading m = readNumber(parts[0]);
+        const NumberReading y = readNumber(parts[1]);
+        if (!within(m, 1, 12) || !within(y, FirstCommonYear, LastCommonYear)) {
+            complain(run, shown(parts[0] + " " + parts[1]), Message::InvalidDate);
+            return;
+        }
+        month = m.value;
+        year = y.value;
+    }
+    if (year < FirstCommonYear || year > LastCommonYear) {
+        complain(run, shown(run.today), Message::InvalidDate);
+        return;
+    }
+    // Today is marked when the month holds it; the Hebrew month beside is
+    // the one that holds today, else the one that holds the first day.
+    const bool holdsToday = monthOf(run.today) == month && yearOf(run.today) == year;
+    const CommonDateText shownDay = holdsToday ? run.today : makeDateText(month, 1, year);
+    MonthGrid common = commonMonthGrid(shownDay);
+    MonthGrid hebrew = hebrewMonthGrid(commonToHebrew(shownDay));
+    if (!holdsToday) common.marked = hebrew.marked = 0;
+
+    Listing listing;
+    if (run.options.format == OutputFormat::Text) {
+        listing.heading = sideBySide(gridLines(common), gridLines(hebrew));
+    } else {
+        for (int d = 1; d <= common.days; ++d) {
+            listing.records.push_back(
+                conversionRecord(makeDateText(month, static_cast<std::int16_t>(d), year)));
+        }
+    }
+    answer(run, listing);
+}
+
+}  // namespace
+
+Runner calendarArguments(CLI::App& command) {
+    auto parts = std::make_shared<std::vector<std::string>>();
+    command.add_option("MONTH YEAR", *parts, "The month (default this month)")->expected(0, 2);
+    return [parts](Run& run) { runCalendar(run, *parts); };
+}
+
+}  // namespace tavorin

@@ -1,0 +1,187 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+#include "engine/engine.h"
+#include "words/version.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr std::string_view TryHelp = "Try 'tavorin --help'.";
+constexpr std::size_t OutputBuffer = 1 << 16;
+
+// The formats a command answers in: every command has text, CSV and JSON;
+// lists of events have iCalendar as well.
+enum class Formats { Dates, Events };
+
+// The commands, one row each, in the order the help lists them.
+//
+// To add a command: write its file beside these (a function that adds the
+// command's arguments to its subcommand and returns the runner, declared in
+// commands.h), add it to CMakeLists.txt, and add its row here. The options
+// every command shares (--format, ...) are added by addRunOptions below,
+// into RunOptions (run.h): a new shared option goes there, once.
+struct Command {
+    std::string_view name;
+    std::string_view description;
+    Formats formats;
+    CommandArguments arguments;
+};
+
+constexpr std::array Commands{
+    Command{"convert", "The Hebrew date of each common date", Formats::Dates, convertArguments},
+    Command{"hebrew", "The common date of a Hebrew date", Formats::Dates, hebrewArguments},
+    Command{"calendar", "A common month and its Hebrew month side by side, today marked",
+            Formats::Dates, calendarArguments},
+    Command{"yahrzeit", "The yahrzeit dates of a death", Formats::Events, yahrzeitArguments},
+    Command{"observances", "The observances and holidays of a year", Formats::Events,
+            observancesArguments},
+    Command{"months", "The month relationships of a year", Formats::Dates, monthsArguments},
+};
+
+const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},
+                                                      {"csv", OutputFormat::Csv},
+                                                      {"json", OutputFormat::Json},
+                                                      {"ics", OutputFormat::Ics}};
+
+// The shared options as typed, until they are read into the run's options.
+struct OptionTexts {
+    std::string format = "text";
+};
+
+void addRunOptions(CLI::App& command, OptionTexts& texts, Formats formats) {
+    const bool events = formats == Formats::Events;
+    const std::vector<std::string> names =
+        events ? std::vector<std::string>{"text", "csv", "json", "ics"}
+               : std::vector<std::string>{"text", "csv", "json"};
+    command
+        .add_option("--format", texts.format,
+                    events ? "text (default), csv, json or ics (iCalendar)"
+                           : "text (default), csv or json")
+        ->check(CLI::IsMember(names))
+        ->option_text(events ? "text|csv|json|ics" : "text|csv|json");
+}
+
+RunOptions readRunOptions(const OptionTexts& texts) {
+    RunOptions options;
+    options.format = FormatNames.at(texts.format);
+    return options;
+}
+
+CommonDateText systemToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return makeDateText(static_cast<std::int16_t>(local.tm_mon + 1),
+                        static_cast<std::int16_t>(local.tm_mday),
+                        static_cast<std::int16_t>(local.tm_year + 1900));
+}
+
+// The first argument names a command or an option the program has.
+std::optional<std::string> unknownFirst(const CLI::App& app, int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    const std::string first = argv[1];
+    if (first == "-h" || first == "--help" || first == "--version") return std::nullopt;
+    if (first.starts_with("-")) return "unknown option " + shown(first);
+    for (const CLI::App* command : app.get_subcommands({})) {
+        if (command->get_name() == first) return std::nullopt;
+    }
+    return "unknown command " + shown(first);
+}
+
+// Standard output's fate: every byte written, or the message and a failure.
+int finish(Run& run) {
+    const bool flushed =
+        std::fflush(run.out) == 0 && !std::ferror(run.out) && run.writeCause == 0;
+    const int cause = run.writeCause != 0 ? run.writeCause : errno;
+    if (!flushed || std::fclose(run.out) != 0) {
+        std::fprintf(run.err, "%.*s: write error: %s\n", static_cast<int>(ProgramName.size()),
+                     ProgramName.data(), std::strerror(flushed ? errno : cause));
+        return CommandFailed;
+    }
+    return run.failed ? CommandFailed : CommandSucceeded;
+}
+
+void misused(const Run& run, std::string_view what) {
+    std::fprintf(run.err, "%.*s: %.*s\n%.*s\n", static_cast<int>(ProgramName.size()),
+                 ProgramName.data(), static_cast<int>(what.size()), what.data(),
+                 static_cast<int>(TryHelp.size()), TryHelp.data());
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+    Run run;
+    std::setvbuf(run.out, nullptr, _IOFBF, OutputBuffer);
+    run.today = systemToday();
+
+    CLI::App app{"TAVORIN, the Jewish calendar. Without arguments the full-screen program "
+                 "starts; with a command it answers on standard output.",
+                 std::string(ProgramName)};
+    const std::string version = std::string(ProgramName) + " " + std::string(VersionText);
+    app.set_version_flag("--version", version, "Show the version and end");
+    app.require_subcommand(1, 1);
+    app.footer("Dates: month, day and year with - / . , \\ or a blank between "
+               "(12-25-1990, \"12 25 1990\"), or ISO 1990-12-25.\n"
+               "Years: common 1900-2200 or Hebrew 5660-5960.");
+
+    // Only the command named is set up, the parser's costliest work; every
+    // one of them when none is named, for the help and the complaint.
+    const std::string_view named = argc > 1 ? argv[1] : "";
+    bool everyCommand = true;
+    for (const Command& row : Commands) everyCommand = everyCommand && row.name != named;
+    OptionTexts optionTexts;
+    struct SetUp {
+        CLI::App* command;
+        Runner runner;
+    };
+    std::vector<SetUp> setUp;
+    for (const Command& row : Commands) {
+        if (!everyCommand && row.name != named) continue;
+        CLI::App* command =
+            app.add_subcommand(std::string(row.name), std::string(row.description));
+        Runner runner = row.arguments(*command);
+        addRunOptions(*command, optionTexts, row.formats);
+        setUp.push_back({command, std::move(runner)});
+    }
+
+    try {
+        if (const auto fault = unknownFirst(app, argc, argv)) throw Misuse{*fault};
+        app.parse(argc, argv);
+        run.options = readRunOptions(optionTexts);
+        for (const SetUp& s : setUp) {
+            if (s.command->parsed()) s.runner(run);
+        }
+    } catch (const CLI::CallForHelp&) {
+        std::string help = app.help();
+        if (!help.ends_with('\n')) help += '\n';
+        std::fputs(help.c_str(), run.out);
+        return finish(run);
+    } catch (const CLI::CallForVersion&) {
+        std::fprintf(run.out, "%s\n", version.c_str());
+        return finish(run);
+    } catch (const CLI::ParseError& e) {
+        misused(run, e.what());
+        return CommandMisused;
+    } catch (const Misuse& e) {
+        misused(run, e.what);
+        return CommandMisused;
+    }
+    return finish(run);
+}
+
+}  // namespace tavorin

@@ -1,0 +1,26 @@
+#pragma once
+// The commands: each adds its own arguments to its subcommand and gives back
+// the runner that answers from them once the arguments are parsed. The table
+// in command_line.cpp names them.
+
+#include <functional>
+
+#include "cli/run.h"
+
+namespace CLI {
+class App;
+}
+
+namespace tavorin {
+
+using Runner = std::function<void(Run&)>;
+using CommandArguments = Runner (*)(CLI::App& command);
+
+Runner convertArguments(CLI::App& command);
+Runner hebrewArguments(CLI::App& command);
+Runner calendarArguments(CLI::App& command);
+Runner yahrzeitArguments(CLI::App& command);
+Runner observancesArguments(CLI::App& command);
+Runner monthsArguments(CLI::App& command);
+
+}  // namespace tavorin

@@ -1,0 +1,122 @@
+// hebrew: the common date of a Hebrew date given as year, month and day, or
+// of each line of standard input.
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/line_reader.h"
+#include "words/list_text.h"
+
+namespace tavorin {
+
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// A month number of the year, or its name in the year, any case.
+std::int16_t readHebrewMonth(std::string_view text, std::int16_t year) {
+    const std::string_view name = trimmed(text);
+    if (!name.empty() && (name[0] < '0' || name[0] > '9') && name[0] != '-' && name[0] != '+') {
+        const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(year));
+        for (std::int16_t m = 1; m <= months; ++m) {
+            if (sameName(name, hebrewMonthName(HebrewDate{m, year, 1}))) return m;
+        }
+        return 0;
+    }
+    const NumberReading v = readNumber(text);
+    return v.inRange ? v.value : 0;
+}
+
+// The Hebrew date, or the message that rejects it.
+struct HebrewReading {
+    HebrewDate date;
+    std::optional<Message> error;
+};
+
+HebrewReading readHebrewDate(std::string_view year, std::string_view month, std::string_view day) {
+    HebrewReading r;
+    const NumberReading y = readNumber(year);
+    if (!within(y, FirstHebrewYear, LastHebrewYear)) {
+        r.error = Message::HebrewYear;
+        return r;
+    }
+    const NumberReading d = readNumber(day);
+    r.date = HebrewDate{readHebrewMonth(month, y.value), y.value, d.inRange ? d.value : 0};
+    if (!isValidHebrewDate(r.date)) r.error = Message::InvalidHebrewDate;
+    return r;
+}
+
+DateRecord hebrewRecord(const HebrewDate& date) {
+    DateRecord r;
+    r.hebrew = date;
+    r.commonDate = hebrewToCommon(date);
+    r.line = hebrewResultLine(date, r.commonDate);
+    return r;
+}
+
+// "5787 nisan 15", "5784 adar ii 14": the year first, the day last and the
+// month between.
+std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long number) {
+    const std::string_view text = trimmed(line);
+    const std::size_t yearEnd = text.find(' ');
+    const std::size_t dayStart = text.rfind(' ');
+    HebrewReading r;
+    if (yearEnd == std::string_view::npos || dayStart == yearEnd) {
+        r.error = Message::InvalidHebrewDate;
+    } else {
+        r = readHebrewDate(text.substr(0, yearEnd),
+                           text.substr(yearEnd + 1, dayStart - yearEnd - 1),
+                           text.substr(dayStart + 1));
+    }
+    if (r.error) {
+        complain(run, lineName(number), *r.error);
+        return std::nullopt;
+    }
+    return hebrewRecord(r.date);
+}
+
+void runHebrew(Run& run, const std::vector<std::string>& parts) {
+    if (parts.size() == 1 && parts[0] == ReadFromInput) {
+        answerLines(run, false, [&](std::string_view line, long number) {
+            return hebrewLine(run, line, number);
+        });
+        return;
+    }
+    if (parts.size() != 3) throw Misuse{"hebrew: YEAR MONTH DAY are needed, or - alone"};
+    const HebrewReading r = readHebrewDate(parts[0], parts[1], parts[2]);
+    if (r.error) {
+        complain(run, shown(parts[0] + " " + parts[1] + " " + parts[2]), *r.error);
+        return;
+    }
+    Listing listing;
+    listing.records.push_back(hebrewRecord(r.date));
+    answer(run, listing);
+}
+
+}  // namespace
+
+Runner hebrewArguments(CLI::App& command) {
+    auto parts = std::make_shared<std::vector<std::string>>();
+    command
+        .add_option("YEAR MONTH DAY", *parts,
+                    "Hebrew year, the month's number in it or its name, and day; "
+                    "- reads one date a line")
+        ->required()
+        ->expected(1, 3);
+    return [parts](Run& run) { runHebrew(run, *parts); };
+}
+
+}  // namespace tavorin

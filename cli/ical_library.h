@@ -1,0 +1,27 @@
+#pragma once
+// The iCalendar library, loaded when an iCalendar answer is asked for.
+
+#include <libical/ical.h>
+
+namespace tavorin {
+
+// libical, and through it ICU, is loaded only when an iCalendar answer is
+// asked for: every other answer starts without the cost of loading them.
+struct Ical {
+#define TAVORIN_ICAL_FUNCTIONS(X)                                                            \
+    X(icalcomponent_new_vcalendar) X(icalcomponent_new_vevent) X(icalcomponent_add_property) \
+    X(icalcomponent_add_component) X(icalcomponent_as_ical_string_r) X(icalcomponent_free)   \
+    X(icalproperty_new_version) X(icalproperty_new_prodid) X(icalproperty_new_calscale)      \
+    X(icalproperty_new_method) X(icalproperty_new_uid) X(icalproperty_new_dtstamp)           \
+    X(icalproperty_new_dtstart) X(icalproperty_new_dtend) X(icalproperty_new_summary)        \
+    X(icalproperty_new_description) X(icalproperty_new_transp) X(icaltime_null_date)         \
+    X(icaltime_from_timet_with_zone) X(icaltimezone_get_utc_timezone)
+#define TAVORIN_ICAL_POINTER(name) decltype(&::name) name = nullptr;
+    TAVORIN_ICAL_FUNCTIONS(TAVORIN_ICAL_POINTER)
+#undef TAVORIN_ICAL_POINTER
+};
+
+// The library's functions, or nullptr when it cannot be loaded whole.
+const Ical* loadIcal();
+
+}  // namespace tavorin

@@ -1,0 +1,66 @@
+#pragma once
+// What one run of the command line carries from its arguments to its
+// answer, and the steps every command shares.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/command_formats.h"
+#include "engine/engine.h"
+#include "words/fields.h"
+#include "words/messages.h"
+
+namespace tavorin {
+
+inline constexpr std::string_view ProgramName = "tavorin";
+// The argument that reads the dates from standard input, one a line.
+inline constexpr std::string_view ReadFromInput = "-";
+
+// What a usage fault says; the run ends with CommandMisused.
+struct Misuse {
+    std::string what;
+};
+
+// The options every command takes (command_line.cpp adds them to each).
+struct RunOptions {
+    OutputFormat format = OutputFormat::Text;
+};
+
+struct Run {
+    std::FILE* out = stdout;
+    std::FILE* err = stderr;
+    RunOptions options;
+    bool failed = false;
+    int writeCause = 0;   // errno of a failed write past out's buffer
+    FieldList fields;
+    CommonDateText today;
+};
+
+// An argument as it may be shown: control bytes become '?', so that a typed
+// or piped escape never reaches the terminal through an error message.
+std::string shown(std::string_view text);
+
+// The message on standard error, after where it came from; the run fails.
+void complain(Run& run, std::string_view where, Message message);
+
+// "line 12", where a message about standard input's line 12 comes from.
+std::string lineName(long number);
+
+std::string_view trimmed(std::string_view text);
+
+// ISO "yyyy-mm-dd" as the date prompt's month, day and year; nothing for
+// any other text.
+std::optional<std::string> fromIso(std::string_view text);
+
+// A date as the date prompt takes it, or ISO.
+std::optional<CommonDateText> readDate(Run& run, std::string_view text);
+
+// A common date's conversion as an answer's record.
+DateRecord conversionRecord(const CommonDateText& date);
+
+// The listing on standard output in the run's format.
+void answer(Run& run, const Listing& listing);
+
+}  // namespace tavorin

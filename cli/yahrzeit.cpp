@@ -1,0 +1,84 @@
+// yahrzeit: the yahrzeit dates of a death, as the yahrzeit screen lists them.
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <string>
+
+#include "cli/commands.h"
+#include "words/list_text.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr int ScreenYears = 30;
+constexpr int MostYears = 50;
+
+struct YahrzeitRequest {
+    std::string date;
+    std::string start;
+    int years = ScreenYears;
+    bool afterSunset = false;
+};
+
+void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
+    const auto death = readDate(run, request.date);
+    if (!death) {
+        complain(run, shown(request.date), Message::InvalidDate);
+        return;
+    }
+    // After nightfall the Hebrew day is already the next common day's.
+    CommonDateText hebrewDay = *death;
+    if (request.afterSunset) {
+        hebrewDay = dateFromDayNumber(dayNumber(*death) + 1);
+        if (yearOf(hebrewDay) > LastCommonYear) {
+            complain(run, shown(request.date), Message::InvalidDate);
+            return;
+        }
+    }
+    std::int16_t start = offeredStartYear(*death);
+    if (!request.start.empty()) {
+        const NumberReading v = readNumber(request.start);
+        if (!within(v, FirstStartYear, LastStartYear)) {
+            complain(run, shown(request.start), Message::InvalidYear);
+            return;
+        }
+        start = v.value;
+    }
+    const HebrewDate hebrew = commonToHebrew(hebrewDay);
+    Listing listing;
+    listing.kind = EventKind::Yahrzeit;
+    listing.description = commonResultLine(*death, hebrew);
+    listing.heading.push_back(listing.description);
+    listing.eventKey = "yahrzeit " + isoDate(*death) + " " + longHebrewDate(hebrew);
+    const auto entries = yahrzeitList(makeYahrzeitBasis(hebrew), start,
+                                      static_cast<std::int16_t>(request.years));
+    for (const YahrzeitEntry& entry : entries) {
+        DateRecord r;
+        r.commonDate = entry.commonDate;
+        r.hebrew = entry.date;
+        r.line = trimmed(yahrzeitLine(entry));
+        listing.records.push_back(std::move(r));
+    }
+    answer(run, listing);
+}
+
+}  // namespace
+
+Runner yahrzeitArguments(CLI::App& command) {
+    auto request = std::make_shared<YahrzeitRequest>();
+    command.add_option("DATE", request->date, "Common date of death")->required();
+    command
+        .add_option("--start", request->start,
+                    "Common year to start (1900-2150; default the year of death)")
+        ->option_text("YEAR");
+    command.add_option("--years", request->years, "How many years to list (1-50, default 30)")
+        ->check(CLI::Range(1, MostYears))
+        ->option_text("N");
+    command.add_flag("--after-sunset", request->afterSunset,
+                     "The death was after nightfall: its Hebrew date is the next day's");
+    return [request](Run& run) { runYahrzeitList(run, *request); };
+}
+
+}  // namespace tavorin

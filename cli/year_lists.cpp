@@ -1,0 +1,72 @@
+// observances and months: the lists of a year, common or Hebrew.
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "words/list_text.h"
+
+namespace tavorin {
+
+namespace {
+
+std::optional<GivenYear> givenYear(Run& run, std::string_view text) {
+    const auto year = readGivenYear(text);
+    if (!year) complain(run, shown(text), Message::InvalidYear);
+    return year;
+}
+
+void runObservances(Run& run, const std::string& yearText) {
+    const auto year = givenYear(run, yearText);
+    if (!year) return;
+    Listing listing;
+    listing.kind = EventKind::Observance;
+    listing.named = true;
+    listing.heading.push_back(observancesHeading(year->hebrewYear));
+    for (std::int16_t t = 1; t <= 13; ++t) {
+        for (const ObservanceEntry& entry : observancesOfMonth(year->hebrewYear, t)) {
+            DateRecord r;
+            r.commonDate = entry.commonDate;
+            r.hebrew = entry.date;
+            r.line = trimmed(observanceLine(entry));
+            r.name = entry.name;
+            r.mark = entry.mark;
+            listing.records.push_back(std::move(r));
+        }
+    }
+    answer(run, listing);
+}
+
+void runMonths(Run& run, const std::string& yearText) {
+    const auto year = givenYear(run, yearText);
+    if (!year) return;
+    Listing listing;
+    listing.heading = {yearLengthLine(year->hebrewYear), secondLengthLine(*year)};
+    for (const MonthRow& row : monthRows(*year)) {
+        DateRecord r;
+        r.commonDate = row.commonDate;
+        r.hebrew = row.hebrew;
+        r.line = trimmed(row.line);
+        listing.records.push_back(std::move(r));
+    }
+    answer(run, listing);
+}
+
+}  // namespace
+
+Runner observancesArguments(CLI::App& command) {
+    auto year = std::make_shared<std::string>();
+    command.add_option("YEAR", *year, "Common or Hebrew year")->required();
+    return [year](Run& run) { runObservances(run, *year); };
+}
+
+Runner monthsArguments(CLI::App& command) {
+    auto year = std::make_shared<std::string>();
+    command.add_option("YEAR", *year, "Common or Hebrew year")->required();
+    return [year](Run& run) { runMonths(run, *year); };
+}
+
+}  // namespace tavorin

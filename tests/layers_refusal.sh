@@ -1,0 +1,45 @@
+#!/bin/sh
+# The layer check refuses a planted include against each of its rules: a
+# copy of the tree's sources with one forbidden include added must fail it,
+# naming the file; the copy as it stands must pass.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "${1:-$here/..}" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/layers.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT INT TERM
+bad=0
+copy() {
+  rm -rf "$work/tree" && mkdir "$work/tree"
+  for dir in engine words console screens cli tools; do
+    [ -d "$root/$dir" ] && cp -R "$root/$dir" "$work/tree/$dir"
+  done
+}
+copy
+if ! sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
+  echo "the unchanged tree fails the check:"; cat "$work/out"; bad=1
+fi
+# layer, file in it, include planted
+while read -r layer file include; do
+  copy
+  printf '#include %s\n' "$include" >>"$work/tree/$layer/$file"
+  if sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
+    echo "not refused: $include in $layer/$file"; bad=1
+  elif ! grep -q "$layer/$file" "$work/out"; then
+    echo "refused without naming $layer/$file:"; cat "$work/out"; bad=1
+  fi
+done <<'PLANTS'
+engine conversion.cpp "words/list_text.h"
+engine conversion.cpp "console/console.h"
+words list_text.cpp "console/report.h"
+words list_text.cpp "screens/windows.h"
+words list_text.cpp "cli/run.h"
+console report.cpp "engine/engine.h"
+console report.cpp "screens/windows.h"
+console report.cpp "cli/run.h"
+screens program.cpp "cli/command_line.h"
+cli run.cpp "console/console.h"
+cli run.cpp "screens/windows.h"
+screens program.cpp <ncurses.h>
+PLANTS
+[ $bad -eq 0 ] && echo "PASS: every planted include refused"
+exit $bad

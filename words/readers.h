@@ -1,0 +1,45 @@
+#pragma once
+// The readings of what the user types: dates, years and their fields.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "words/fields.h"
+
+namespace tavorin {
+
+// A slot of a typed date with its leading blanks removed and cut to width,
+// read as a number. Out of 16-bit range comes back as !inRange.
+NumberReading readSlot(std::string_view slot, std::size_t width);
+
+// A common date as the date prompt takes it: month, day and year split at
+// any of the date separators, each slot read from its first four
+// characters. The date in the normal form mm-dd-yyyy when it is a real date
+// of 1900-2200. The slots of fields are used as the prompt uses them.
+std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields);
+// The same date's fields in date, without making its text when it is in
+// the normal form already; false, date untouched, when it is no date.
+bool readCommonDateFields(std::string_view text, FieldList& fields, CommonDate& date);
+
+enum class YearMode { Common, Hebrew };
+
+struct GivenYear {
+    YearMode mode = YearMode::Common;
+    std::int16_t commonYear = FirstCommonYear;   // the common year the Hebrew one ends in
+    std::int16_t hebrewYear = FirstHebrewYear;
+};
+
+// A year in either calendar, told apart by its range; nothing otherwise.
+std::optional<GivenYear> readGivenYear(std::string_view text);
+
+// The first and last year from which a yahrzeit list may start: 2150 + 3760
+// + 50 printed years reach exactly the last Hebrew year.
+inline constexpr std::int16_t FirstStartYear = 1900;
+inline constexpr std::int16_t LastStartYear = 2150;
+// The start year offered for a death: its own year, within the range above.
+std::int16_t offeredStartYear(std::string_view deathDate);
+
+}  // namespace tavorin
