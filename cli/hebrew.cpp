@@ -11,30 +11,18 @@
 #include "cli/commands.h"
 #include "cli/line_reader.h"
 #include "words/list_text.h"
+#include "words/month_names.h"
 
 namespace tavorin {
 
 namespace {
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-// A month number of the year, or its name in the year, any case.
+// A month number of the year, or its name as users write it (any case,
+// the usual transliterations, the Hebrew names).
 std::int16_t readHebrewMonth(std::string_view text, std::int16_t year) {
     const std::string_view name = trimmed(text);
     if (!name.empty() && (name[0] < '0' || name[0] > '9') && name[0] != '-' && name[0] != '+') {
-        const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(year));
-        for (std::int16_t m = 1; m <= months; ++m) {
-            if (sameName(name, hebrewMonthName(HebrewDate{m, year, 1}))) return m;
-        }
-        return 0;
+        return readHebrewMonthName(name, year);
     }
     const NumberReading v = readNumber(text);
     return v.inRange ? v.value : 0;

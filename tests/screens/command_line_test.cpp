@@ -452,7 +452,8 @@ TEST(CommandLineFaultsTest, EachFaultHasItsStatusAndMessage) {
         {"hebrew 5787 nisan 15 3", 2, "tavorin: YEAR MONTH DAY: At Most 3 required but received 4"},
         {"hebrew 5659 1 1", 1, std::string("tavorin: '5659 1 1': ") + BadHebrewYear},
         {"hebrew 5961 1 1", 1, std::string("tavorin: '5961 1 1': ") + BadHebrewYear},
-        {"hebrew 5787 adar 1", 1, std::string("tavorin: '5787 adar 1': ") + BadHebrewDate},
+        {"hebrew 5785 'adar ii' 1", 1, std::string("tavorin: '5785 adar ii 1': ") + BadHebrewDate},
+        {"hebrew 5787 'adar iii' 1", 1, std::string("tavorin: '5787 adar iii 1': ") + BadHebrewDate},
         {"hebrew 5785 13 1", 1, std::string("tavorin: '5785 13 1': ") + BadHebrewDate},
         {"hebrew 5784 heshvan 30", 1, std::string("tavorin: '5784 heshvan 30': ") + BadHebrewDate},
         {"hebrew 5785 nisan 0", 1, std::string("tavorin: '5785 nisan 0': ") + BadHebrewDate},
@@ -562,6 +563,33 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
         EXPECT_EQ(a.status, 0) << a.err;
         EXPECT_EQ(a.out, std::string(c.offered) + "\n") << c.words;
     }
+}
+
+// The month as users write it: every spelling gives the answer of the
+// month's own name, a plain Adar of a leap year is Adar II, and standard
+// input reads the same names.
+TEST(CommandLineTest, HebrewReadsTheMonthsAsUsersWriteThem) {
+    struct Case {
+        const char* args;
+        const char* same;   // the answer of these arguments
+    };
+    const Case cases[] = {
+        {"5784 Sh\\'vat 15", "5784 shevat 15"},   {"5784 TISHREI 1", "5784 tishri 1"},
+        {"5784 marcheshvan 29", "5784 heshvan 29"}, {"5784 teves 10", "5784 tevet 10"},
+        {"5784 'adar 1' 30", "5784 'adar i' 30"},   {"5784 adar1 30", "5784 6 30"},
+        {"5784 adar 14", "5784 'adar ii' 14"},      {"5784 'Adar 2' 14", "5784 7 14"},
+        {"5785 adar 14", "5785 6 14"},              {"5784 nissan 15", "5784 nisan 15"},
+        {"5784 iyyar 5", "5784 iyar 5"},            {"5784 tamuz 17", "5784 tammuz 17"},
+        {"5784 'אדר ב׳' 14", "5784 7 14"},          {"5784 ניסן 15", "5784 nisan 15"},
+    };
+    for (const Case& c : cases) {
+        const Answer a = tavorin(std::string("hebrew ") + c.args);
+        EXPECT_EQ(a.status, 0) << c.args << ": " << a.err;
+        EXPECT_EQ(a.out, tavorin(std::string("hebrew ") + c.same).out) << c.args;
+    }
+    EXPECT_EQ(tavorin("hebrew 5784 adar 14").out, "Adar II 14, 5784 ==> March 24, 2024\n");
+    const Answer lines = shell("printf '5784 adar 2 14\\n5784 sh\\047vat 15\\n' | tavorin hebrew -");
+    EXPECT_EQ(lines.out, "Adar II 14, 5784 ==> March 24, 2024\nShevat 15, 5784 ==> January 25, 2024\n");
 }
 
 TEST(CommandLineTest, AfterSunsetTakesTheNextDaysHebrewDate) {

@@ -10,12 +10,7 @@
 namespace tavorin {
 namespace {
 
-class HebrewLines : public ::testing::Test {
-protected:
-    void SetUp() override { loadCalendarTables(); }
-};
-
-TEST_F(HebrewLines, ResultAndMonthLines) {
+TEST(HebrewLines, ResultAndMonthLines) {
     const CommonDate christmas{12, 25, 1990};
     EXPECT_EQ(hebrewScriptCommonResult(christmas, commonToHebrew(christmas)),
               "December 25, 1990 ==> ח׳ טבת תשנ״א");
@@ -37,7 +32,7 @@ TEST_F(HebrewLines, ResultAndMonthLines) {
 // Every observance of a leap and a common year has its Hebrew name, and
 // its line keeps the Latin line's columns: the mark, weekday and common
 // date start where they do there.
-TEST_F(HebrewLines, ObservancesOfTwoYears) {
+TEST(HebrewLines, ObservancesOfTwoYears) {
     EXPECT_EQ(hebrewScriptObservancesHeading(5787),
               "OBSERVANCES AND HOLIDAYS FOR YEAR תשפ״ז ( 2026 - 2027 )");
     for (const std::int16_t year : {std::int16_t{5784}, std::int16_t{5785}}) {

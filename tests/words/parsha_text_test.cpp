@@ -87,7 +87,6 @@ TEST(ParshaText, HebrewHolidayNamesWithTheirDays) {
         h.moved = c.moved;
         EXPECT_EQ(hebrewHolidayName(h), c.name);
     }
-    loadCalendarTables();
     Holiday purim;
     purim.day = dayNumber(CommonDate{3, 3, 2026});
     purim.date = hebrewDateOf(purim.day);
