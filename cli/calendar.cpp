@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "words/hebrew_lines.h"
 #include "words/month_grid.h"
 
 namespace tavorin {
@@ -36,16 +37,21 @@ void runCalendar(Run& run, const std::vector<std::string>& parts) {
     const bool holdsToday = monthOf(run.today) == month && yearOf(run.today) == year;
     const CommonDateText shownDay = holdsToday ? run.today : makeDateText(month, 1, year);
     MonthGrid common = commonMonthGrid(shownDay);
-    MonthGrid hebrew = hebrewMonthGrid(commonToHebrew(shownDay));
+    const HebrewDate hebrewDay = commonToHebrew(shownDay);
+    MonthGrid hebrew = hebrewMonthGrid(hebrewDay);
     if (!holdsToday) common.marked = hebrew.marked = 0;
 
     Listing listing;
     if (run.options.format == OutputFormat::Text) {
-        listing.heading = sideBySide(gridLines(common), gridLines(hebrew));
+        listing.heading = sideBySide(gridLines(common),
+                                     run.options.script == Script::Hebrew
+                                         ? hebrewScriptGridLines(hebrew, hebrewDay)
+                                         : gridLines(hebrew));
     } else {
         for (int d = 1; d <= common.days; ++d) {
             listing.records.push_back(
-                conversionRecord(makeDateText(month, static_cast<std::int16_t>(d), year)));
+                conversionRecord(makeDateText(month, static_cast<std::int16_t>(d), year),
+                                 run.options.script));
         }
     }
     answer(run, listing);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/ical_library.h"
+#include "words/hebrew_script.h"
 #include "words/list_text.h"
 #include "words/version.h"
 
@@ -20,6 +21,15 @@ constexpr std::string_view UidDomain = "@tavorin";
 constexpr std::string_view YahrzeitSummary = "Yahrzeit ";
 
 void put(std::FILE* out, std::string_view text) { std::fwrite(text.data(), 1, text.size(), out); }
+
+std::string_view monthNameOf(const DateRecord& r) {
+    return r.script == Script::Hebrew ? monthNameInHebrew(r.hebrew.year, r.hebrew.month)
+                                      : hebrewMonthName(r.hebrew);
+}
+
+std::string hebrewDateText(const DateRecord& r) {
+    return r.script == Script::Hebrew ? hebrewScriptDate(r.hebrew) : longHebrewDate(r.hebrew);
+}
 
 // A field quoted when it holds a comma, a quote or a line break.
 std::string csvField(std::string_view text) {
@@ -42,7 +52,7 @@ std::string csvRecord(const DateRecord& r, bool named) {
     line += ',';
     line += weekdayName(r.commonDate);
     line += ',' + std::to_string(r.hebrew.year) + ',' + std::to_string(r.hebrew.month) + ',';
-    line += csvField(hebrewMonthName(r.hebrew));
+    line += csvField(monthNameOf(r));
     line += ',' + std::to_string(r.hebrew.day);
     if (named) {
         line += ',' + csvField(r.name) + ',' + csvField(markText(r.mark));
@@ -56,7 +66,7 @@ nlohmann::ordered_json jsonRecord(const DateRecord& r, bool named) {
     o["weekday"] = weekdayName(r.commonDate);
     o["hebrew_year"] = r.hebrew.year;
     o["hebrew_month"] = r.hebrew.month;
-    o["hebrew_month_name"] = hebrewMonthName(r.hebrew);
+    o["hebrew_month_name"] = monthNameOf(r);
     o["hebrew_day"] = r.hebrew.day;
     if (named) {
         o["name"] = r.name;
@@ -92,10 +102,10 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
     if (listing.kind == EventKind::Observance) {
         summary = r.name;
         if (!markText(r.mark).empty()) summary += " " + std::string(r.mark);
-        description = longHebrewDate(r.hebrew);
+        description = hebrewDateText(r);
         key = "observance " + std::string(r.name) + " " + year;
     } else {
-        summary = std::string(YahrzeitSummary) + longHebrewDate(r.hebrew);
+        summary = std::string(YahrzeitSummary) + hebrewDateText(r);
         description = listing.description;
         key = listing.eventKey + " " + year;
     }

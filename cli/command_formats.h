@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "words/hebrew_script.h"
 
 namespace tavorin {
 
@@ -25,8 +26,10 @@ struct DateRecord {
     CommonDateText commonDate;
     HebrewDate hebrew;
     std::string line;
-    std::string_view name;
+    std::string name;
     std::string_view mark;
+    // The script of its Hebrew month's name and Hebrew date in the files.
+    Script script = Script::Latin;
 };
 
 struct Listing {

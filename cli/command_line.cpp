@@ -1,10 +1,14 @@
 #include "cli/command_line.h"
 
+#include <langinfo.h>
+
 #include <CLI/CLI.hpp>
 
 #include <array>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "console/locale_charset.h"
 #include "engine/engine.h"
 #include "words/version.h"
 
@@ -58,9 +63,13 @@ const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Tex
                                                       {"json", OutputFormat::Json},
                                                       {"ics", OutputFormat::Ics}};
 
+const std::map<std::string, Script> ScriptNames{{"latin", Script::Latin},
+                                                {"hebrew", Script::Hebrew}};
+
 // The shared options as typed, until they are read into the run's options.
 struct OptionTexts {
     std::string format = "text";
+    std::string script = "latin";
 };
 
 void addRunOptions(CLI::App& command, OptionTexts& texts, Formats formats) {
@@ -74,12 +83,43 @@ void addRunOptions(CLI::App& command, OptionTexts& texts, Formats formats) {
                            : "text (default), csv or json")
         ->check(CLI::IsMember(names))
         ->option_text(events ? "text|csv|json|ics" : "text|csv|json");
+    command
+        .add_option("--script", texts.script,
+                    "latin (default) or hebrew: Hebrew dates in Hebrew letters, names in Hebrew")
+        ->check(CLI::IsMember({"latin", "hebrew"}))
+        ->option_text("latin|hebrew");
 }
 
 RunOptions readRunOptions(const OptionTexts& texts) {
     RunOptions options;
     options.format = FormatNames.at(texts.format);
+    options.script = ScriptNames.at(texts.script);
     return options;
+}
+
+// Hebrew letters go out as UTF-8, which only a UTF-8 locale shows: the
+// locale's name tells, or for a name without a character set the system.
+bool localeIsUtf8() {
+    const std::string_view name = characterLocaleName(
+        std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+    switch (charsetOfLocaleName(name)) {
+        case LocaleCharset::Utf8: return true;
+        case LocaleCharset::Other: return false;
+        case LocaleCharset::AskTheSystem: break;
+    }
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
+    const bool utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_CTYPE, "C");
+    return utf8;
+}
+
+void refuseScript(const Run& run) {
+    const std::string locale(characterLocaleName(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
+                                                 std::getenv("LANG")));
+    std::fprintf(run.err,
+                 "%.*s: --script hebrew writes UTF-8, which the locale %s does not use; "
+                 "set LC_ALL or LANG to a UTF-8 locale such as C.UTF-8\n",
+                 static_cast<int>(ProgramName.size()), ProgramName.data(), shown(locale).c_str());
 }
 
 CommonDateText systemToday() {
@@ -163,6 +203,10 @@ int runCommandLine(int argc, char** argv) {
         if (const auto fault = unknownFirst(app, argc, argv)) throw Misuse{*fault};
         app.parse(argc, argv);
         run.options = readRunOptions(optionTexts);
+        if (run.options.script == Script::Hebrew && !localeIsUtf8()) {
+            refuseScript(run);
+            return CommandFailed;
+        }
         for (const SetUp& s : setUp) {
             if (s.command->parsed()) s.runner(run);
         }

@@ -46,13 +46,15 @@ void convertLinesAsText(Run& run) {
 }
 
 void runConvert(Run& run, std::vector<std::string> dates) {
-    if (dates.size() == 1 && dates[0] == ReadFromInput && run.options.format == OutputFormat::Text) {
+    const Script script = run.options.script;
+    if (dates.size() == 1 && dates[0] == ReadFromInput && run.options.format == OutputFormat::Text &&
+        script == Script::Latin) {
         convertLinesAsText(run);
         return;
     }
     if (dates.size() == 1 && dates[0] == ReadFromInput) {
         answerLines(run, false, [&](std::string_view line, long number) -> std::optional<DateRecord> {
-            if (const auto date = readDate(run, line)) return conversionRecord(*date);
+            if (const auto date = readDate(run, line)) return conversionRecord(*date, script);
             complain(run, lineName(number), Message::InvalidDate);
             return std::nullopt;
         });
@@ -62,7 +64,7 @@ void runConvert(Run& run, std::vector<std::string> dates) {
     Listing listing;
     for (const std::string& text : dates) {
         if (const auto date = readDate(run, text)) {
-            listing.records.push_back(conversionRecord(*date));
+            listing.records.push_back(conversionRecord(*date, script));
         } else {
             complain(run, shown(text), Message::InvalidDate);
         }

@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/line_reader.h"
+#include "words/hebrew_lines.h"
 #include "words/list_text.h"
 #include "words/month_names.h"
 
@@ -47,11 +48,14 @@ HebrewReading readHebrewDate(std::string_view year, std::string_view month, std:
     return r;
 }
 
-DateRecord hebrewRecord(const HebrewDate& date) {
+DateRecord hebrewRecord(const HebrewDate& date, Script script) {
     DateRecord r;
     r.hebrew = date;
     r.commonDate = hebrewToCommon(date);
-    r.line = hebrewResultLine(date, r.commonDate);
+    r.line = script == Script::Hebrew
+                 ? hebrewScriptHebrewResult(date, commonDateOf(r.commonDate))
+                 : hebrewResultLine(date, r.commonDate);
+    r.script = script;
     return r;
 }
 
@@ -73,7 +77,7 @@ std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long numbe
         complain(run, lineName(number), *r.error);
         return std::nullopt;
     }
-    return hebrewRecord(r.date);
+    return hebrewRecord(r.date, run.options.script);
 }
 
 void runHebrew(Run& run, const std::vector<std::string>& parts) {
@@ -90,7 +94,7 @@ void runHebrew(Run& run, const std::vector<std::string>& parts) {
         return;
     }
     Listing listing;
-    listing.records.push_back(hebrewRecord(r.date));
+    listing.records.push_back(hebrewRecord(r.date, run.options.script));
     answer(run, listing);
 }
 

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "words/hebrew_lines.h"
 #include "words/list_text.h"
 
 namespace tavorin {
@@ -55,12 +56,14 @@ std::optional<CommonDateText> readDate(Run& run, std::string_view text) {
     return readCommonDate(text, run.fields);
 }
 
-DateRecord conversionRecord(const CommonDateText& date) {
+DateRecord conversionRecord(const CommonDateText& date, Script script) {
     const CommonDate fields = commonDateOf(date);
     DateRecord r;
     r.commonDate = date;
     r.hebrew = commonToHebrew(fields);
-    r.line = commonResultLine(fields, r.hebrew);
+    r.line = script == Script::Hebrew ? hebrewScriptCommonResult(fields, r.hebrew)
+                                      : commonResultLine(fields, r.hebrew);
+    r.script = script;
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "cli/command_formats.h"
 #include "engine/engine.h"
 #include "words/fields.h"
+#include "words/hebrew_script.h"
 #include "words/messages.h"
 
 namespace tavorin {
@@ -26,6 +27,7 @@ struct Misuse {
 // The options every command takes (command_line.cpp adds them to each).
 struct RunOptions {
     OutputFormat format = OutputFormat::Text;
+    Script script = Script::Latin;   // of the Hebrew dates and the names
 };
 
 struct Run {
@@ -57,8 +59,9 @@ std::optional<std::string> fromIso(std::string_view text);
 // A date as the date prompt takes it, or ISO.
 std::optional<CommonDateText> readDate(Run& run, std::string_view text);
 
-// A common date's conversion as an answer's record.
-DateRecord conversionRecord(const CommonDateText& date);
+// A common date's conversion as an answer's record, its Hebrew date in the
+// script.
+DateRecord conversionRecord(const CommonDateText& date, Script script = Script::Latin);
 
 // The listing on standard output in the run's format.
 void answer(Run& run, const Listing& listing);

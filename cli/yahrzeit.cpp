@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "words/hebrew_lines.h"
 #include "words/list_text.h"
 
 namespace tavorin {
@@ -49,7 +50,9 @@ void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
     const HebrewDate hebrew = commonToHebrew(hebrewDay);
     Listing listing;
     listing.kind = EventKind::Yahrzeit;
-    listing.description = commonResultLine(*death, hebrew);
+    listing.description = run.options.script == Script::Hebrew
+                              ? hebrewScriptCommonResult(commonDateOf(*death), hebrew)
+                              : commonResultLine(*death, hebrew);
     listing.heading.push_back(listing.description);
     listing.eventKey = "yahrzeit " + isoDate(*death) + " " + longHebrewDate(hebrew);
     const auto entries = yahrzeitList(makeYahrzeitBasis(hebrew), start,
@@ -59,6 +62,7 @@ void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
         r.commonDate = entry.commonDate;
         r.hebrew = entry.date;
         r.line = trimmed(yahrzeitLine(entry));
+        r.script = run.options.script;
         listing.records.push_back(std::move(r));
     }
     answer(run, listing);

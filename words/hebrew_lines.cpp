@@ -1,5 +1,6 @@
 #include "words/hebrew_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -100,6 +101,24 @@ std::string hebrewScriptYearLengthLine(std::int16_t hebrewYear) {
 std::string hebrewScriptMonthTitle(const HebrewDate& date) {
     return std::string(monthNameInHebrew(date.year, date.month)) + ' ' +
            hebrewYearNumber(date.year);
+}
+
+std::vector<std::string> hebrewScriptGridLines(const MonthGrid& grid, const HebrewDate& date) {
+    const std::string title = " " + hebrewScriptMonthTitle(date) + " ";
+    const auto offset = static_cast<std::size_t>(
+        std::max(0, GridTitleCentre - static_cast<int>(characterCount(title)) / 2));
+    std::vector<std::string> lines{std::string(offset, ' ') + title, std::string(WeekdayHeader)};
+    for (int d = 1; d <= grid.days; ++d) {
+        const GridPlace place = gridPlace(grid, d);
+        if (lines.size() < static_cast<std::size_t>(place.line) + 3) lines.emplace_back();
+        // Columns are characters here: a letter is two bytes.
+        std::string& row = lines.back();
+        row = paddedTo(row, static_cast<std::size_t>(place.column));
+        std::string cell = hebrewScriptDayCell(d);
+        if (d == grid.marked) cell[cell.find_first_not_of(' ') - 1] = '>';
+        row += cell;
+    }
+    return lines;
 }
 
 std::string hebrewScriptDayCell(int day) {

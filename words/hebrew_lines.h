@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/common_date.h"
 #include "engine/observances.h"
+#include "words/month_grid.h"
 
 namespace tavorin {
 
@@ -35,5 +37,8 @@ std::string hebrewScriptYearLengthLine(std::int16_t hebrewYear);
 // day in letters right-aligned in the four columns of a digit cell.
 std::string hebrewScriptMonthTitle(const HebrewDate& date);
 std::string hebrewScriptDayCell(int day);
+// The Hebrew month's grid as gridLines draws it, with that title and those
+// cells; date names the month.
+std::vector<std::string> hebrewScriptGridLines(const MonthGrid& grid, const HebrewDate& date);
 
 }  // namespace tavorin
