@@ -56,6 +56,8 @@ constexpr std::array Commands{
     Command{"observances", "The observances and holidays of a year", Formats::Events,
             observancesArguments},
     Command{"months", "The month relationships of a year", Formats::Dates, monthsArguments},
+    Command{"parsha", "The weekly Torah portion of a Shabbat, or of every Shabbat of a year",
+            Formats::Dates, parshaArguments},
 };
 
 const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},

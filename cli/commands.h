@@ -22,5 +22,6 @@ Runner calendarArguments(CLI::App& command);
 Runner yahrzeitArguments(CLI::App& command);
 Runner observancesArguments(CLI::App& command);
 Runner monthsArguments(CLI::App& command);
+Runner parshaArguments(CLI::App& command);
 
 }  // namespace tavorin

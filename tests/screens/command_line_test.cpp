@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/parsha.h"
 #include "list_screens_support.h"
 #include "words/list_text.h"
 #include "replay_harness.h"
@@ -311,7 +312,7 @@ TEST(CommandLineFormatsTest, StandardInputAnswersOneLineEach) {
     EXPECT_EQ(a.err,
               "tavorin: line 2: That is an invalid date or year is out of range of the program!\n"
               "tavorin: line 4: That is an invalid date or year is out of range of the program!\n");
-    const Answer h = shell("printf '5787 nisan 15\\n5784 adar ii 14\\n5787 adar 1\\n' | tavorin hebrew -");
+    const Answer h = shell("printf '5787 nisan 15\\n5784 adar ii 14\\n5785 adar ii 1\\n' | tavorin hebrew -");
     EXPECT_EQ(h.status, 1);
     EXPECT_EQ(h.out, "Nisan 15, 5787 ==> April 22, 2027\nAdar II 14, 5784 ==> March 24, 2024\n");
     EXPECT_EQ(h.err, "tavorin: line 3: That is an invalid date! Check month number or day number\n");
@@ -483,6 +484,23 @@ TEST(CommandLineFaultsTest, EachFaultHasItsStatusAndMessage) {
         {"months", 2, "tavorin: YEAR is required"},
         {"months 5659", 1, std::string("tavorin: '5659': ") + BadYear},
         {"months 2024 --format ics", 2, "tavorin: --format: ics not in {text,csv,json}"},
+        // parsha
+        {"parsha 1899", 1, std::string("tavorin: '1899': ") + BadYear},
+        {"parsha 5961", 1, std::string("tavorin: '5961': ") + BadYear},
+        {"parsha 22022", 1, std::string("tavorin: '22022': ") + BadYear},
+        {"parsha 13-01-2026", 1, std::string("tavorin: '13-01-2026': ") + BadDate},
+        {"parsha 12-31-1899", 1, std::string("tavorin: '12-31-1899': ") + BadDate},
+        {"parsha sabbath", 1, std::string("tavorin: 'sabbath': ") + BadDate},
+        {"parsha 5900 --years 100", 1, std::string("tavorin: '5900 --years 100': ") + BadYear},
+        {"parsha 2200 --years 2", 1, std::string("tavorin: '2200 --years 2': ") + BadYear},
+        {"parsha 12-25-2026 --years 2", 2, "tavorin: parsha: --years goes with a YEAR, not a DATE"},
+        {"parsha 5787 --years 0", 2, "tavorin: --years: Value 0 not in range 1 to 301"},
+        {"parsha 5787 --years 302", 2, "tavorin: --years: Value 302 not in range 1 to 301"},
+        {"parsha 5787 5788", 2, "tavorin: The following argument was not expected: 5788"},
+        {"parsha 5787 --format xml", 2, ""},
+        // --script, on every command
+        {"convert --script klingon", 2, "tavorin: --script: klingon not in {latin,hebrew}"},
+        {"parsha --script", 2, ""},
     };
     for (const Case& c : cases) {
         const Answer a = tavorin(c.args);
@@ -550,9 +568,12 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
         const char* words;
         const char* offered;
     };
-    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit observances months --help --version"},
+    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit observances months parsha --help --version"},
                           Case{"tavorin ob", "observances"},
-                          Case{"tavorin yahrzeit 1-1-2000 --", "--format --help --start --years --after-sunset"},
+                          Case{"tavorin yahrzeit 1-1-2000 --", "--format --script --help --start --years --after-sunset"},
+                          Case{"tavorin parsha 5787 --", "--format --script --help --israel --years"},
+                          Case{"tavorin parsha --format ''", "text csv json ics"},
+                          Case{"tavorin months 2024 --script ''", "latin hebrew"},
                           Case{"tavorin yahrzeit x --format ''", "text csv json ics"},
                           Case{"tavorin months 2024 --format ''", "text csv json"},
                           Case{"tavorin hebrew 5787 ni", "nisan"}}) {
@@ -590,6 +611,104 @@ TEST(CommandLineTest, HebrewReadsTheMonthsAsUsersWriteThem) {
     EXPECT_EQ(tavorin("hebrew 5784 adar 14").out, "Adar II 14, 5784 ==> March 24, 2024\n");
     const Answer lines = shell("printf '5784 adar 2 14\\n5784 sh\\047vat 15\\n' | tavorin hebrew -");
     EXPECT_EQ(lines.out, "Adar II 14, 5784 ==> March 24, 2024\nShevat 15, 5784 ==> January 25, 2024\n");
+}
+
+// The portion of the Shabbat on or after a date, the Shabbat itself
+// included; a year's every Shabbat under its heading; --years, --israel,
+// and the portions in Hebrew letters. 5782 had Pesach on Shabbat: Israel
+// read Acharei Mot on the diaspora's eighth day.
+TEST(CommandLineTest, ParshaOfADateAndOfYears) {
+    struct Case {
+        const char* args;
+        std::size_t lines;       // of the answer
+        const char* first;       // its first line
+        const char* last;        // its last line, or nothing to check
+    };
+    const Case cases[] = {
+        {"parsha 2022-04-20", 1, "Pesach VIII                  Nisan   22, 5782   April     23, 2022", ""},
+        {"parsha 04-23-2022 --israel", 1,
+         "Acharei Mot                  Nisan   22, 5782   April     23, 2022", ""},
+        {"parsha '4 24 2022' --israel", 1,
+         "Kedoshim                     Nisan   29, 5782   April     30, 2022", ""},
+        {"parsha 2026-03-10 --script hebrew", 1,
+         "ויקהל-פקודי                  כ״ה אדר תשפ״ו      March     14, 2026", ""},
+        {"parsha 5787", 56, "WEEKLY PORTIONS FOR 5787 (2026 - 2027), DIASPORA",
+         "Nitzavim-Vayelech            Elul    23, 5787   September 25, 2027"},
+        {"parsha 2026 --israel", 53, "WEEKLY PORTIONS FOR 2026, ISRAEL",
+         "Vayechi                      Tevet   16, 5787   December  26, 2026"},
+        {"parsha 5786 --years 2 --script hebrew", 106, "פרשות השבוע תשפ״ו - תשפ״ז, חוץ לארץ",
+         "נצבים-וילך                   כ״ג אלול תשפ״ז     September 25, 2027"},
+        {"parsha 12-31-2200", 1, "Va'era                       Tevet   27, 5961   January    3, 2201", ""},
+    };
+    for (const Case& c : cases) {
+        const Answer a = shell(std::string("LC_ALL=C.UTF-8 tavorin ") + c.args);
+        ASSERT_EQ(a.status, 0) << c.args << ": " << a.err;
+        const std::vector<std::string> lines = a.lines();
+        ASSERT_EQ(lines.size(), c.lines) << c.args;
+        EXPECT_EQ(lines.front(), c.first) << c.args;
+        if (*c.last != '\0') EXPECT_EQ(lines.back(), c.last) << c.args;
+    }
+    // Every Shabbat of the range, one a line, in day order.
+    const Answer all = tavorin("parsha 5660 --years 301 --format csv");
+    ASSERT_EQ(all.status, 0);
+    std::size_t shabbatot = 0;
+    for (std::int16_t y = FirstHebrewYear; y <= LastHebrewYear; ++y) {
+        shabbatot += hebrewYearReadings(y, Schedule::Diaspora).size();
+    }
+    EXPECT_EQ(all.lines().size(), shabbatot + 1);
+    EXPECT_EQ(all.lines().at(1), "1899-09-09,Shabbat,5660,1,Tishri,5,Vayelech,\r");
+}
+
+// --script hebrew on every command: the Hebrew dates in letters, the
+// observances and portions by their Hebrew names, in every format; under
+// a locale that is not UTF-8, a refusal with status 1 and nothing written.
+TEST(CommandLineTest, HebrewScriptOnEveryCommand) {
+    struct Case {
+        const char* args;
+        std::size_t line;   // which line of the answer
+        const char* text;
+    };
+    const Case cases[] = {
+        {"convert 12-25-2026", 0, "December 25, 2026 ==> ט״ו טבת תשפ״ז"},
+        {"convert 12-25-2026 --format json", 1,
+         "  {\"date\":\"2026-12-25\",\"weekday\":\"Friday\",\"hebrew_year\":5787,"
+         "\"hebrew_month\":4,\"hebrew_month_name\":\"טבת\",\"hebrew_day\":15}"},
+        {"hebrew 5787 kislev 25", 0, "כ״ה כסלו תשפ״ז ==> December 5, 2026"},
+        {"calendar 3 2027", 0, "          March 2027                       אדר א׳ תשפ״ז"},
+        {"calendar 3 2027", 2, "       1   2   3   4   5   6               א׳  ב׳  ג׳  ד׳  ה׳  ו׳"},
+        {"calendar 3 2027", 4, "  14  15  16  17  18  19  20          י״ד ט״ו ט״ז י״ז י״ח י״ט  כ׳"},
+        {"yahrzeit 12-25-1990 --years 1", 0, "December 25, 1990 ==> ח׳ טבת תשנ״א"},
+        {"yahrzeit 12-25-1990 --years 1 --format csv", 1, "1991-12-15,Sunday,5752,4,טבת,8\r"},
+        {"observances 5784", 0, "OBSERVANCES AND HOLIDAYS FOR YEAR תשפ״ד ( 2023 - 2024 )"},
+        {"observances 5784", 1,
+         "ראש השנה           א׳ תשרי תשפ״ד       Shabbat     September 16, 2023"},
+        {"observances 5784 --format csv", 1, "2023-09-16,Shabbat,5784,1,תשרי,1,ראש השנה,\r"},
+        {"months 5787", 2, "א׳ תשרי תשפ״ז     <==>  September 12, 2026"},
+        {"months 2027", 0, "Hebrew year תשפ״ז has 385 days"},
+        {"months 2027", 2, "January   1, 2027  <==>  כ״ב טבת תשפ״ז"},
+        {"parsha 5787 --format csv", 2, "2026-09-19,Shabbat,5787,1,תשרי,8,האזינו,\r"},
+    };
+    for (const Case& c : cases) {
+        const Answer a = shell(std::string("LC_ALL=C.UTF-8 tavorin ") + c.args + " --script hebrew");
+        ASSERT_EQ(a.status, 0) << c.args << ": " << a.err;
+        ASSERT_GT(a.lines().size(), c.line) << c.args;
+        EXPECT_EQ(a.lines()[c.line], c.text) << c.args;
+    }
+    const Answer ics = shell("LC_ALL=C.UTF-8 tavorin observances 5784 --format ics --script hebrew");
+    EXPECT_NE(ics.out.find("SUMMARY:ראש השנה\r\nDESCRIPTION:א׳ תשרי תשפ״ד\r\n"), std::string::npos);
+    for (const char* args : {"convert 12-25-2026", "hebrew 5787 1 1", "calendar 3 2027",
+                             "yahrzeit 12-25-1990", "observances 5784", "months 5787",
+                             "parsha 5787"}) {
+        for (const char* locale : {"LC_ALL=C", "LC_ALL=en_US.ISO-8859-1", "LC_ALL= LANG=POSIX"}) {
+            const Answer a = shell(std::string(locale) + " tavorin " + args + " --script hebrew");
+            EXPECT_EQ(a.status, 1) << locale << " " << args;
+            EXPECT_EQ(a.out, "") << args;
+            EXPECT_NE(a.err.find("tavorin: --script hebrew writes UTF-8, which the locale '"),
+                      std::string::npos) << a.err;
+        }
+        EXPECT_EQ(shell(std::string("LC_ALL=C tavorin ") + args + " --script latin").out,
+                  tavorin(args).out) << args;
+    }
 }
 
 TEST(CommandLineTest, AfterSunsetTakesTheNextDaysHebrewDate) {
