@@ -29,7 +29,11 @@ test-asan: check-test
 
 # A bounded libFuzzer run over everything a user types (clang). New inputs
 # that widen coverage go to the build's corpus; a failing one is saved there
-# as crash-* and belongs in fuzz/corpus as a test case.
+# as crash-* and belongs in fuzz/corpus as a test case. Inputs reach 8 KB, past
+# the largest compiled terminfo entry, and the machine's installed entries
+# are seeds beside fuzz/corpus.
+FUZZ_MAX_LEN ?= 8192
+TERMINFO_SEEDS := $(wildcard /etc/terminfo /lib/terminfo /usr/share/terminfo)
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g -O1
 fuzz: check-run
@@ -39,7 +43,8 @@ fuzz: check-run
 	@cmake --build $(BUILD)-fuzz --target input_fuzz -j $(JOBS)
 	@mkdir -p $(BUILD)-fuzz/corpus
 	@cd $(BUILD)-fuzz && ./fuzz/input_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	  -max_len=256 -print_final_stats=1 -artifact_prefix=./ corpus $(CURDIR)/fuzz/corpus
+	  -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 -artifact_prefix=./ corpus $(CURDIR)/fuzz/corpus \
+	  $(TERMINFO_SEEDS)
 
 # The random-key soak at full length (make test runs 50,000 keys of it).
 SOAK_KEYS ?= 1000000

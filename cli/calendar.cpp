@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "words/hebrew_lines.h"
 #include "words/month_grid.h"
+#include "words/readers.h"
 
 namespace tavorin {
 
@@ -19,14 +20,14 @@ void runCalendar(Run& run, const std::vector<std::string>& parts) {
     if (parts.size() == 1) throw Misuse{"calendar: MONTH and YEAR go together"};
     std::int16_t month = monthOf(run.today), year = yearOf(run.today);
     if (parts.size() == 2) {
-        const NumberReading m = readNumber(parts[0]);
-        const NumberReading y = readNumber(parts[1]);
-        if (!within(m, 1, 12) || !within(y, FirstCommonYear, LastCommonYear)) {
+        const auto m = readDigits(trimmed(parts[0]));
+        const auto y = readDigits(trimmed(parts[1]));
+        if (!m || !y || *m < 1 || *m > 12 || *y < FirstCommonYear || *y > LastCommonYear) {
             complain(run, shown(parts[0] + " " + parts[1]), Message::InvalidDate);
             return;
         }
-        month = m.value;
-        year = y.value;
+        month = *m;
+        year = *y;
     }
     if (year < FirstCommonYear || year > LastCommonYear) {
         complain(run, shown(run.today), Message::InvalidDate);
@@ -50,7 +51,7 @@ void runCalendar(Run& run, const std::vector<std::string>& parts) {
     } else {
         for (int d = 1; d <= common.days; ++d) {
             listing.records.push_back(
-                conversionRecord(makeDateText(month, static_cast<std::int16_t>(d), year),
+                conversionRecord(CommonDate{month, static_cast<std::int16_t>(d), year},
                                  run.options.script));
         }
     }

@@ -1,14 +1,10 @@
 #include "cli/command_line.h"
 
-#include <langinfo.h>
-
 #include <CLI/CLI.hpp>
 
 #include <array>
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -18,7 +14,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "console/locale_charset.h"
+#include "words/locale_charset.h"
 #include "engine/engine.h"
 #include "words/version.h"
 
@@ -99,25 +95,9 @@ RunOptions readRunOptions(const OptionTexts& texts) {
     return options;
 }
 
-// Hebrew letters go out as UTF-8, which only a UTF-8 locale shows: the
-// locale's name tells, or for a name without a character set the system.
-bool localeIsUtf8() {
-    const std::string_view name = characterLocaleName(
-        std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
-    switch (charsetOfLocaleName(name)) {
-        case LocaleCharset::Utf8: return true;
-        case LocaleCharset::Other: return false;
-        case LocaleCharset::AskTheSystem: break;
-    }
-    if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
-    const bool utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-    std::setlocale(LC_CTYPE, "C");
-    return utf8;
-}
-
+// Hebrew letters go out as UTF-8, which only a UTF-8 locale shows.
 void refuseScript(const Run& run) {
-    const std::string locale(characterLocaleName(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
-                                                 std::getenv("LANG")));
+    const std::string locale(environmentLocaleName());
     std::fprintf(run.err,
                  "%.*s: --script hebrew writes UTF-8, which the locale %s does not use; "
                  "set LC_ALL or LANG to a UTF-8 locale such as C.UTF-8\n",
@@ -158,7 +138,14 @@ int finish(Run& run) {
     return run.failed ? CommandFailed : CommandSucceeded;
 }
 
-void misused(const Run& run, std::string_view what) {
+// The parser's messages echo what was typed: its control bytes shown as
+// '?', as the program's own messages show them (line breaks kept).
+void misused(const Run& run, std::string_view message) {
+    std::string what(message);
+    for (char& c : what) {
+        const auto code = static_cast<unsigned char>(c);
+        if ((code < 32 && c != '\n') || code == 127) c = '?';
+    }
     std::fprintf(run.err, "%.*s: %.*s\n%.*s\n", static_cast<int>(ProgramName.size()),
                  ProgramName.data(), static_cast<int>(what.size()), what.data(),
                  static_cast<int>(TryHelp.size()), TryHelp.data());
@@ -205,7 +192,7 @@ int runCommandLine(int argc, char** argv) {
         if (const auto fault = unknownFirst(app, argc, argv)) throw Misuse{*fault};
         app.parse(argc, argv);
         run.options = readRunOptions(optionTexts);
-        if (run.options.script == Script::Hebrew && !localeIsUtf8()) {
+        if (run.options.script == Script::Hebrew && !environmentLocaleIsUtf8()) {
             refuseScript(run);
             return CommandFailed;
         }

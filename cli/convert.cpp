@@ -29,14 +29,13 @@ constexpr std::size_t OutputBuffer = 1 << 16;
 void convertLinesAsText(Run& run) {
     std::string text;
     text.reserve(OutputBuffer + OutputBuffer / 4);
-    forEachLine(run, [&](std::string_view line, long number) {
-        const std::optional<std::string> iso = fromIso(line);
-        CommonDate date;
-        if (!readCommonDateFields(iso ? *iso : line, run.fields, date)) {
+    forEachLine(run, Message::InvalidDate, [&](std::string_view line, long number) {
+        const std::optional<CommonDate> date = readWholeCommonDate(line);
+        if (!date) {
             complain(run, lineName(number), Message::InvalidDate);
             return;
         }
-        appendConversion(text, date);
+        appendConversion(text, *date);
         if (text.size() >= OutputBuffer) {
             writeDirect(run, text);
             text.clear();
@@ -53,8 +52,9 @@ void runConvert(Run& run, std::vector<std::string> dates) {
         return;
     }
     if (dates.size() == 1 && dates[0] == ReadFromInput) {
-        answerLines(run, false, [&](std::string_view line, long number) -> std::optional<DateRecord> {
-            if (const auto date = readDate(run, line)) return conversionRecord(*date, script);
+        answerLines(run, false, Message::InvalidDate,
+                    [&](std::string_view line, long number) -> std::optional<DateRecord> {
+            if (const auto date = readWholeCommonDate(line)) return conversionRecord(*date, script);
             complain(run, lineName(number), Message::InvalidDate);
             return std::nullopt;
         });
@@ -63,7 +63,7 @@ void runConvert(Run& run, std::vector<std::string> dates) {
     if (dates.empty()) dates.push_back(run.today);
     Listing listing;
     for (const std::string& text : dates) {
-        if (const auto date = readDate(run, text)) {
+        if (const auto date = readWholeCommonDate(text)) {
             listing.records.push_back(conversionRecord(*date, script));
         } else {
             complain(run, shown(text), Message::InvalidDate);

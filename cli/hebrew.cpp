@@ -18,15 +18,13 @@ namespace tavorin {
 
 namespace {
 
-// A month number of the year, or its name as users write it (any case,
-// the usual transliterations, the Hebrew names).
+// A month number of the year in digits, or its name as users write it
+// (any case, the usual transliterations, the Hebrew names); 0 for anything
+// else.
 std::int16_t readHebrewMonth(std::string_view text, std::int16_t year) {
     const std::string_view name = trimmed(text);
-    if (!name.empty() && (name[0] < '0' || name[0] > '9') && name[0] != '-' && name[0] != '+') {
-        return readHebrewMonthName(name, year);
-    }
-    const NumberReading v = readNumber(text);
-    return v.inRange ? v.value : 0;
+    if (!name.empty() && name[0] >= '0' && name[0] <= '9') return readDigits(name).value_or(0);
+    return readHebrewMonthName(name, year);
 }
 
 // The Hebrew date, or the message that rejects it.
@@ -37,13 +35,12 @@ struct HebrewReading {
 
 HebrewReading readHebrewDate(std::string_view year, std::string_view month, std::string_view day) {
     HebrewReading r;
-    const NumberReading y = readNumber(year);
-    if (!within(y, FirstHebrewYear, LastHebrewYear)) {
+    const auto y = readDigits(trimmed(year));
+    if (!y || *y < FirstHebrewYear || *y > LastHebrewYear) {
         r.error = Message::HebrewYear;
         return r;
     }
-    const NumberReading d = readNumber(day);
-    r.date = HebrewDate{readHebrewMonth(month, y.value), y.value, d.inRange ? d.value : 0};
+    r.date = HebrewDate{readHebrewMonth(month, *y), *y, readDigits(trimmed(day)).value_or(0)};
     if (!isValidHebrewDate(r.date)) r.error = Message::InvalidHebrewDate;
     return r;
 }
@@ -82,7 +79,7 @@ std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long numbe
 
 void runHebrew(Run& run, const std::vector<std::string>& parts) {
     if (parts.size() == 1 && parts[0] == ReadFromInput) {
-        answerLines(run, false, [&](std::string_view line, long number) {
+        answerLines(run, false, Message::InvalidHebrewDate, [&](std::string_view line, long number) {
             return hebrewLine(run, line, number);
         });
         return;

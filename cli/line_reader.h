@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -17,16 +18,31 @@ namespace tavorin {
 
 inline constexpr std::size_t InputBlock = 1 << 16;
 
+// No date or Hebrew date line comes near this length: a longer line is
+// refused whole, and no more of it is kept than this.
+inline constexpr std::size_t LongestLine = 256;
+
 // Each line of standard input to visit with its number, without its line
-// end; the input is read in large blocks. A read error ends the run failed.
+// end (LF, CR LF or CR alone); the input is read in large blocks. A line
+// longer than LongestLine is refused with refusal and its number. A read
+// error ends the run failed.
 template <typename Visit>
-void forEachLine(Run& run, Visit visit) {
+void forEachLine(Run& run, Message refusal, Visit visit) {
     std::vector<char> block(InputBlock);
-    std::string carried;   // a line begun in an earlier block
+    std::string carried;          // a line begun in an earlier block, cut after LongestLine + 1
+    bool returnEnded = false;     // the last block ended in CR: an LF first in this one is its pair
     long number = 0;
     const auto line = [&](std::string_view text) {
-        while (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        visit(text, ++number);
+        ++number;
+        if (text.size() > LongestLine) {
+            complain(run, lineName(number), refusal);
+        } else {
+            visit(text, number);
+        }
+    };
+    const auto carry = [&](const char* from, const char* to) {
+        const std::size_t room = LongestLine + 1 - std::min(carried.size(), LongestLine + 1);
+        carried.append(from, std::min(room, static_cast<std::size_t>(to - from)));
     };
     for (;;) {
         const ssize_t got = read(STDIN_FILENO, block.data(), block.size());
@@ -41,28 +57,46 @@ void forEachLine(Run& run, Visit visit) {
         if (got == 0) break;
         const char* next = block.data();
         const char* const end = next + got;
-        while (const void* found = std::memchr(next, '\n', static_cast<std::size_t>(end - next))) {
-            const char* const stop = static_cast<const char*>(found);
+        if (returnEnded && *next == '\n') ++next;
+        returnEnded = false;
+        const char* newline = next;   // the first LF from next on, or end
+        bool newlineFound = false;
+        while (next < end) {
+            if (!newlineFound || newline < next) {
+                newlineFound = true;
+                const void* found = std::memchr(next, '\n', static_cast<std::size_t>(end - next));
+                newline = found != nullptr ? static_cast<const char*>(found) : end;
+            }
+            const void* cr = std::memchr(next, '\r', static_cast<std::size_t>(newline - next));
+            const char* const stop = cr != nullptr ? static_cast<const char*>(cr) : newline;
+            if (stop == end) break;
             if (carried.empty()) {
                 line(std::string_view(next, static_cast<std::size_t>(stop - next)));
             } else {
-                carried.append(next, stop);
+                carry(next, stop);
                 line(carried);
                 carried.clear();
             }
             next = stop + 1;
+            if (*stop == '\r') {
+                if (next == end) {
+                    returnEnded = true;
+                } else if (*next == '\n') {
+                    ++next;
+                }
+            }
         }
-        carried.append(next, end);
+        carry(next, end);
     }
     if (!carried.empty()) line(carried);
 }
 
 // Each line of standard input through read, one answer a line.
 template <typename Read>
-void answerLines(Run& run, bool named, Read read) {
+void answerLines(Run& run, bool named, Message refusal, Read read) {
     writeStart(run.out, run.options.format, named);
     bool first = true;
-    forEachLine(run, [&](std::string_view line, long number) {
+    forEachLine(run, refusal, [&](std::string_view line, long number) {
         if (const std::optional<DateRecord> record = read(line, number)) {
             writeRecord(run.out, *record, run.options.format, named, first);
             first = false;

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/parsha.h"
 #include "words/list_text.h"
 #include "words/parsha_text.h"
+#include "words/readers.h"
 
 namespace tavorin {
 
@@ -88,7 +90,7 @@ void runParsha(Run& run, const ParshaRequest& request) {
     }
     if (request.years != 0) throw Misuse{"parsha: --years goes with a YEAR, not a DATE"};
     const std::string text = request.when.empty() ? run.today : request.when;
-    const auto date = readDate(run, text);
+    const std::optional<CommonDate> date = readWholeCommonDate(text);
     if (!date) {
         complain(run, shown(text), Message::InvalidDate);
         return;

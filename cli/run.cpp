@@ -30,39 +30,12 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
-namespace {
-
-bool allDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-}  // namespace
-
-std::optional<std::string> fromIso(std::string_view text) {
-    if (text.size() < 8 || text[4] != '-') return std::nullopt;
-    const std::size_t second = text.find('-', 5);
-    if (second == std::string_view::npos) return std::nullopt;
-    const std::string_view year = text.substr(0, 4), month = text.substr(5, second - 5),
-                           day = text.substr(second + 1);
-    if (!allDigits(year) || !allDigits(month) || !allDigits(day) || month.size() > 2 ||
-        day.size() > 2) {
-        return std::nullopt;
-    }
-    return std::string(month) + "-" + std::string(day) + "-" + std::string(year);
-}
-
-std::optional<CommonDateText> readDate(Run& run, std::string_view text) {
-    if (const auto iso = fromIso(text)) return readCommonDate(*iso, run.fields);
-    return readCommonDate(text, run.fields);
-}
-
-DateRecord conversionRecord(const CommonDateText& date, Script script) {
-    const CommonDate fields = commonDateOf(date);
+DateRecord conversionRecord(const CommonDate& date, Script script) {
     DateRecord r;
-    r.commonDate = date;
-    r.hebrew = commonToHebrew(fields);
-    r.line = script == Script::Hebrew ? hebrewScriptCommonResult(fields, r.hebrew)
-                                      : commonResultLine(fields, r.hebrew);
+    r.commonDate = makeDateText(date);
+    r.hebrew = commonToHebrew(date);
+    r.line = script == Script::Hebrew ? hebrewScriptCommonResult(date, r.hebrew)
+                                      : commonResultLine(date, r.hebrew);
     r.script = script;
     return r;
 }

@@ -9,7 +9,6 @@
 
 #include "cli/command_formats.h"
 #include "engine/engine.h"
-#include "words/fields.h"
 #include "words/hebrew_script.h"
 #include "words/messages.h"
 
@@ -36,7 +35,6 @@ struct Run {
     RunOptions options;
     bool failed = false;
     int writeCause = 0;   // errno of a failed write past out's buffer
-    FieldList fields;
     CommonDateText today;
 };
 
@@ -52,16 +50,9 @@ std::string lineName(long number);
 
 std::string_view trimmed(std::string_view text);
 
-// ISO "yyyy-mm-dd" as the date prompt's month, day and year; nothing for
-// any other text.
-std::optional<std::string> fromIso(std::string_view text);
-
-// A date as the date prompt takes it, or ISO.
-std::optional<CommonDateText> readDate(Run& run, std::string_view text);
-
 // A common date's conversion as an answer's record, its Hebrew date in the
 // script.
-DateRecord conversionRecord(const CommonDateText& date, Script script = Script::Latin);
+DateRecord conversionRecord(const CommonDate& date, Script script = Script::Latin);
 
 // The listing on standard output in the run's format.
 void answer(Run& run, const Listing& listing);

@@ -24,37 +24,38 @@ struct YahrzeitRequest {
 };
 
 void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
-    const auto death = readDate(run, request.date);
-    if (!death) {
+    const auto deathDate = readWholeCommonDate(request.date);
+    if (!deathDate) {
         complain(run, shown(request.date), Message::InvalidDate);
         return;
     }
+    const CommonDateText death = makeDateText(*deathDate);
     // After nightfall the Hebrew day is already the next common day's.
-    CommonDateText hebrewDay = *death;
+    CommonDateText hebrewDay = death;
     if (request.afterSunset) {
-        hebrewDay = dateFromDayNumber(dayNumber(*death) + 1);
+        hebrewDay = dateFromDayNumber(dayNumber(*deathDate) + 1);
         if (yearOf(hebrewDay) > LastCommonYear) {
             complain(run, shown(request.date), Message::InvalidDate);
             return;
         }
     }
-    std::int16_t start = offeredStartYear(*death);
+    std::int16_t start = offeredStartYear(death);
     if (!request.start.empty()) {
-        const NumberReading v = readNumber(request.start);
-        if (!within(v, FirstStartYear, LastStartYear)) {
+        const auto year = readDigits(trimmed(request.start));
+        if (!year || *year < FirstStartYear || *year > LastStartYear) {
             complain(run, shown(request.start), Message::InvalidYear);
             return;
         }
-        start = v.value;
+        start = *year;
     }
     const HebrewDate hebrew = commonToHebrew(hebrewDay);
     Listing listing;
     listing.kind = EventKind::Yahrzeit;
     listing.description = run.options.script == Script::Hebrew
-                              ? hebrewScriptCommonResult(commonDateOf(*death), hebrew)
-                              : commonResultLine(*death, hebrew);
+                              ? hebrewScriptCommonResult(*deathDate, hebrew)
+                              : commonResultLine(*deathDate, hebrew);
     listing.heading.push_back(listing.description);
-    listing.eventKey = "yahrzeit " + isoDate(*death) + " " + longHebrewDate(hebrew);
+    listing.eventKey = "yahrzeit " + isoDate(death) + " " + longHebrewDate(hebrew);
     const auto entries = yahrzeitList(makeYahrzeitBasis(hebrew), start,
                                       static_cast<std::int16_t>(request.years));
     for (const YahrzeitEntry& entry : entries) {
@@ -78,6 +79,12 @@ Runner yahrzeitArguments(CLI::App& command) {
                     "Common year to start (1900-2150; default the year of death)")
         ->option_text("YEAR");
     command.add_option("--years", request->years, "How many years to list (1-50, default 30)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return readDigits(text) ? std::string()
+                                        : text + " is not a whole number of years";
+            },
+            ""))
         ->check(CLI::Range(1, MostYears))
         ->option_text("N");
     command.add_flag("--after-sunset", request->afterSunset,

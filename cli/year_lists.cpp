@@ -15,7 +15,7 @@ namespace tavorin {
 namespace {
 
 std::optional<GivenYear> givenYear(Run& run, std::string_view text) {
-    const auto year = readGivenYear(text);
+    const auto year = readWholeGivenYear(text);
     if (!year) complain(run, shown(text), Message::InvalidYear);
     return year;
 }

@@ -2,7 +2,6 @@
 // terminfo, what it is sent and what it sends.
 #include "console/terminal_console.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <fcntl.h>
@@ -15,7 +14,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,11 +23,11 @@
 #include "console/cp437.h"
 #include "console/screen_writer.h"
 #include "console/key_decoder.h"
-#include "console/locale_charset.h"
 #include "console/mouse_tracker.h"
 #include "console/rendition.h"
 #include "console/terminal_signals.h"
 #include "console/terminfo.h"
+#include "words/locale_charset.h"
 
 namespace tavorin {
 
@@ -582,14 +580,7 @@ TerminalConsole::TerminalConsole(bool monochrome) : Console(monochrome) {
 TerminalStart TerminalConsole::start() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return {nullptr, "Standard input or output is not a terminal."};
-    const LocaleCharset charset = charsetOfLocaleName(characterLocaleName(
-        std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")));
-    if (charset == LocaleCharset::AskTheSystem) {
-        std::setlocale(LC_CTYPE, "");
-        term.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    } else {
-        term.utf8 = charset == LocaleCharset::Utf8;
-    }
+    term.utf8 = environmentLocaleIsUtf8();
     const char* type = std::getenv("TERM");
     const std::string named = "(TERM=" + shownName(type) + ").";
     auto info = loadTerminfo(type != nullptr ? type : "");

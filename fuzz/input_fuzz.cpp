@@ -1,12 +1,15 @@
 // Everything a user can type, fed with arbitrary bytes: the line editor as a
 // state machine and on a console, field splitting, the number reader and the
-// date readers of the screens; and what a user's own terminfo folder may
-// hold: a compiled entry and its control strings. Each check aborts on the first broken rule,
-// which libFuzzer reports as a crash with the input that caused it.
+// date readers of the screens; what a user's own terminfo folder may hold:
+// a compiled entry and its control strings; and the screen writer, with
+// pages of any content on terminals of every kind. Each check aborts on the
+// first broken rule, which libFuzzer reports as a crash with the input that
+// caused it.
 //
 // Built with -fsanitize=fuzzer by `make fuzz`; input_replay.cpp gives the same
 // entry point a main that runs saved inputs as an ordinary test.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -20,12 +23,14 @@
 #include "console/line_input.h"
 #include "console/memory_console.h"
 #include "console/menu_mouse.h"
-#include "console/terminfo.h"
 #include "console/mouse_tracker.h"
+#include "console/screen_writer.h"
+#include "console/terminfo.h"
 #include "screens/windows.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/screens.h"
+#include "support/model_terminal.h"
 
 namespace {
 
@@ -384,18 +389,78 @@ void checkTerminfo(std::string_view bytes) {
     FUZZ_CHECK(out.size() <= bytes.size() * 2048 + 1);
 }
 
+// The screen writer on a model terminal, with the terminal's kind, size
+// and the page's place from the first bytes and runs of changed cells from
+// the rest (position, length, glyph, attribute; a length with its top bit
+// set draws at that point, the next bit draws every cell): after each
+// update the model shows the page, never wrote past its edge or scrolled,
+// and the writer's copy is the page.
+void checkScreenWriter(std::string_view data) {
+    if (data.size() < 2) return;
+    const auto flags = static_cast<std::uint8_t>(data[0]);
+    const auto place = static_cast<std::uint8_t>(data[1]);
+    data.remove_prefix(2);
+    const bool erase = (flags & 1) != 0;
+    const bool lateWrap = (flags & 2) != 0;
+    const bool autoMargins = (flags & 4) != 0;
+    const DisplayCaps caps{(flags & 8) != 0, (flags & 16) != 0, (flags & 32) != 0, (flags & 64) != 0};
+    const int top = place & 3;
+    const int left = (place >> 2) & 3;
+    const int rows = ScreenRows + top + ((place >> 4) & 3);
+    const int columns = ScreenColumns + left + ((place >> 6) & 3);
+    ScreenWriter writer(testing::modelCodes(erase, lateWrap, autoMargins), caps);
+    testing::ModelTerminal terminal(rows, columns, autoMargins, lateWrap);
+    const bool lastCellMayStay = autoMargins && !lateWrap && top + ScreenRows == rows &&
+                                 left + ScreenColumns == columns;
+    Page page{};
+    Page shown{};
+    const auto draw = [&](bool all) {
+        terminal.run(writer.update(page, shown, all, top, left, rows, columns));
+        FUZZ_CHECK(terminal.fault().empty());
+        FUZZ_CHECK(std::equal(page.begin(), page.end() - (lastCellMayStay ? 1 : 0), shown.begin()));
+        FUZZ_CHECK(testing::modelDifference(terminal, page, writer, top, left, lastCellMayStay).empty());
+    };
+    draw(true);
+    // Enough changes for any page; more would only slow each run.
+    constexpr std::size_t MostChanges = 48;
+    for (std::size_t i = 0; i + 5 <= data.size() && i < MostChanges * 5; i += 5) {
+        const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(data[i + k]); };
+        const std::size_t at = ((std::size_t{byte(0)} << 8) | byte(1)) % page.size();
+        const int run = 1 + (byte(2) & 0x3F);
+        for (int k = 0; k < run && at + static_cast<std::size_t>(k) < page.size(); ++k)
+            page[at + static_cast<std::size_t>(k)] = Cell{byte(3), byte(4)};
+        if ((byte(2) & 0x80) != 0) {
+            draw((byte(2) & 0x40) != 0);
+            // The cursor parked somewhere, as a prompt leaves it.
+            terminal.run(writer.placeCursor(1 + byte(3) % ScreenRows, 1 + byte(4) % ScreenColumns,
+                                            top, left));
+        }
+    }
+    draw(false);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    checkEditor(bytes);
-    checkFields(bytes, DateSeparators);
-    checkFields(bytes, " ");
-    checkNumber(bytes);
-    checkCommonDate(bytes);
-    checkHebrewRecord(bytes);
-    checkConversionScreen(bytes, true);
-    checkConversionScreen(bytes, false);
+    // What a user types into a screen is short; past this the keys only
+    // make each run slower, while a terminfo entry needs all its bytes.
+    constexpr std::size_t TypedBytes = 256;
+    const std::string_view typed = bytes.substr(0, TypedBytes);
+    checkEditor(typed);
+    checkFields(typed, DateSeparators);
+    checkFields(typed, " ");
+    checkNumber(typed);
+    checkCommonDate(typed);
+    checkHebrewRecord(typed);
+    checkConversionScreen(typed, true);
+    checkConversionScreen(typed, false);
+    checkMenuMotion(typed);
     checkKeyDecoder(bytes);
-    checkMenuMotion(bytes);
     checkTerminfo(bytes);
+    // A compiled entry (its magic number first, 0432 or 01036 little-endian)
+    // is the terminfo reader's; the writer's own inputs are anything else,
+    // and its pages cost the most of all the checks.
+    const std::string_view magic = bytes.substr(0, 2);
+    const bool compiledEntry = magic == "\x1a\x01" || magic == "\x1e\x02";
+    if (!compiledEntry) checkScreenWriter(bytes);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "words/readers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace tavorin {
 
@@ -61,22 +63,94 @@ std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& f
     return date;
 }
 
-bool readCommonDateFields(std::string_view text, FieldList& fields, CommonDate& date) {
-    if (normalFormDate(text, date)) return true;
-    const auto normal = readCommonDate(text, fields);
-    if (normal) date = commonDateOf(*normal);
-    return normal.has_value();
+namespace {
+
+std::optional<GivenYear> givenYear(int year) {
+    if (year >= FirstCommonYear && year <= LastCommonYear) {
+        const auto y = static_cast<std::int16_t>(year);
+        return GivenYear{YearMode::Common, y, toHebrewYear(y)};
+    }
+    if (year >= FirstHebrewYear && year <= LastHebrewYear) {
+        const auto y = static_cast<std::int16_t>(year);
+        return GivenYear{YearMode::Hebrew, toCommonYear(y), y};
+    }
+    return std::nullopt;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view withoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// The digits at the front of text, taken off it.
+std::string_view takeDigits(std::string_view& text) {
+    std::size_t n = 0;
+    while (n < text.size() && isDigit(text[n])) ++n;
+    const std::string_view digits = text.substr(0, n);
+    text.remove_prefix(n);
+    return digits;
+}
+
+// The separators at the front of text, taken off it; a run counts as one.
+bool takeSeparators(std::string_view& text) {
+    const std::size_t n = std::min(text.find_first_not_of(DateSeparators), text.size());
+    text.remove_prefix(n);
+    return n > 0;
+}
+
+}  // namespace
+
+std::optional<std::int16_t> readDigits(std::string_view text) {
+    // Five digits reach beyond 16 bits only from 32768; leading zeros aside.
+    while (text.size() > 1 && text[0] == '0') text.remove_prefix(1);
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (!isDigit(c)) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > INT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+std::optional<CommonDate> readWholeCommonDate(std::string_view text) {
+    text = withoutBlanks(text);
+    if (CommonDate date; normalFormDate(text, date)) return date;
+    std::string_view rest = text;
+    std::array<std::string_view, 3> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0 && !takeSeparators(rest)) return std::nullopt;
+        fields[i] = takeDigits(rest);
+    }
+    if (!rest.empty()) return std::nullopt;
+    // ISO: four digits, a dash, one or two digits, a dash, one or two.
+    const std::size_t secondDash = 5 + fields[1].size();
+    const bool iso = fields[0].size() == 4 && fields[1].size() <= 2 && fields[2].size() <= 2 &&
+                     text.size() == secondDash + 1 + fields[2].size() && text[4] == '-' &&
+                     text[secondDash] == '-';
+    const auto month = readDigits(fields[iso ? 1 : 0]);
+    const auto day = readDigits(fields[iso ? 2 : 1]);
+    const auto year = readDigits(fields[iso ? 0 : 2]);
+    if (!month || !day || !year || *month < 1 || *month > 12 || *year < FirstCommonYear ||
+        *year > LastCommonYear || *day < 1 || *day > commonMonthLength(*month, *year)) {
+        return std::nullopt;
+    }
+    return CommonDate{*month, *day, *year};
+}
+
+std::optional<GivenYear> readWholeGivenYear(std::string_view text) {
+    const auto year = readDigits(withoutBlanks(text));
+    if (!year) return std::nullopt;
+    return givenYear(*year);
 }
 
 std::optional<GivenYear> readGivenYear(std::string_view text) {
     const NumberReading v = readNumber(text);
-    if (within(v, FirstCommonYear, LastCommonYear)) {
-        return GivenYear{YearMode::Common, v.value, toHebrewYear(v.value)};
-    }
-    if (within(v, FirstHebrewYear, LastHebrewYear)) {
-        return GivenYear{YearMode::Hebrew, toCommonYear(v.value), v.value};
-    }
-    return std::nullopt;
+    if (!v.inRange) return std::nullopt;
+    return givenYear(v.value);
 }
 
 std::int16_t offeredStartYear(std::string_view deathDate) {

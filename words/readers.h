@@ -20,9 +20,6 @@ NumberReading readSlot(std::string_view slot, std::size_t width);
 // characters. The date in the normal form mm-dd-yyyy when it is a real date
 // of 1900-2200. The slots of fields are used as the prompt uses them.
 std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields);
-// The same date's fields in date, without making its text when it is in
-// the normal form already; false, date untouched, when it is no date.
-bool readCommonDateFields(std::string_view text, FieldList& fields, CommonDate& date);
 
 enum class YearMode { Common, Hebrew };
 
@@ -34,6 +31,20 @@ struct GivenYear {
 
 // A year in either calendar, told apart by its range; nothing otherwise.
 std::optional<GivenYear> readGivenYear(std::string_view text);
+
+// ---- The command line's readings: the whole text, plain decimal digits ----
+// A script's typo must not pass as an answer: these take one date or number
+// and nothing after it (blanks around it aside), each number in plain
+// decimal digits.
+
+// A whole number of plain decimal digits; nothing for any other text or a
+// number beyond 16 bits.
+std::optional<std::int16_t> readDigits(std::string_view text);
+// A real common date of 1900-2200: month, day and year split at the date
+// separators, or ISO yyyy-mm-dd (month and day of one or two digits).
+std::optional<CommonDate> readWholeCommonDate(std::string_view text);
+// A year in either calendar, told apart by its range.
+std::optional<GivenYear> readWholeGivenYear(std::string_view text);
 
 // The first and last year from which a yahrzeit list may start: 2150 + 3760
 // + 50 printed years reach exactly the last Hebrew year.

@@ -9,121 +9,25 @@
 
 #include "console/cp437.h"
 #include "console/screen_writer.h"
+#include "support/model_terminal.h"
 
 namespace tavorin {
 namespace {
 
-// Tokens: {r;c} cup, {Gc} hpa, {dr} vpa, {Cn} cuf, {Xn} ech, {Fc} {Bc}
-// colours, {0} plain, {b} bold, {k} blink, {v} reverse, {(} {)} line set.
-TerminalCodes modelCodes(bool erase = true, bool lateWrap = true) {
-    TerminalCodes c;
-    c.moveTo = [](int r, int col) { return "{" + std::to_string(r) + ";" + std::to_string(col) + "}"; };
-    c.moveToColumn = [](int col) { return "{G" + std::to_string(col) + "}"; };
-    c.moveToRow = [](int r) { return "{d" + std::to_string(r) + "}"; };
-    c.moveRight = [](int n) { return "{C" + std::to_string(n) + "}"; };
-    if (erase) c.eraseChars = [](int n) { return "{X" + std::to_string(n) + "}"; };
-    c.foreground = [](int col) { return "{F" + std::to_string(col) + "}"; };
-    c.background = [](int col) { return "{B" + std::to_string(col) + "}"; };
-    c.carriageReturn = "{r}";
-    c.plain = "{0}";
-    c.bold = "{b}";
-    c.blink = "{k}";
-    c.reverse = "{v}";
-    c.glyph = [](std::uint8_t g) {
-        // Codes 0xC4 and 0xB3 go in the line-drawing set, as 'q' and 'x'.
-        if (g == 0xC4) return TerminalCodes::Glyph{"q", true};
-        if (g == 0xB3) return TerminalCodes::Glyph{"x", true};
-        return TerminalCodes::Glyph{std::string(1, static_cast<char>(g)), false};
-    };
-    c.lineDrawingOn = "{(}";
-    c.lineDrawingOff = "{)}";
-    c.autoMargins = true;
-    c.lateWrap = lateWrap;
-    c.eraseKeepsColours = erase;
-    return c;
-}
-
-struct ModelCell {
-    char ch = ' ';
-    TerminalPen pen;
-    bool lineDrawing = false;
-    friend bool operator==(const ModelCell&, const ModelCell&) = default;
-};
-
-class ModelTerminal {
-public:
-    static constexpr int Rows = 27, Columns = 82;
-    ModelCell at(int r, int c) const { return cells_[r * Columns + c]; }
-    int row = 0, column = 0;
-
-    void run(const std::string& bytes) {
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] != '{') {
-                ASSERT_TRUE(row < Rows && column < Columns) << "wrote past the edge";
-                cells_[row * Columns + column] = {bytes[i], pen_, lineDrawing_};
-                if (column < Columns - 1) ++column;
-                continue;
-            }
-            const std::size_t end = bytes.find('}', i);
-            const std::string t = bytes.substr(i + 1, end - i - 1);
-            i = end;
-            const auto number = [&](std::size_t from) { return std::stoi(t.substr(from)); };
-            if (t.find(';') != std::string::npos) {
-                row = std::stoi(t);
-                column = std::stoi(t.substr(t.find(';') + 1));
-            } else if (t[0] == 'G') column = number(1);
-            else if (t[0] == 'd') row = number(1);
-            else if (t[0] == 'C') column += number(1);
-            else if (t[0] == 'X') {
-                for (int k = 0; k < number(1); ++k)
-                    cells_[row * Columns + column + k] = {' ', TerminalPen{true, -1, pen_.bg}, false};
-            } else if (t[0] == 'F') pen_.fg = static_cast<short>(number(1));
-            else if (t[0] == 'B') pen_.bg = static_cast<short>(number(1));
-            else if (t == "0") pen_ = TerminalPen{true, -1, -1, false, false, false};
-            else if (t == "b") pen_.bold = true;
-            else if (t == "k") pen_.blink = true;
-            else if (t == "v") pen_.reverse = true;
-            else if (t == "(") lineDrawing_ = true;
-            else if (t == ")") lineDrawing_ = false;
-            else if (t == "r") column = 0;
-        }
-    }
-
-private:
-    std::array<ModelCell, Rows * Columns> cells_{};
-    TerminalPen pen_;
-    bool lineDrawing_ = false;
-};
+using testing::modelCodes;
+using testing::ModelTerminal;
 
 constexpr DisplayCaps Colour{false, true, true, false};
-
-// The model shows the page: each cell's glyph and the pen of its attribute
-// (an erased blank shows only its background).
-void expectShows(const ModelTerminal& t, const Page& page, const ScreenWriter& w, int top, int left) {
-    for (int r = 0; r < ScreenRows; ++r) {
-        for (int c = 0; c < ScreenColumns; ++c) {
-            const Cell cell = page[r * ScreenColumns + c];
-            const ModelCell m = t.at(top + r, left + c);
-            const TerminalPen pen = w.penOf(cell.attr);
-            const char expected = cell.glyph == 0xC4 ? 'q' : cell.glyph == 0xB3 ? 'x'
-                                                                                : static_cast<char>(cell.glyph);
-            ASSERT_EQ(m.ch, expected) << r << "," << c;
-            ASSERT_EQ(m.lineDrawing, cell.glyph == 0xC4 || cell.glyph == 0xB3) << r << "," << c;
-            ASSERT_EQ(m.pen.bg, pen.bg) << r << "," << c;
-            if (m.ch != ' ') {
-                ASSERT_EQ(m.pen, pen) << r << "," << c;
-            }
-        }
-    }
-}
+constexpr int ModelRows = 27;
+constexpr int ModelColumns = 82;
 
 TEST(ScreenWriter, RandomChangesLeaveTheTerminalShowingThePage) {
     std::mt19937 random(7);
     for (const bool erase : {true, false}) {
         ScreenWriter writer(modelCodes(erase), Colour);
-        ModelTerminal terminal;
+        ModelTerminal terminal(ModelRows, ModelColumns);
         Page page{}, shown{};
-        terminal.run(writer.update(page, shown, true, 1, 1, ModelTerminal::Rows, ModelTerminal::Columns));
+        terminal.run(writer.update(page, shown, true, 1, 1, ModelRows, ModelColumns));
         for (int round = 0; round < 200; ++round) {
             const int changes = static_cast<int>(random() % 40);
             for (int k = 0; k < changes; ++k) {
@@ -133,11 +37,10 @@ TEST(ScreenWriter, RandomChangesLeaveTheTerminalShowingThePage) {
                 const Cell cell{glyphs[random() % 6], static_cast<std::uint8_t>(random())};
                 for (int j = 0; j < run && i + j < page.size(); ++j) page[i + j] = cell;
             }
-            terminal.run(writer.update(page, shown, false, 1, 1, ModelTerminal::Rows,
-                                       ModelTerminal::Columns));
+            terminal.run(writer.update(page, shown, false, 1, 1, ModelRows, ModelColumns));
+            ASSERT_EQ(terminal.fault(), "");
             ASSERT_EQ(shown, page);
-            expectShows(terminal, page, writer, 1, 1);
-            if (HasFatalFailure()) return;
+            ASSERT_EQ(testing::modelDifference(terminal, page, writer, 1, 1), "");
         }
     }
 }

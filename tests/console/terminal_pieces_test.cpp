@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/locale_charset.h"
+#include "words/locale_charset.h"
 #include "console/mouse_tracker.h"
 #include "console/rendition.h"
 #include "console/terminal_signals.h"

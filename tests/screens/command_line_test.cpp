@@ -3,10 +3,14 @@
 // checked field by field against the engine, and its faults.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -302,6 +306,63 @@ TEST(CommandLineFormatsTest, CsvAndJsonCarryTheEnginesFields) {
     }
 }
 
+// The program given args, its standard input a pipe written piece by piece:
+// a piece goes in only once the program has read all of the one before, so
+// that each boundary between pieces is one between two reads.
+Answer tavorinReading(const std::vector<std::string>& args,
+                      const std::vector<std::string>& pieces) {
+    char dir[] = "/tmp/tavorin-cli-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return {};
+    const std::string outPath = std::string(dir) + "/out", errPath = std::string(dir) + "/err";
+    int input[2];
+    if (pipe(input) != 0) return {};
+    std::signal(SIGPIPE, SIG_IGN);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(input[0], STDIN_FILENO);
+        close(input[0]);
+        close(input[1]);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(TAVORIN_PATH)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(TAVORIN_PATH, argv.data());
+        _exit(127);
+    }
+    close(input[0]);
+    for (const std::string& piece : pieces) {
+        std::string_view rest = piece;
+        while (!rest.empty()) {
+            const ssize_t done = write(input[1], rest.data(), rest.size());
+            if (done <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(done));
+        }
+        for (int waited = 0; waited < 10000; ++waited) {
+            int queued = 0;
+            if (ioctl(input[1], FIONREAD, &queued) != 0 || queued == 0) break;
+            usleep(1000);
+        }
+    }
+    close(input[1]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    Answer answer;
+    answer.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    answer.out = readFile(outPath);
+    answer.err = readFile(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    rmdir(dir);
+    return answer;
+}
+
+constexpr const char* December25 = "December 25, 1990 ==> Tevet 8, 5751\n";
+constexpr const char* December26 = "December 26, 1990 ==> Tevet 9, 5751\n";
+constexpr const char* December27 = "December 27, 1990 ==> Tevet 10, 5751\n";
+
 TEST(CommandLineFormatsTest, StandardInputAnswersOneLineEach) {
     const Answer a = shell("printf '12-25-1990\\nnonsense\\n1990-12-26\\r\\n13-01-1990\\n' | "
                            "tavorin convert - --format csv");
@@ -322,17 +383,13 @@ TEST(CommandLineFormatsTest, StandardInputAnswersOneLineEach) {
 }
 
 TEST(CommandLineFormatsTest, StandardInputAsTextReadsAcrossItsBlocks) {
-    // The first line ends just before the input's first block does, so that
-    // the second lies across the boundary; the last line has no line end.
-    const Answer a = shell("{ head -c 65530 /dev/zero | tr '\\0' x; "
-                           "printf '\\n12-25-1990\\n1990-12-26\\r\\n12 27 1990\\nnonsense\\n2/29/2024'; } | "
-                           "tavorin convert -");
+    // Each piece is read apart from the next: a line is cut between two
+    // reads, a CR LF pair too, and the last line has no line end.
+    const Answer a = tavorinReading({"convert", "-"}, {"nonsense\n12-2", "5-1990\n1990-12-26\r",
+                                                       "\n12 27 ", "1990\nnonsense\n2/29/2024"});
     EXPECT_EQ(a.status, 1);
-    std::string expected;
-    for (const char* date : {"12-25-1990", "12-26-1990", "12-27-1990", "02-29-2024"}) {
-        expected += commonResultLine(date, commonToHebrew(date)) + "\n";
-    }
-    EXPECT_EQ(a.out, expected);
+    EXPECT_EQ(a.out, std::string(December25) + December26 + December27 +
+                         "February 29, 2024 ==> Adar I 20, 5784\n");
     EXPECT_EQ(a.err,
               "tavorin: line 1: That is an invalid date or year is out of range of the program!\n"
               "tavorin: line 5: That is an invalid date or year is out of range of the program!\n");
@@ -511,6 +568,146 @@ TEST(CommandLineFaultsTest, EachFaultHasItsStatusAndMessage) {
     }
 }
 
+// ---- What the command line refuses and how it reads its input ----
+
+TEST(CommandLineInputTest, OneDateOrNumberAndNothingAfterIt) {
+    struct Case {
+        std::string args;
+        std::string err;   // "" for an answer
+    };
+    const std::string date = std::string(": ") + BadDate;
+    const std::vector<Case> cases{
+        {"convert 12-25-19901", "tavorin: '12-25-19901'" + date},
+        {"convert 12-25-1990xyz", "tavorin: '12-25-1990xyz'" + date},
+        {"convert '12 25 1990 junk'", "tavorin: '12 25 1990 junk'" + date},
+        {"convert '12-25-1990 12-26-1990'", "tavorin: '12-25-1990 12-26-1990'" + date},
+        {"convert 12-25-1990.5", "tavorin: '12-25-1990.5'" + date},
+        {"convert +12-25-1990", "tavorin: '+12-25-1990'" + date},
+        {"convert 1990-12-25x", "tavorin: '1990-12-25x'" + date},
+        {"calendar 12.4 1990", "tavorin: '12.4 1990'" + date},
+        {"calendar 12 1990x", "tavorin: '12 1990x'" + date},
+        {"yahrzeit 12-25-1990junk", "tavorin: '12-25-1990junk'" + date},
+        {"yahrzeit 12-25-1990 --start 1995.0", std::string("tavorin: '1995.0': ") + BadYear},
+        {"observances 2e3", std::string("tavorin: '2e3': ") + BadYear},
+        {"observances 5785abc", std::string("tavorin: '5785abc': ") + BadYear},
+        {"months 0x7d0", std::string("tavorin: '0x7d0': ") + BadYear},
+        {"months ' 1990 1'", std::string("tavorin: ' 1990 1': ") + BadYear},
+        {"hebrew 5785abc nisan 15", std::string("tavorin: '5785abc nisan 15': ") + BadHebrewYear},
+        {"hebrew 5785 nisan 15th", std::string("tavorin: '5785 nisan 15th': ") + BadHebrewDate},
+        {"hebrew 5785 7.0 15", std::string("tavorin: '5785 7.0 15': ") + BadHebrewDate},
+        // what a date may be: the screens' separators, blanks around, ISO
+        // with one-digit month and day
+        {"convert ' 12 25 1990 '", ""},
+        {"convert 12/25/1990", ""},
+        {"convert 12.25.1990", ""},
+        {"convert 1990-12-25", ""},
+        {"convert 0012-025-1990", ""},
+    };
+    for (const Case& c : cases) {
+        const Answer a = tavorin(c.args);
+        if (c.err.empty()) {
+            EXPECT_EQ(a.status, 0) << c.args << "\n" << a.err;
+            EXPECT_EQ(a.out, December25) << c.args;
+            continue;
+        }
+        EXPECT_EQ(a.status, 1) << c.args;
+        EXPECT_EQ(a.out, "") << c.args;
+        EXPECT_EQ(a.err, c.err + "\n") << c.args;
+    }
+    const Answer unpadded = tavorin("convert 1990-1-5 1990-01-5 1-5-1990");
+    EXPECT_EQ(unpadded.status, 0) << unpadded.err;
+    EXPECT_EQ(unpadded.out, "January 5, 1990 ==> Tevet 8, 5750\n"
+                            "January 5, 1990 ==> Tevet 8, 5750\n"
+                            "January 5, 1990 ==> Tevet 8, 5750\n");
+    // A count is plain digits too; like any count out of its range, a usage
+    // fault.
+    const Answer hex = tavorin("yahrzeit 12-25-1990 --years 0x10");
+    EXPECT_EQ(hex.status, 2);
+    EXPECT_EQ(hex.out, "");
+    EXPECT_EQ(hex.err, std::string("tavorin: --years: 0x10 is not a whole number of years\n") + Try);
+}
+
+TEST(CommandLineInputTest, StandardInputTakesOneDateALine) {
+    for (const char* format : {"text", "csv"}) {
+        const Answer a = tavorinReading({"convert", "-", "--format", format},
+                                        {"12-25-19901\n12-25-1990 12-26-1990\n12-26-1990\n"
+                                         "1990-12-27 junk\n12-27-1990\n"});
+        EXPECT_EQ(a.status, 1) << format;
+        const std::string csv = "date,weekday,hebrew_year,hebrew_month,hebrew_month_name,hebrew_day\r\n"
+                                "1990-12-26,Wednesday,5751,4,Tevet,9\r\n"
+                                "1990-12-27,Thursday,5751,4,Tevet,10\r\n";
+        EXPECT_EQ(a.out, std::string(format) == "csv" ? csv : std::string(December26) + December27);
+        EXPECT_EQ(a.err, std::string("tavorin: line 1: ") + BadDate + "\ntavorin: line 2: " +
+                             BadDate + "\ntavorin: line 4: " + BadDate + "\n") << format;
+    }
+    const Answer h = tavorinReading({"hebrew", "-"}, {"5787 nisan 15x\n5787x nisan 15\n5787 nisan 15\n"});
+    EXPECT_EQ(h.status, 1);
+    EXPECT_EQ(h.out, "Nisan 15, 5787 ==> April 22, 2027\n");
+    EXPECT_EQ(h.err, std::string("tavorin: line 1: ") + BadHebrewDate + "\ntavorin: line 2: " +
+                         BadHebrewYear + "\n");
+}
+
+TEST(CommandLineInputTest, ACarriageReturnAloneEndsALine) {
+    // CR, CR LF and LF each end one line, in one read or across two.
+    for (const char* format : {"text", "json"}) {
+        const Answer a = tavorinReading({"convert", "-", "--format", format},
+                                        {"12-25-1990\r12-26-1990\r", "\n12-27-1990\r"});
+        EXPECT_EQ(a.status, 0) << a.err;
+        if (std::string(format) == "text") {
+            EXPECT_EQ(a.out, std::string(December25) + December26 + December27);
+        } else {
+            EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '{'), 3) << a.out;
+        }
+    }
+    const Answer h = tavorinReading({"hebrew", "-"}, {"5787 nisan 15\r5784 adar ii 14\r\n"});
+    EXPECT_EQ(h.status, 0) << h.err;
+    EXPECT_EQ(h.out, "Nisan 15, 5787 ==> April 22, 2027\nAdar II 14, 5784 ==> March 24, 2024\n");
+}
+
+TEST(CommandLineInputTest, AnOverlongLineIsRefusedAndTheRestGoesOn) {
+    // A date followed by a long run of blanks is no date: the line is
+    // longer than any, in one read or carried across many.
+    const std::string blanks(1000, ' ');
+    for (const std::vector<std::string>& pieces :
+         {std::vector<std::string>{"12-25-1990" + blanks + "\n12-26-1990\n"},
+          std::vector<std::string>{"12-25-1990", blanks, blanks, "\n12-26-1990\n"}}) {
+        for (const char* format : {"text", "csv"}) {
+            const Answer a = tavorinReading({"convert", "-", "--format", format}, pieces);
+            EXPECT_EQ(a.status, 1) << format;
+            EXPECT_EQ(a.out, std::string(format) == "csv"
+                                 ? "date,weekday,hebrew_year,hebrew_month,hebrew_month_name,"
+                                   "hebrew_day\r\n1990-12-26,Wednesday,5751,4,Tevet,9\r\n"
+                                 : December26);
+            EXPECT_EQ(a.err, std::string("tavorin: line 1: ") + BadDate + "\n") << format;
+        }
+    }
+    const Answer h = tavorinReading({"hebrew", "-"}, {"5787 nisan 15" + blanks + "\n5787 nisan 15\n"});
+    EXPECT_EQ(h.status, 1);
+    EXPECT_EQ(h.out, "Nisan 15, 5787 ==> April 22, 2027\n");
+    EXPECT_EQ(h.err, std::string("tavorin: line 1: ") + BadHebrewDate + "\n");
+}
+
+TEST(CommandLineInputTest, AnEndlessLineTakesNoMoreMemory) {
+    // 300 MB without a line end: the program keeps what a date needs and no
+    // more, however long the line.
+    const Answer a = shell("head -c 300000000 /dev/zero | tavorin convert -");
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.err, std::string("tavorin: line 1: ") + BadDate + "\n");
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "KB at the most, in the program or head";
+}
+
+TEST(CommandLineInputTest, TheParsersMessagesShowControlBytesAsQuestionMarks) {
+    const Answer a = tavorin("convert --format \"$(printf '\\033]0;x\\007')\"");
+    EXPECT_EQ(a.status, 2);
+    EXPECT_EQ(a.err, std::string("tavorin: --format: ?]0;x? not in {text,csv,json}\n") + Try);
+    const Answer b = tavorin("yahrzeit 12-25-1990 \"$(printf 'a\\033[2Jb')\"");
+    EXPECT_EQ(b.status, 2);
+    EXPECT_EQ(b.err, std::string("tavorin: The following argument was not expected: a?[2Jb\n") + Try);
+}
+
 TEST(CommandLineFaultsTest, AReadOrWriteThatFailsIsAFailure) {
     for (const char* args : {"observances 5785", "yahrzeit 12-25-1990 --format ics",
                              "--version", "--help"}) {
@@ -646,7 +843,9 @@ TEST(CommandLineTest, ParshaOfADateAndOfYears) {
         const std::vector<std::string> lines = a.lines();
         ASSERT_EQ(lines.size(), c.lines) << c.args;
         EXPECT_EQ(lines.front(), c.first) << c.args;
-        if (*c.last != '\0') EXPECT_EQ(lines.back(), c.last) << c.args;
+        if (*c.last != '\0') {
+            EXPECT_EQ(lines.back(), c.last) << c.args;
+        }
     }
     // Every Shabbat of the range, one a line, in day order.
     const Answer all = tavorin("parsha 5660 --years 301 --format csv");
@@ -709,6 +908,52 @@ TEST(CommandLineTest, HebrewScriptOnEveryCommand) {
         EXPECT_EQ(shell(std::string("LC_ALL=C tavorin ") + args + " --script latin").out,
                   tavorin(args).out) << args;
     }
+}
+
+TEST(CommandLineFormatsTest, JsonNumbersAreNumbers) {
+    const Answer a = tavorin("convert 12-25-1990 --format json");
+    EXPECT_EQ(a.out, "[\n  {\"date\":\"1990-12-25\",\"weekday\":\"Tuesday\",\"hebrew_year\":5751,"
+                     "\"hebrew_month\":4,\"hebrew_month_name\":\"Tevet\",\"hebrew_day\":8}\n]\n");
+    const Answer b = tavorin("observances 5785 --format json");
+    EXPECT_EQ(b.lines().at(2),
+              "  {\"date\":\"2024-10-06\",\"weekday\":\"Sunday\",\"hebrew_year\":5785,"
+              "\"hebrew_month\":1,\"hebrew_month_name\":\"Tishri\",\"hebrew_day\":4,"
+              "\"name\":\"Fast of Gedaliah\",\"mark\":\"(+)\"},");
+}
+
+TEST(CommandLineFormatsTest, EachYahrzeitEventHasAUidOfItsOwn) {
+    std::set<std::string> uids;
+    std::size_t events = 0;
+    for (const char* args : {"yahrzeit 03-10-2024 --years 50 --start 2100 --format ics",
+                             "yahrzeit 03-11-2024 --years 50 --start 2100 --format ics",
+                             "yahrzeit 03-10-2024 --after-sunset --years 50 --start 2100 --format ics"}) {
+        const Answer a = tavorin(args);
+        ASSERT_EQ(a.status, 0) << a.err;
+        for (const std::string& line : a.lines()) {
+            if (line.starts_with("BEGIN:VEVENT")) ++events;
+            if (line.starts_with("UID:")) uids.insert(line);
+        }
+    }
+    EXPECT_EQ(events, 150u);
+    EXPECT_EQ(uids.size(), events);
+}
+
+TEST(CommandLineTest, YahrzeitsCarriedIntoTheRangesFirstAndLastYears) {
+    // 30 Adar I: 29 Adar in a common year, 30 Adar I in a leap one, from the
+    // range's first Hebrew years (5660 is leap) to its last (5960 is common).
+    const Answer first = tavorin("yahrzeit 03-01-1900 --years 2 --format csv");
+    EXPECT_EQ(first.out, "date,weekday,hebrew_year,hebrew_month,hebrew_month_name,hebrew_day\r\n"
+                         "1901-03-20,Wednesday,5661,6,Adar,29\r\n"
+                         "1902-03-09,Sunday,5662,6,Adar I,30\r\n");
+    const Answer last = tavorin("yahrzeit 03-10-2024 --start 2150 --years 50 --format csv");
+    const auto lines = last.lines();
+    ASSERT_EQ(lines.size(), 51u) << last.out;
+    EXPECT_EQ(lines.back(), "2200-03-17,Monday,5960,6,Adar,29\r");
+    // After nightfall on the range's last days: the next day's Hebrew date,
+    // where there is a next day.
+    const Answer late = tavorin("yahrzeit 12-30-2200 --after-sunset");
+    EXPECT_EQ(late.status, 0) << late.err;
+    EXPECT_EQ(late.lines().at(0), "December 30, 2200 ==> Tevet 24, 5961");
 }
 
 TEST(CommandLineTest, AfterSunsetTakesTheNextDaysHebrewDate) {
