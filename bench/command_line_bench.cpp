@@ -154,6 +154,13 @@ int main(int argc, char** argv) {
     report("every day 1900-2200: convert -  vs  -d",
            measure({tavorin, "convert", "-"}, days,
                    {hebcal, "-d", "-h", "-x", "--years", "301", "1900"}, "", 11));
+    // The same place by its coordinates and zone on both sides; hebcal's
+    // year holds its holidays with the candles, as ours the festivals.
+    report("a year of Shabbat times  vs  hebcal -c",
+           measure({tavorin, "shabbat", "2027-01-01", "--weeks", "52", "--latitude", "31.7833",
+                    "--longitude", "35.2167", "--zone", "Asia/Jerusalem"},
+                   "", {hebcal, "-c", "-l", "31,47", "-L", "-35,13", "-z", "Asia/Jerusalem", "2027"},
+                   "", Runs));
     report("portions 5660-5960: parsha --years 301  vs  -s",
            measure({tavorin, "parsha", "5660", "--years", "301"}, "",
                    {hebcal, "-H", "-s", "-h", "-x", "--years", "301", "5660"}, "", Runs));

@@ -199,4 +199,153 @@ bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, s
     return true;
 }
 
+namespace {
+
+constexpr std::string_view TimedCsvHeader = "date,weekday,name,label,time,zone,note";
+
+std::string isoDay(const CommonDate& d) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
+
+std::string timedCsvRecord(const TimedRecord& r, std::string_view zone) {
+    std::string line = isoDay(r.date);
+    line += ',';
+    line += weekdayName(dayNumber(r.date));
+    line += ',' + std::string(r.name) + ',' + csvField(r.label) + ',';
+    if (r.at) line += isoLocalTime(*r.at);
+    line += ',' + csvField(zone) + ',' + csvField(r.note);
+    return line += CsvLineEnd;
+}
+
+nlohmann::ordered_json timedJsonRecord(const TimedRecord& r, std::string_view zone) {
+    nlohmann::ordered_json o;
+    o["date"] = isoDay(r.date);
+    o["weekday"] = weekdayName(dayNumber(r.date));
+    o["name"] = r.name;
+    o["label"] = r.label;
+    o["time"] = r.at ? nlohmann::ordered_json(isoLocalTime(*r.at)) : nlohmann::ordered_json();
+    o["zone"] = zone;
+    if (!r.note.empty()) o["note"] = r.note;
+    return o;
+}
+
+icaltimetype icalLocalTime(const Ical& ical, const LocalTime& t, icaltimezone* zone) {
+    icaltimetype i = ical.icaltime_null_time();
+    i.year = t.date.year;
+    i.month = t.date.month;
+    i.day = t.date.day;
+    i.hour = t.secondOfDay / 3600;
+    i.minute = t.secondOfDay / 60 % 60;
+    i.second = t.secondOfDay % 60;
+    i.zone = zone;
+    return i;
+}
+
+icalcomponent* icalTimedEvent(const Ical& ical, const TimedListing& listing, const TimedRecord& r,
+                              icaltimezone* zone, const icaltimetype& stamp) {
+    icalcomponent* event = ical.icalcomponent_new_vevent();
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_uid(contentUid(r.uidKey).c_str()));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstamp(stamp));
+    if (r.at) {
+        // An instant on the zone's clock: without an end, it ends as it
+        // starts (RFC 5545, 3.6.1).
+        icalproperty* start = ical.icalproperty_new_dtstart(icalLocalTime(ical, *r.at, zone));
+        ical.icalproperty_add_parameter(start, ical.icalparameter_new_tzid(listing.zone.c_str()));
+        ical.icalcomponent_add_property(event, start);
+    } else {
+        const std::string day = makeDateText(r.date);
+        ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstart(icalDate(ical, day)));
+        ical.icalcomponent_add_property(
+            event, ical.icalproperty_new_dtend(icalDate(ical, dateFromDayNumber(dayNumber(r.date) + 1))));
+    }
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_summary(r.label.c_str()));
+    if (!listing.location.empty()) {
+        ical.icalcomponent_add_property(event, ical.icalproperty_new_location(listing.location.c_str()));
+    }
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    return event;
+}
+
+bool writeTimedIcs(const Ical& ical, std::FILE* out, const TimedListing& listing, std::time_t now) {
+    icaltimezone* zone = ical.icaltimezone_get_builtin_timezone(listing.zone.c_str());
+    if (zone == nullptr) return false;
+    const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
+    icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_prodid(prodId.c_str()));
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_calscale("GREGORIAN"));
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    icalproperty* name = ical.icalproperty_new_x(listing.calendarName.c_str());
+    ical.icalproperty_set_x_name(name, "X-WR-CALNAME");
+    ical.icalcomponent_add_property(calendar, name);
+    // The zone's rules from the system's zone data, under the zone's own
+    // name rather than libical's prefixed one.
+    icalcomponent* rules = ical.icalcomponent_new_clone(ical.icaltimezone_get_component(zone));
+    if (icalproperty* id = ical.icalcomponent_get_first_property(rules, ICAL_TZID_PROPERTY)) {
+        ical.icalproperty_set_tzid(id, listing.zone.c_str());
+    }
+    ical.icalcomponent_add_component(calendar, rules);
+    const icaltimetype stamp =
+        ical.icaltime_from_timet_with_zone(now, 0, ical.icaltimezone_get_utc_timezone());
+    for (const TimedRecord& r : listing.records) {
+        if (!r.at && !r.note.empty()) continue;
+        ical.icalcomponent_add_component(calendar, icalTimedEvent(ical, listing, r, zone, stamp));
+    }
+    char* text = ical.icalcomponent_as_ical_string_r(calendar);
+    if (text != nullptr) put(out, text);
+    std::free(text);
+    ical.icalcomponent_free(calendar);
+    return true;
+}
+
+}  // namespace
+
+std::string isoLocalTime(const LocalTime& t) {
+    const std::int32_t offset = t.utcOffset < 0 ? -t.utcOffset : t.utcOffset;
+    char text[48];
+    std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d%c%02d:%02d", isoDay(t.date).c_str(),
+                  t.secondOfDay / 3600, t.secondOfDay / 60 % 60, t.secondOfDay % 60,
+                  t.utcOffset < 0 ? '-' : '+', offset / 3600, offset / 60 % 60);
+    return text;
+}
+
+bool writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
+                       std::time_t now) {
+    switch (format) {
+        case OutputFormat::Ics: {
+            const Ical* ical = loadIcal();
+            return ical != nullptr && writeTimedIcs(*ical, out, listing, now);
+        }
+        case OutputFormat::Text:
+            for (const std::string& line : listing.heading) {
+                put(out, line);
+                put(out, "\n");
+            }
+            for (const TimedRecord& r : listing.records) {
+                put(out, r.line);
+                put(out, "\n");
+            }
+            return true;
+        case OutputFormat::Csv:
+            put(out, TimedCsvHeader);
+            put(out, CsvLineEnd);
+            for (const TimedRecord& r : listing.records) put(out, timedCsvRecord(r, listing.zone));
+            return true;
+        case OutputFormat::Json: {
+            bool first = true;
+            put(out, "[");
+            for (const TimedRecord& r : listing.records) {
+                put(out, first ? "\n  " : ",\n  ");
+                put(out, timedJsonRecord(r, listing.zone).dump());
+                first = false;
+            }
+            put(out, "\n]\n");
+            return true;
+        }
+    }
+    return true;
+}
+
 }  // namespace tavorin

@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "cli/places.h"
 #include "words/hebrew_script.h"
 
 namespace tavorin {
@@ -41,6 +43,35 @@ struct Listing {
     std::string eventKey;
     std::string description;
 };
+
+// A time of a day at a place (candle lighting, sunrise), or a day's line
+// without a time (the portion), or a time the day does not have and why.
+struct TimedRecord {
+    CommonDate date;                 // the local day it belongs to
+    std::string line;                // the text format's line
+    std::string_view name;           // CSV and JSON: "candle_lighting"
+    std::string label;               // "Candle lighting"; the event's summary
+    std::optional<LocalTime> at;     // to the minute; nothing for a line without a time
+    std::string note;                // why the day has no such time
+    std::string uidKey;              // what the event is: its UID is made from it
+};
+
+struct TimedListing {
+    std::vector<std::string> heading;   // text format only
+    std::vector<TimedRecord> records;
+    std::string zone;                   // "Asia/Jerusalem": the events' TZID
+    std::string calendarName;           // X-WR-CALNAME
+    std::string location;               // the events' LOCATION
+};
+
+// "2026-12-25T16:01:00+02:00".
+std::string isoLocalTime(const LocalTime& t);
+
+// As writeListing; iCalendar events are timed, in the listing's zone with
+// its VTIMEZONE. Records without a time are all-day events; those the day
+// lacks are left out of the calendar.
+bool writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
+                       std::time_t now);
 
 // "1990-12-25".
 std::string isoDate(std::string_view commonDate);

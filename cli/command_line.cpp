@@ -26,8 +26,9 @@ constexpr std::string_view TryHelp = "Try 'tavorin --help'.";
 constexpr std::size_t OutputBuffer = 1 << 16;
 
 // The formats a command answers in: every command has text, CSV and JSON;
-// lists of events have iCalendar as well.
-enum class Formats { Dates, Events };
+// lists of events have iCalendar as well; a command whose status is its
+// answer has none.
+enum class Formats { Dates, Events, Status };
 
 // The commands, one row each, in the order the help lists them.
 //
@@ -52,6 +53,13 @@ constexpr std::array Commands{
     Command{"observances", "The observances and holidays of a year", Formats::Events,
             observancesArguments},
     Command{"months", "The month relationships of a year", Formats::Dates, monthsArguments},
+    Command{"times", "The day's times at a place, dawn to nightfall", Formats::Events,
+            timesArguments},
+    Command{"shabbat", "Candle lighting and havdalah at a place, week by week", Formats::Events,
+            shabbatArguments},
+    Command{"is-holy-day",
+            "Status 0 on Shabbat or a festival (now at the place, or on the date), else 1",
+            Formats::Status, isHolyDayArguments},
     Command{"parsha", "The weekly Torah portion of a Shabbat, or of every Shabbat of a year",
             Formats::Dates, parshaArguments},
 };
@@ -71,6 +79,7 @@ struct OptionTexts {
 };
 
 void addRunOptions(CLI::App& command, OptionTexts& texts, Formats formats) {
+    if (formats == Formats::Status) return;
     const bool events = formats == Formats::Events;
     const std::vector<std::string> names =
         events ? std::vector<std::string>{"text", "csv", "json", "ics"}
@@ -133,8 +142,9 @@ int finish(Run& run) {
     if (!flushed || std::fclose(run.out) != 0) {
         std::fprintf(run.err, "%.*s: write error: %s\n", static_cast<int>(ProgramName.size()),
                      ProgramName.data(), std::strerror(flushed ? errno : cause));
-        return CommandFailed;
+        return run.answerStatus ? CommandMisused : CommandFailed;
     }
+    if (run.answerStatus) return run.failed ? CommandMisused : *run.answerStatus;
     return run.failed ? CommandFailed : CommandSucceeded;
 }
 

@@ -9,6 +9,8 @@
 
 #include "cli/commands.h"
 #include "cli/line_reader.h"
+#include "cli/place_options.h"
+#include "cli/place_times.h"
 #include "words/list_text.h"
 
 namespace tavorin {
@@ -72,12 +74,48 @@ void runConvert(Run& run, std::vector<std::string> dates) {
     answer(run, listing);
 }
 
+// convert --now: the Hebrew date that has begun at the place (the next
+// day's once its sun has set); without a place given or kept, today's by
+// the system's clock. False when that is the answer.
+bool runConvertNow(Run& run, const PlaceRequest& request) {
+    PlaceFault fault;
+    if (request.at.empty() && !choosePlace(request.options, PlaceSources{}, fault) && fault.none) {
+        return false;
+    }
+    const std::optional<ChosenPlace> where = placeOf(run, request.options);
+    if (!where) return true;
+    const DayAtPlace today = dayAtPlace(*where, nowAt(run, *where, request.at));
+    const CommonDate fields = commonDateOf(today.day);
+    DateRecord r;
+    r.commonDate = makeDateText(fields);
+    r.hebrew = commonToHebrew(today.afterSunset ? commonDateOf(today.day + 1) : fields);
+    r.line = commonResultLine(fields, r.hebrew);
+    Listing listing;
+    listing.records.push_back(std::move(r));
+    answer(run, listing);
+    return true;
+}
+
+struct ConvertRequest {
+    std::vector<std::string> dates;
+    PlaceRequest now;
+};
+
 }  // namespace
 
 Runner convertArguments(CLI::App& command) {
-    auto dates = std::make_shared<std::vector<std::string>>();
-    command.add_option("DATE", *dates, "Common dates (default today); - reads one a line");
-    return [dates](Run& run) { runConvert(run, *dates); };
+    auto request = std::make_shared<ConvertRequest>();
+    command.add_option("DATE", request->dates, "Common dates (default today); - reads one a line");
+    addNowOptions(command, request->now,
+                  "The Hebrew date that has begun now: after sunset at the place, the next "
+                  "day's");
+    addPlaceOptions(command, request->now.options, false);
+    return [request](Run& run) {
+        const bool now = request->now.now || !request->now.at.empty();
+        if (now && !request->dates.empty()) throw Misuse{"convert: DATE, or --now: not both"};
+        if (now && runConvertNow(run, request->now)) return;
+        runConvert(run, request->dates);
+    };
 }
 
 }  // namespace tavorin

@@ -15,7 +15,11 @@ struct Ical {
     X(icalproperty_new_method) X(icalproperty_new_uid) X(icalproperty_new_dtstamp)           \
     X(icalproperty_new_dtstart) X(icalproperty_new_dtend) X(icalproperty_new_summary)        \
     X(icalproperty_new_description) X(icalproperty_new_transp) X(icaltime_null_date)         \
-    X(icaltime_from_timet_with_zone) X(icaltimezone_get_utc_timezone)
+    X(icaltime_from_timet_with_zone) X(icaltimezone_get_utc_timezone) X(icaltime_null_time)  \
+    X(icaltimezone_get_builtin_timezone) X(icaltimezone_get_component)                       \
+    X(icalcomponent_new_clone) X(icalcomponent_get_first_property) X(icalproperty_set_tzid)  \
+    X(icalproperty_add_parameter) X(icalparameter_new_tzid) X(icalproperty_new_x)            \
+    X(icalproperty_set_x_name) X(icalproperty_new_location)
 #define TAVORIN_ICAL_POINTER(name) decltype(&::name) name = nullptr;
     TAVORIN_ICAL_FUNCTIONS(TAVORIN_ICAL_POINTER)
 #undef TAVORIN_ICAL_POINTER

@@ -36,6 +36,9 @@ struct Run {
     bool failed = false;
     int writeCause = 0;   // errno of a failed write past out's buffer
     CommonDateText today;
+    // Where the status is the answer (is-holy-day): the status, and a
+    // fault of any kind is CommandMisused rather than CommandFailed.
+    std::optional<int> answerStatus;
 };
 
 // An argument as it may be shown: control bytes become '?', so that a typed

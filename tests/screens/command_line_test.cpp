@@ -765,7 +765,11 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
         const char* words;
         const char* offered;
     };
-    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit observances months parsha --help --version"},
+    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit observances months times shabbat is-holy-day parsha --help --version"},
+                          Case{"tavorin shabbat --we", "--weeks"},
+                          Case{"tavorin shabbat --havdalah n", "nightfall"},
+                          Case{"tavorin times --zone Asia/Kolk", "Asia/Kolkata"},
+                          Case{"tavorin times --format ''", "text csv json ics"},
                           Case{"tavorin ob", "observances"},
                           Case{"tavorin yahrzeit 1-1-2000 --", "--format --script --help --start --years --after-sunset"},
                           Case{"tavorin parsha 5787 --", "--format --script --help --israel --years"},

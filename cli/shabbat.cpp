@@ -1,0 +1,36 @@
+// shabbat: candle lighting and havdalah at a place, week by week, with the
+// festivals and fasts among the weeks.
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/place_options.h"
+#include "cli/place_times.h"
+
+namespace tavorin {
+
+namespace {
+
+constexpr int MostWeeks = 520;
+
+}  // namespace
+
+Runner shabbatArguments(CLI::App& command) {
+    auto request = std::make_shared<PlaceRequest>();
+    command.add_option("DATE", request->date, "The first week's day (default today at the place)");
+    command.add_option("--weeks", request->weeks, "How many weeks (1-520, default 1)")
+        ->check(CLI::Range(1, MostWeeks))
+        ->option_text("N");
+    addPlaceOptions(command, request->options, true);
+    return [request](Run& run) {
+        const auto where = placeOf(run, request->options);
+        if (!where) return;
+        if (const auto day = placeDay(run, *where, request->date)) {
+            answerTimed(run, shabbatListing(*where, *day, request->weeks));
+        }
+    };
+}
+
+}  // namespace tavorin

@@ -1,0 +1,26 @@
+// times: the day's times at a place, dawn to nightfall.
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/place_options.h"
+#include "cli/place_times.h"
+
+namespace tavorin {
+
+Runner timesArguments(CLI::App& command) {
+    auto request = std::make_shared<PlaceRequest>();
+    command.add_option("DATE", request->date, "Common date (default today at the place)");
+    addPlaceOptions(command, request->options, false);
+    return [request](Run& run) {
+        const auto where = placeOf(run, request->options);
+        if (!where) return;
+        if (const auto day = placeDay(run, *where, request->date)) {
+            answerTimed(run, dayTimesListing(*where, *day));
+        }
+    };
+}
+
+}  // namespace tavorin
