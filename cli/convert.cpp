@@ -84,7 +84,7 @@ bool runConvertNow(Run& run, const PlaceRequest& request) {
     }
     const std::optional<ChosenPlace> where = placeOf(run, request.options);
     if (!where) return true;
-    const DayAtPlace today = dayAtPlace(*where, nowAt(run, *where, request.at));
+    const DayAtPlace today = dayAtPlace(*where, nowAt(*where, request.at));
     const CommonDate fields = commonDateOf(today.day);
     DateRecord r;
     r.commonDate = makeDateText(fields);

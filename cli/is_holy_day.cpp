@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/place_options.h"
 #include "cli/place_times.h"
+#include "words/readers.h"
 
 namespace tavorin {
 
@@ -20,7 +21,7 @@ int holyDayStatus(Run& run, const PlaceRequest& request) {
         throw Misuse{"is-holy-day: a DATE, or --now: not both"};
     }
     if (!request.date.empty()) {
-        const auto date = readDate(run, request.date);
+        const auto date = readWholeCommonDate(request.date);
         if (!date) {
             complain(run, shown(request.date), Message::InvalidDate);
             return CommandMisused;
@@ -30,7 +31,7 @@ int holyDayStatus(Run& run, const PlaceRequest& request) {
     }
     const auto where = placeOf(run, request.options);
     if (!where) return CommandMisused;
-    return isRestAt(*where, nowAt(run, *where, request.at)) ? CommandSucceeded : CommandFailed;
+    return isRestAt(*where, nowAt(*where, request.at)) ? CommandSucceeded : CommandFailed;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "words/readers.h"
+
 namespace tavorin {
 
 namespace {
@@ -65,14 +67,14 @@ std::optional<ChosenPlace> placeOf(Run& run, const PlaceOptions& options) {
     return where;
 }
 
-UtcSeconds nowAt(Run& run, const ChosenPlace& where, const std::string& at) {
+UtcSeconds nowAt(const ChosenPlace& where, const std::string& at) {
     if (at.empty()) return static_cast<UtcSeconds>(std::time(nullptr));
     const std::size_t t = at.find('T');
-    std::optional<CommonDateText> date;
+    std::optional<CommonDate> date;
     std::string_view clock;
     if (t != std::string::npos) {
         clock = std::string_view(at).substr(t + 1);
-        date = readDate(run, at.substr(0, t));
+        date = readWholeCommonDate(at.substr(0, t));
     }
     const bool clockFits = clock.size() == 5 && clock[2] == ':' && twoDigits(clock.substr(0, 2)) &&
                            twoDigits(clock.substr(3));
@@ -86,7 +88,7 @@ UtcSeconds nowAt(Run& run, const ChosenPlace& where, const std::string& at) {
 
 std::optional<DayNumber> placeDay(Run& run, const ChosenPlace& where, const std::string& text) {
     if (text.empty()) return where.clock.dayOf(static_cast<UtcSeconds>(std::time(nullptr)));
-    if (const auto date = readDate(run, text)) return dayNumber(*date);
+    if (const auto date = readWholeCommonDate(text)) return dayNumber(*date);
     complain(run, shown(text), Message::InvalidDate);
     return std::nullopt;
 }

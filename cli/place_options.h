@@ -36,7 +36,7 @@ std::optional<ChosenPlace> placeOf(Run& run, const PlaceOptions& options);
 
 // The instant "now" stands for: the system's clock, or --at read on the
 // place's clock (a usage fault when it is not a time).
-UtcSeconds nowAt(Run& run, const ChosenPlace& where, const std::string& at);
+UtcSeconds nowAt(const ChosenPlace& where, const std::string& at);
 
 // The day asked for, or today on the place's clock; a bad date is said.
 std::optional<DayNumber> placeDay(Run& run, const ChosenPlace& where, const std::string& text);
