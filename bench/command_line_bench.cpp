@@ -148,6 +148,11 @@ int main(int argc, char** argv) {
     constexpr int Runs = 21;
     report("observances 5785  vs  hebcal -H 5785",
            measure({tavorin, "observances", "5785"}, "", {hebcal, "-H", "5785"}, "", Runs));
+    report("holidays 5785  vs  hebcal -H 5785",
+           measure({tavorin, "holidays", "5785"}, "", {hebcal, "-H", "5785"}, "", Runs));
+    report("holidays 2025 --israel --omer  vs  -i -o",
+           measure({tavorin, "holidays", "2025", "--israel", "--omer"}, "",
+                   {hebcal, "-i", "-o", "2025"}, "", Runs));
     report("yahrzeit, 30 years  vs  hebcal -Y --years 30",
            measure({tavorin, "yahrzeit", "12-25-1990", "--start", "1990", "--years", "30"}, "",
                    {hebcal, "-h", "-x", "-Y", deaths, "--years", "30", "1991"}, "", Runs));

@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view CsvHeader =
     "date,weekday,hebrew_year,hebrew_month,hebrew_month_name,hebrew_day";
 constexpr std::string_view CsvNamedColumns = ",name,mark";
+constexpr std::string_view CsvHolidayColumns = ",name,group,festival_day,moved";
 constexpr std::string_view CsvLineEnd = "\r\n";
 constexpr std::string_view UidDomain = "@tavorin";
 constexpr std::string_view YahrzeitSummary = "Yahrzeit ";
@@ -47,20 +48,24 @@ std::string_view markText(std::string_view mark) {
     return mark == NoMark ? std::string_view() : mark;
 }
 
-std::string csvRecord(const DateRecord& r, bool named) {
+std::string csvRecord(const DateRecord& r, RecordFields fields) {
     std::string line = isoDate(r.commonDate);
     line += ',';
     line += weekdayName(r.commonDate);
     line += ',' + std::to_string(r.hebrew.year) + ',' + std::to_string(r.hebrew.month) + ',';
     line += csvField(monthNameOf(r));
     line += ',' + std::to_string(r.hebrew.day);
-    if (named) {
+    if (fields == RecordFields::Observance) {
         line += ',' + csvField(r.name) + ',' + csvField(markText(r.mark));
+    } else if (fields == RecordFields::Holiday) {
+        line += ',' + csvField(r.name) + ',' + csvField(r.group) + ',';
+        if (r.festivalDay > 0) line += std::to_string(r.festivalDay);
+        line += r.moved ? ",true" : ",false";
     }
     return line += CsvLineEnd;
 }
 
-nlohmann::ordered_json jsonRecord(const DateRecord& r, bool named) {
+nlohmann::ordered_json jsonRecord(const DateRecord& r, RecordFields fields) {
     nlohmann::ordered_json o;
     o["date"] = isoDate(r.commonDate);
     o["weekday"] = weekdayName(r.commonDate);
@@ -68,9 +73,14 @@ nlohmann::ordered_json jsonRecord(const DateRecord& r, bool named) {
     o["hebrew_month"] = r.hebrew.month;
     o["hebrew_month_name"] = monthNameOf(r);
     o["hebrew_day"] = r.hebrew.day;
-    if (named) {
+    if (fields == RecordFields::Observance) {
         o["name"] = r.name;
         o["mark"] = markText(r.mark);
+    } else if (fields == RecordFields::Holiday) {
+        o["name"] = r.name;
+        o["group"] = r.group;
+        o["festival_day"] = r.festivalDay > 0 ? nlohmann::ordered_json(r.festivalDay) : nullptr;
+        o["moved"] = r.moved;
     }
     return o;
 }
@@ -99,7 +109,12 @@ icaltimetype icalDate(const Ical& ical, std::string_view commonDate) {
 icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRecord& r, const icaltimetype& stamp) {
     std::string summary, description, key;
     const std::string year = std::to_string(r.hebrew.year);
-    if (listing.kind == EventKind::Observance) {
+    if (listing.kind == EventKind::Holiday) {
+        // The name and the day: a name stands once on a day.
+        summary = r.name;
+        description = hebrewDateText(r);
+        key = "holiday " + r.name + " " + isoDate(r.commonDate);
+    } else if (listing.kind == EventKind::Observance) {
         summary = r.name;
         if (!markText(r.mark).empty()) summary += " " + std::string(r.mark);
         description = hebrewDateText(r);
@@ -118,6 +133,10 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
     ical.icalcomponent_add_property(event, ical.icalproperty_new_summary(summary.c_str()));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_description(description.c_str()));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    if (!r.group.empty()) {
+        const std::string group(r.group);
+        ical.icalcomponent_add_property(event, ical.icalproperty_new_categories(group.c_str()));
+    }
     return event;
 }
 
@@ -128,6 +147,11 @@ void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::tim
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_prodid(prodId.c_str()));
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_calscale("GREGORIAN"));
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    if (!listing.calendarName.empty()) {
+        icalproperty* name = ical.icalproperty_new_x(listing.calendarName.c_str());
+        ical.icalproperty_set_x_name(name, "X-WR-CALNAME");
+        ical.icalcomponent_add_property(calendar, name);
+    }
     const icaltimetype stamp =
         ical.icaltime_from_timet_with_zone(now, 0, ical.icaltimezone_get_utc_timezone());
     for (const DateRecord& r : listing.records) {
@@ -146,27 +170,28 @@ std::string isoDate(std::string_view commonDate) {
     return text.substr(6) + "-" + text.substr(0, 2) + "-" + text.substr(3, 2);
 }
 
-void writeStart(std::FILE* out, OutputFormat format, bool named) {
+void writeStart(std::FILE* out, OutputFormat format, RecordFields fields) {
     if (format == OutputFormat::Csv) {
         put(out, CsvHeader);
-        if (named) put(out, CsvNamedColumns);
+        if (fields == RecordFields::Observance) put(out, CsvNamedColumns);
+        if (fields == RecordFields::Holiday) put(out, CsvHolidayColumns);
         put(out, CsvLineEnd);
     } else if (format == OutputFormat::Json) {
         put(out, "[");
     }
 }
 
-void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format, bool named,
-                 bool first) {
+void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format,
+                 RecordFields fields, bool first) {
     switch (format) {
         case OutputFormat::Text:
             put(out, record.line);
             std::putc('\n', out);
             break;
-        case OutputFormat::Csv: put(out, csvRecord(record, named)); break;
+        case OutputFormat::Csv: put(out, csvRecord(record, fields)); break;
         case OutputFormat::Json:
             put(out, first ? "\n  " : ",\n  ");
-            put(out, jsonRecord(record, named).dump());
+            put(out, jsonRecord(record, fields).dump());
             break;
         case OutputFormat::Ics: break;
     }
@@ -189,10 +214,10 @@ bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, s
             put(out, "\n");
         }
     }
-    writeStart(out, format, listing.named);
+    writeStart(out, format, listing.fields);
     bool first = true;
     for (const DateRecord& r : listing.records) {
-        writeRecord(out, r, format, listing.named, first);
+        writeRecord(out, r, format, listing.fields, first);
         first = false;
     }
     writeEnd(out, format);

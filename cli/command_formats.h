@@ -19,17 +19,23 @@ enum class OutputFormat { Text, Csv, Json, Ics };
 
 // What an iCalendar event is built from: its kind decides its summary, its
 // key (with the Hebrew year) makes its UID.
-enum class EventKind { Conversion, Yahrzeit, Observance };
+enum class EventKind { Conversion, Yahrzeit, Observance, Holiday };
+
+// The fields of a record beyond the dates: an observance's name and mark,
+// or a holiday's name, group, day of the festival and whether it moved.
+enum class RecordFields { Dates, Observance, Holiday };
 
 // One date of an answer: the common date, its Hebrew date, the line the
-// text format shows for it, and the observance's name and mark where the
-// list has them.
+// text format shows for it, and the fields its list has beside them.
 struct DateRecord {
     CommonDateText commonDate;
     HebrewDate hebrew;
     std::string line;
     std::string name;
     std::string_view mark;
+    std::string_view group;
+    int festivalDay = 0;   // 0: none
+    bool moved = false;
     // The script of its Hebrew month's name and Hebrew date in the files.
     Script script = Script::Latin;
 };
@@ -37,11 +43,14 @@ struct DateRecord {
 struct Listing {
     std::vector<std::string> heading;   // text format only, above the lines
     std::vector<DateRecord> records;
-    bool named = false;                 // records carry a name and a mark
+    RecordFields fields = RecordFields::Dates;
     EventKind kind = EventKind::Conversion;
     // The same for every event of the list: what a yahrzeit belongs to.
     std::string eventKey;
     std::string description;
+    // The calendar's name for the applications that show one
+    // (X-WR-CALNAME); none when empty.
+    std::string calendarName;
 };
 
 // A time of a day at a place (candle lighting, sunrise), or a day's line
@@ -84,9 +93,9 @@ bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, s
 // The pieces for answers that go out one record at a time (a date list read
 // from standard input): what goes before the first record, each record, and
 // what goes after the last.
-void writeStart(std::FILE* out, OutputFormat format, bool named);
-void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format, bool named,
-                 bool first);
+void writeStart(std::FILE* out, OutputFormat format, RecordFields fields);
+void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format,
+                 RecordFields fields, bool first);
 void writeEnd(std::FILE* out, OutputFormat format);
 
 }  // namespace tavorin

@@ -53,6 +53,9 @@ constexpr std::array Commands{
     Command{"observances", "The observances and holidays of a year", Formats::Events,
             observancesArguments},
     Command{"months", "The month relationships of a year", Formats::Dates, monthsArguments},
+    Command{"holidays", "Every holiday of a year as kept today, abroad or in Israel",
+            Formats::Events, holidaysArguments},
+    Command{"omer", "The count of the Omer on an evening", Formats::Events, omerArguments},
     Command{"times", "The day's times at a place, dawn to nightfall", Formats::Events,
             timesArguments},
     Command{"shabbat", "Candle lighting and havdalah at a place, week by week", Formats::Events,
@@ -61,7 +64,7 @@ constexpr std::array Commands{
             "Status 0 on Shabbat or a festival (now at the place, or on the date), else 1",
             Formats::Status, isHolyDayArguments},
     Command{"parsha", "The weekly Torah portion of a Shabbat, or of every Shabbat of a year",
-            Formats::Dates, parshaArguments},
+            Formats::Events, parshaArguments},
 };
 
 const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},

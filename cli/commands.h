@@ -22,6 +22,8 @@ Runner calendarArguments(CLI::App& command);
 Runner yahrzeitArguments(CLI::App& command);
 Runner observancesArguments(CLI::App& command);
 Runner monthsArguments(CLI::App& command);
+Runner holidaysArguments(CLI::App& command);
+Runner omerArguments(CLI::App& command);
 Runner timesArguments(CLI::App& command);
 Runner shabbatArguments(CLI::App& command);
 Runner isHolyDayArguments(CLI::App& command);

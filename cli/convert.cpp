@@ -54,7 +54,7 @@ void runConvert(Run& run, std::vector<std::string> dates) {
         return;
     }
     if (dates.size() == 1 && dates[0] == ReadFromInput) {
-        answerLines(run, false, Message::InvalidDate,
+        answerLines(run, RecordFields::Dates, Message::InvalidDate,
                     [&](std::string_view line, long number) -> std::optional<DateRecord> {
             if (const auto date = readWholeCommonDate(line)) return conversionRecord(*date, script);
             complain(run, lineName(number), Message::InvalidDate);

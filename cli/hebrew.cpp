@@ -79,7 +79,7 @@ std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long numbe
 
 void runHebrew(Run& run, const std::vector<std::string>& parts) {
     if (parts.size() == 1 && parts[0] == ReadFromInput) {
-        answerLines(run, false, Message::InvalidHebrewDate, [&](std::string_view line, long number) {
+        answerLines(run, RecordFields::Dates, Message::InvalidHebrewDate, [&](std::string_view line, long number) {
             return hebrewLine(run, line, number);
         });
         return;

@@ -19,7 +19,8 @@ struct Ical {
     X(icaltimezone_get_builtin_timezone) X(icaltimezone_get_component)                       \
     X(icalcomponent_new_clone) X(icalcomponent_get_first_property) X(icalproperty_set_tzid)  \
     X(icalproperty_add_parameter) X(icalparameter_new_tzid) X(icalproperty_new_x)            \
-    X(icalproperty_set_x_name) X(icalproperty_new_location)
+    X(icalproperty_set_x_name) X(icalproperty_new_location)      \
+    X(icalproperty_new_categories)
 #define TAVORIN_ICAL_POINTER(name) decltype(&::name) name = nullptr;
     TAVORIN_ICAL_FUNCTIONS(TAVORIN_ICAL_POINTER)
 #undef TAVORIN_ICAL_POINTER

@@ -93,12 +93,12 @@ void forEachLine(Run& run, Message refusal, Visit visit) {
 
 // Each line of standard input through read, one answer a line.
 template <typename Read>
-void answerLines(Run& run, bool named, Message refusal, Read read) {
-    writeStart(run.out, run.options.format, named);
+void answerLines(Run& run, RecordFields fields, Message refusal, Read read) {
+    writeStart(run.out, run.options.format, fields);
     bool first = true;
     forEachLine(run, refusal, [&](std::string_view line, long number) {
         if (const std::optional<DateRecord> record = read(line, number)) {
-            writeRecord(run.out, *record, run.options.format, named, first);
+            writeRecord(run.out, *record, run.options.format, fields, first);
             first = false;
         }
     });

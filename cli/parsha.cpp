@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "engine/parsha.h"
+#include "words/holiday_names.h"
 #include "words/list_text.h"
 #include "words/parsha_text.h"
 #include "words/readers.h"
@@ -20,6 +21,9 @@ namespace {
 
 // A list reaches over the whole range at most.
 constexpr int MostReadingYears = LastHebrewYear - FirstHebrewYear + 1;
+// The group of a weekly portion in the files, beside the holidays' groups
+// (a festival Shabbat is in theirs).
+constexpr std::string_view PortionGroup = "parsha";
 
 struct ParshaRequest {
     std::string when;   // a date, a year, or nothing for today
@@ -37,8 +41,19 @@ DateRecord readingRecord(const ShabbatReading& r, Script script) {
     record.hebrew = r.date;
     record.line = trimmed(readingLine(r, script));
     record.name = readingName(r, script);
+    record.group = r.festival ? holidayGroupName(HolidayGroup::Festival) : PortionGroup;
+    record.festivalDay = r.festival ? r.festivalDay : 0;
     record.script = script;
     return record;
+}
+
+Listing readingListing(Schedule schedule, std::string_view calendarYears) {
+    Listing listing;
+    listing.kind = EventKind::Holiday;
+    listing.fields = RecordFields::Holiday;
+    listing.calendarName = "TAVORIN weekly portions " + std::string(calendarYears) +
+                           (schedule == Schedule::Israel ? ", Israel" : ", diaspora");
+    return listing;
 }
 
 // "5787 (2026 - 2027)", "2026", "5660 - 5960": the years a list covers.
@@ -64,8 +79,7 @@ void runYears(Run& run, const ParshaRequest& request, const GivenYear& year, Sch
         return;
     }
     const Script script = run.options.script;
-    Listing listing;
-    listing.named = true;
+    Listing listing = readingListing(schedule, yearsText(year, years, Script::Latin));
     listing.heading.push_back(readingsHeading(yearsText(year, years, script), schedule, script));
     for (int y = first; y < first + years; ++y) {
         const auto year16 = static_cast<std::int16_t>(y);
@@ -95,8 +109,7 @@ void runParsha(Run& run, const ParshaRequest& request) {
         complain(run, shown(text), Message::InvalidDate);
         return;
     }
-    Listing listing;
-    listing.named = true;
+    Listing listing = readingListing(schedule, isoDate(makeDateText(*date)));
     listing.records.push_back(
         readingRecord(readingOnOrAfter(dayNumber(*date), schedule), run.options.script));
     answer(run, listing);

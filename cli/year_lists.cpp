@@ -25,7 +25,7 @@ void runObservances(Run& run, const std::string& yearText) {
     if (!year) return;
     Listing listing;
     listing.kind = EventKind::Observance;
-    listing.named = true;
+    listing.fields = RecordFields::Observance;
     const bool hebrewScript = run.options.script == Script::Hebrew;
     listing.heading.push_back(hebrewScript ? hebrewScriptObservancesHeading(year->hebrewYear)
                                            : observancesHeading(year->hebrewYear));

@@ -195,13 +195,18 @@ private:
     }
 
     void modernDays() {
-        // Yom HaAliyah falls in the schools' Pesach holiday: they keep it
-        // on 7 Heshvan.
+        // Yom HaAliyah falls in the schools' Pesach holiday: Israel's
+        // schools keep it on 7 Heshvan.
         if (year_ >= YomHaAliyahFrom) {
-            add(at(Heshvan, 7), H::YomHaAliyahSchool);
+            if (israel_) add(at(Heshvan, 7), H::YomHaAliyahSchool);
             add(at(months_.nisan, 10), H::YomHaAliyah);
         }
-        if (year_ >= SigdFrom) add(at(Heshvan, 29), H::Sigd);
+        if (year_ >= SigdFrom) {
+            // Off Shabbat to the Thursday before.
+            const DayNumber day = at(Heshvan, 29);
+            const bool onShabbat = weekdayOf(day) == Weekday::Shabbat;
+            add(day + (onShabbat ? -2 : 0), H::Sigd, 0, onShabbat);
+        }
         if (year_ >= YomHaShoahFrom) {
             // Never next to Shabbat: Friday to Thursday, Sunday to Monday.
             const DayNumber day = at(months_.nisan, 27);

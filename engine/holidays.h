@@ -80,7 +80,7 @@ enum class HolidayId : std::uint8_t {
     RoshHashanaLaBehemot,
     LeilSelichot,
     OmerDay,                // festivalDay: the count, 1 to 49, said the evening before
-    YomHaAliyahSchool,      // Yom HaAliyah as schools keep it, 7 Heshvan
+    YomHaAliyahSchool,      // Yom HaAliyah as Israel's schools keep it, 7 Heshvan
     PurimMeshulash,         // Sunday 16 Adar, when Shushan Purim is Shabbat
 };
 inline constexpr int HolidayIdCount = static_cast<int>(HolidayId::PurimMeshulash) + 1;

@@ -6,6 +6,7 @@
 #include "engine/common_date.h"
 
 #include "words/hebrew_script.h"
+#include "words/holiday_names.h"
 
 namespace tavorin {
 
@@ -15,7 +16,6 @@ static_assert(HebrewHolidayNames.back() == "פורים המשולש", "one name 
 
 constexpr std::string_view CholHaMoed = " (חול המועד)";
 constexpr std::string_view Observed = " (נדחה)";
-constexpr std::size_t NameColumns = 28;
 constexpr std::size_t HebrewDateColumns = 16;
 
 }  // namespace
@@ -61,9 +61,16 @@ std::string hebrewScriptHolidayLine(const Holiday& h) {
     char date[40];
     std::snprintf(date, sizeof date, "%-9.*s %2d, %d", static_cast<int>(month.size()),
                   month.data(), static_cast<int>(common.day), static_cast<int>(common.year));
-    return paddedTo(hebrewHolidayName(h), NameColumns) + ' ' +
+    return paddedTo(hebrewHolidayName(h), HolidayNameColumns) + ' ' +
            paddedTo(hebrewScriptDate(h.date), HebrewDateColumns) + "   " +
            paddedTo(weekdayName(h.day), 9) + "   " + date;
+}
+
+std::string hebrewScriptOmerLine(const CommonDate& evening, const HebrewDate& begins, int count) {
+    std::string line = "Evening of " + std::string(weekdayName(dayNumber(evening))) + ", ";
+    appendLongCommonDate(line, evening);
+    line += " (" + hebrewScriptDate(begins) + "): ";
+    return line + (count > 0 ? gematria(count) + " בעומר" : "אין ספירת העומר");
 }
 
 std::string hebrewScriptHolidaysHeading(std::string_view yearText, Schedule schedule) {

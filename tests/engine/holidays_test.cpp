@@ -1,10 +1,11 @@
-// Today's holidays against the hebcal program, every day of every year in
-// both schedules, and the rules that move days checked on dates kept in
-// those years.
+// Today's holidays against the hebcal program and @hebcal/core, every day
+// of every year in both schedules, and the rules that move days checked on
+// dates kept in those years.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,7 +37,8 @@ std::string show(const Key& k) {
     return text;
 }
 
-// hebcal's names for the days, and which of ours each is.
+// The oracles' names for the days, and which of ours each is (both name
+// them alike but for the few below).
 struct HebcalName {
     const char* name;
     HolidayId id;
@@ -61,7 +63,8 @@ constexpr HebcalName HebcalNames[] = {
     {"Sukkot VII (Hoshana Raba)", H::HoshanaRaba, 7},
     {"Shmini Atzeret", H::SheminiAtzeret, 0},
     {"Simchat Torah", H::SimchatTorah, 0},
-    {"Yom HaAliyah", H::YomHaAliyahSchool, 0},
+    {"Yom HaAliyah School Observance", H::YomHaAliyahSchool, 0},
+    {"Purim Meshulash", H::PurimMeshulash, 0},
     {"Sigd", H::Sigd, 0},
     {"Chanukah: 1 Candle", H::ChanukahCandles, 1},
     {"Chanukah: 2 Candles", H::ChanukahCandles, 2},
@@ -103,12 +106,14 @@ constexpr HebcalName HebcalNames[] = {
     {"Lag BaOmer", H::LagBaOmer, 0},
     {"Yom Yerushalayim", H::YomYerushalayim, 0},
     {"Erev Shavuot", H::ErevShavuot, 0},
+    {"Shavuot", H::Shavuot, 0},
     {"Shavuot I", H::Shavuot, 1},
     {"Shavuot II", H::Shavuot, 2},
     {"Tzom Tammuz", H::TzomTammuz, 0},
     {"Shabbat Chazon", H::ShabbatChazon, 0},
     {"Erev Tish'a B'Av", H::ErevTishaBAv, 0},
     {"Tish'a B'Av", H::TishaBAv, 0},
+    {"Yom HaAliyah", H::YomHaAliyah, 0},
     {"Tish'a B'Av (observed)", H::TishaBAv, 0},
     {"Shabbat Nachamu", H::ShabbatNachamu, 0},
     {"Tu B'Av", H::TuBAv, 0},
@@ -124,57 +129,75 @@ constexpr std::pair<const char*, int> HebcalMonths[] = {
     {"Elul", 12},
 };
 
-// Where we knowingly differ from hebcal 4.31, as @hebcal/core 6 does:
-// Shushan Purim Katan (15 Adar I); Yom HaAliyah on 10 Nisan, where hebcal
-// 4.31 gives that name to the schools' day, 7 Heshvan; Shushan Purim on 15
-// Adar even when it is Shabbat, the Sunday after being Purim Meshulash,
-// where hebcal 4.31 moves Shushan Purim to Sunday. And in Israel Simchat
-// Torah, kept on Shemini Atzeret.
-bool knownExtra(const Key& k, Schedule schedule) {
+enum class Oracle { Hebcal, HebcalCore };
+
+// The days @hebcal/core 6 lists that this list leaves out: Israel's other
+// days of state, Chag HaBanot, Birkat Hachamah and Shabbat Shirah (the
+// Shabbat of a portion).
+constexpr const char* LeftOut[] = {
+    "Ben-Gurion Day", "Family Day", "Hebrew Language Day", "Herzl Day", "Jabotinsky Day",
+    "Yitzhak Rabin Memorial Day", "Chag HaBanot", "Birkat Hachamah", "Shabbat Shirah",
+};
+
+// Where we knowingly differ, on our side. From hebcal 4.31, as @hebcal/core
+// 6 does: Shushan Purim Katan (15 Adar I); Yom HaAliyah on 10 Nisan, where
+// hebcal 4.31 gives that name to the schools' day, 7 Heshvan; Shushan Purim
+// on 15 Adar even when it is Shabbat, the Sunday after being Purim
+// Meshulash; Sigd on Shabbat kept on the Thursday before. From both:
+// Simchat Torah named in Israel, on Shemini Atzeret.
+bool knownExtra(const Key& k, Schedule schedule, Oracle oracle) {
     const auto id = static_cast<HolidayId>(std::get<1>(k));
     const DayNumber day{std::get<0>(k)};
+    if (schedule == Schedule::Israel && id == H::SimchatTorah) return true;
+    if (oracle == Oracle::HebcalCore) return false;
     return id == H::ShushanPurimKatan || id == H::YomHaAliyah || id == H::PurimMeshulash ||
+           id == H::YomHaAliyahSchool ||
            (id == H::ShushanPurim && weekdayOf(day) == Weekday::Shabbat) ||
-           (schedule == Schedule::Israel && id == H::SimchatTorah);
+           (id == H::Sigd && hebrewDateOf(day).day == 27);
 }
 
-// hebcal 4.31's days that are ours on another day (above).
-bool knownMissing(const Key& k) {
+// And on theirs. hebcal 4.31 keeps Sigd on Shabbat, moves Shushan Purim
+// off Shabbat to Sunday, and gives the name Yom HaAliyah to 7 Heshvan,
+// the schools' day, in both schedules (so every Yom HaAliyah it lists is
+// in Heshvan). @hebcal/core lists Yom
+// HaZikaron and Yom Ha'Atzmaut in 5708, the year of independence itself,
+// and Yom Yerushalayim in 5727, the year of the war; both were first kept
+// a year later, when hebcal 4.31 begins them.
+bool knownMissing(const Key& k, Oracle oracle) {
     const auto id = static_cast<HolidayId>(std::get<1>(k));
     const DayNumber day{std::get<0>(k)};
-    return id == H::ShushanPurim && weekdayOf(day) == Weekday::Sunday;
+    if (oracle == Oracle::Hebcal) {
+        return (id == H::ShushanPurim && weekdayOf(day) == Weekday::Sunday) ||
+               (id == H::Sigd && weekdayOf(day) == Weekday::Shabbat) ||
+               (id == H::YomHaAliyah && hebrewDateOf(day).month == 2);
+    }
+    const std::int16_t year = hebrewDateOf(day).year;
+    return ((id == H::YomHaZikaron || id == H::YomHaAtzmaut) && year == 5708) ||
+           (id == H::YomYerushalayim && year == 5727);
 }
 
-struct HebcalRun {
+struct OracleRun {
     std::string version;
     std::set<Key> keys;
-    std::vector<std::string> unread;   // lines no table above names
+    std::vector<std::string> unread;   // days no table above names
     bool ran = false;
 };
 
-std::optional<Key> readHebcalLine(const std::string& line, Schedule schedule) {
-    int y = 0, m = 0, d = 0;
-    char rest[128] = {};
-    if (std::sscanf(line.c_str(), "%d-%d-%d %127[^\n]", &y, &m, &d, rest) != 4) return {};
-    const std::string name = rest;
-    const DayNumber day = dayNumber(CommonDate{static_cast<std::int16_t>(m),
-                                               static_cast<std::int16_t>(d),
-                                               static_cast<std::int16_t>(y)});
+std::optional<Key> keyOfName(DayNumber day, const std::string& name, Schedule schedule) {
     if (name.starts_with("Rosh Hashana 5")) return Key{day.value(), int(H::RoshHashana), 1, 0};
     int omer = 0;
     char th[4] = {};
-    if (std::sscanf(name.c_str(), "%d%2s day of the Omer", &omer, th) == 2 &&
-        name.ends_with("day of the Omer")) {
+    if ((std::sscanf(name.c_str(), "%d%2s day of the Omer", &omer, th) == 2 &&
+         name.ends_with("day of the Omer")) ||
+        std::sscanf(name.c_str(), "Omer %d", &omer) == 1) {
         return Key{day.value(), int(H::OmerDay), omer, 0};
     }
     if (name.starts_with("Rosh Chodesh ")) {
         const std::string month = name.substr(13);
         for (const auto& [text, number] : HebcalMonths) {
             if (month != text) continue;
-            const HebrewDate h = hebrewDateOf(day);
             // The thirtieth of a month begins the next one.
-            const std::int16_t year = h.year;
-            const int leap = isLeapYear(year);
+            const int leap = isLeapYear(hebrewDateOf(day).year);
             const int m13 = number + (number >= 6 && leap && month != "Adar I" ? 1 : 0);
             return Key{day.value(), int(H::RoshChodesh), 0, m13};
         }
@@ -189,72 +212,153 @@ std::optional<Key> readHebcalLine(const std::string& line, Schedule schedule) {
     return {};
 }
 
-HebcalRun runHebcal(const std::string& arguments, Schedule schedule) {
-    HebcalRun run;
-    if (FILE* v = popen("hebcal --version 2>/dev/null", "r")) {
-        char text[64] = {};
-        if (std::fgets(text, sizeof text, v) != nullptr) run.version = text;
-        pclose(v);
+std::string firstLine(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, pipe) != nullptr) text = line;
+        pclose(pipe);
     }
-    const std::string command = "hebcal -g -o " +
-                                std::string(schedule == Schedule::Israel ? "-i " : "") +
-                                arguments + " 2>/dev/null";
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+// Each line of the command's output as a day and a name, read by parse.
+template <typename Parse>
+OracleRun runOracle(const std::string& command, Schedule schedule, Parse parse) {
+    OracleRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     char line[256];
     while (std::fgets(line, sizeof line, pipe) != nullptr) {
         run.ran = true;
-        if (const auto key = readHebcalLine(line, schedule)) {
+        std::string text = line;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        DayNumber day{};
+        std::string name;
+        if (!parse(text, day, name)) {
+            run.unread.push_back(text);
+            continue;
+        }
+        bool leftOut = false;
+        for (const char* n : LeftOut) leftOut = leftOut || name == n;
+        if (leftOut) continue;
+        if (const auto key = keyOfName(day, name, schedule)) {
             run.keys.insert(*key);
         } else {
-            run.unread.emplace_back(line);
+            run.unread.push_back(text);
         }
     }
-    pclose(pipe);
+    if (pclose(pipe) != 0) run.ran = false;
+    return run;
+}
+
+// hebcal -g prints "2024-10-03 Rosh Hashana 5785".
+OracleRun runHebcal(const std::string& arguments, Schedule schedule) {
+    const std::string command = "hebcal -g -o " +
+                                std::string(schedule == Schedule::Israel ? "-i " : "") +
+                                arguments + " 2>/dev/null";
+    OracleRun run = runOracle(command, schedule, [](const std::string& text, DayNumber& day,
+                                                    std::string& name) {
+        int y = 0, m = 0, d = 0, used = 0;
+        if (std::sscanf(text.c_str(), "%d-%d-%d %n", &y, &m, &d, &used) != 3 || used == 0) {
+            return false;
+        }
+        day = dayNumber(CommonDate{static_cast<std::int16_t>(m), static_cast<std::int16_t>(d),
+                                   static_cast<std::int16_t>(y)});
+        name = text.substr(static_cast<std::size_t>(used));
+        return true;
+    });
+    run.version = firstLine("hebcal --version 2>/dev/null");
+    return run;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Why @hebcal/core cannot run here, or empty when it can.
+std::string coreMissing() {
+    if (std::system("command -v node >/dev/null 2>&1") != 0) return "node is not installed";
+    const std::string manifest =
+        std::string(TAVORIN_ORACLE_DIR) + "/node_modules/@hebcal/core/package.json";
+    if (FILE* f = std::fopen(manifest.c_str(), "r")) {
+        std::fclose(f);
+        return {};
+    }
+    return "@hebcal/core is not installed in tests/oracle (make test installs it)";
+}
+
+// tests/oracle/holidays.mjs prints "2460587 Rosh Hashana 5785".
+OracleRun runHebcalCore(Schedule schedule) {
+    const std::string dir = TAVORIN_ORACLE_DIR;
+    const std::string command = "node " + quoted(dir + "/holidays.mjs") + " " +
+                                (schedule == Schedule::Israel ? "israel" : "diaspora") + " " +
+                                std::to_string(FirstHebrewYear) + " " +
+                                std::to_string(LastHebrewYear - FirstHebrewYear + 1);
+    OracleRun run = runOracle(command, schedule, [](const std::string& text, DayNumber& day,
+                                                    std::string& name) {
+        long j = 0;
+        int used = 0;
+        if (std::sscanf(text.c_str(), "%ld %n", &j, &used) != 1 || used == 0) return false;
+        day = DayNumber{static_cast<std::int32_t>(j)};
+        name = text.substr(static_cast<std::size_t>(used));
+        return true;
+    });
+    run.version = "@hebcal/core " + firstLine("sed -n 's/.*\"version\": *\"\\([^\"]*\\)\".*/\\1/p' " +
+                                              quoted(dir + "/node_modules/@hebcal/core/package.json"));
     return run;
 }
 
 // Both lists over the same days, every difference named.
-void expectSameDays(const std::set<Key>& ours, const HebcalRun& hebcal, Schedule schedule,
-                    DayNumber first, DayNumber last) {
-    EXPECT_TRUE(hebcal.unread.empty()) << "hebcal printed a day the table does not name: "
-                                       << hebcal.unread.front();
+void expectSameDays(const std::set<Key>& ours, const OracleRun& oracle, Oracle which,
+                    Schedule schedule, DayNumber first, DayNumber last) {
+    EXPECT_TRUE(oracle.unread.empty()) << oracle.version << " printed a day the table does not name: "
+                                       << oracle.unread.front();
     int differences = 0;
     for (const Key& k : ours) {
-        if (hebcal.keys.count(k) == 0 && !knownExtra(k, schedule) && ++differences <= 20) {
+        if (oracle.keys.count(k) == 0 && !knownExtra(k, schedule, which) && ++differences <= 20) {
             ADD_FAILURE() << "only ours: " << show(k);
         }
     }
-    for (const Key& k : hebcal.keys) {
+    for (const Key& k : oracle.keys) {
         const DayNumber day{std::get<0>(k)};
         if (day < first || day > last) continue;
-        if (ours.count(k) == 0 && !knownMissing(k) && ++differences <= 20) {
-            ADD_FAILURE() << "only hebcal's: " << show(k);
+        if (ours.count(k) == 0 && !knownMissing(k, which) && ++differences <= 20) {
+            ADD_FAILURE() << "only " << oracle.version << ": " << show(k);
         }
     }
-    EXPECT_EQ(differences, 0) << "against " << hebcal.version;
+    EXPECT_EQ(differences, 0) << "against " << oracle.version;
 }
 
-class HebcalComparison : public ::testing::TestWithParam<Schedule> {};
-
-TEST_P(HebcalComparison, EveryHebrewYearHasHebcalsDays) {
-    const Schedule schedule = GetParam();
-    const HebcalRun hebcal = runHebcal("-H --years 301 5660", schedule);
-    if (!hebcal.ran) GTEST_SKIP() << "hebcal is not installed";
+std::set<Key> everyHebrewYear(Schedule schedule) {
     std::set<Key> ours;
     for (std::int16_t y = FirstHebrewYear; y <= LastHebrewYear; ++y) {
         for (const Holiday& h : hebrewYearHolidays(y, schedule, EveryGroup)) {
-            ASSERT_EQ(h.date.year, y) << show(keyOf(h));
+            EXPECT_EQ(h.date.year, y) << show(keyOf(h));
             ours.insert(keyOf(h));
         }
     }
-    expectSameDays(ours, hebcal, schedule, toDayNumber(newYearDay(FirstHebrewYear)),
-                   toDayNumber(newYearDay(LastHebrewYear + 1)) - 1);
+    return ours;
 }
 
-TEST_P(HebcalComparison, EveryCommonYearHasHebcalsDays) {
+const DayNumber FirstDay = toDayNumber(newYearDay(FirstHebrewYear));
+const DayNumber LastDay = toDayNumber(newYearDay(LastHebrewYear + 1)) - 1;
+
+class OracleComparison : public ::testing::TestWithParam<Schedule> {};
+
+TEST_P(OracleComparison, EveryHebrewYearHasHebcalsDays) {
     const Schedule schedule = GetParam();
-    const HebcalRun hebcal = runHebcal("--years 301 1900", schedule);
+    const OracleRun hebcal = runHebcal("-H --years 301 5660", schedule);
+    if (!hebcal.ran) GTEST_SKIP() << "hebcal is not installed";
+    expectSameDays(everyHebrewYear(schedule), hebcal, Oracle::Hebcal, schedule, FirstDay, LastDay);
+}
+
+TEST_P(OracleComparison, EveryCommonYearHasHebcalsDays) {
+    const Schedule schedule = GetParam();
+    const OracleRun hebcal = runHebcal("--years 301 1900", schedule);
     if (!hebcal.ran) GTEST_SKIP() << "hebcal is not installed";
     std::set<Key> ours;
     for (std::int16_t y = FirstCommonYear; y <= LastCommonYear; ++y) {
@@ -266,11 +370,25 @@ TEST_P(HebcalComparison, EveryCommonYearHasHebcalsDays) {
             ours.insert(keyOf(h));
         }
     }
-    expectSameDays(ours, hebcal, schedule, dayNumber(CommonDate{1, 1, FirstCommonYear}),
+    expectSameDays(ours, hebcal, Oracle::Hebcal, schedule,
+                   dayNumber(CommonDate{1, 1, FirstCommonYear}),
                    dayNumber(CommonDate{12, 31, LastCommonYear}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Schedules, HebcalComparison,
+TEST_P(OracleComparison, EveryHebrewYearHasHebcalCoresDays) {
+    if (const std::string why = coreMissing(); !why.empty()) {
+        // CI sets TAVORIN_ORACLE_REQUIRED: there the oracle must run.
+        if (std::getenv("TAVORIN_ORACLE_REQUIRED") != nullptr) FAIL() << why;
+        GTEST_SKIP() << why;
+    }
+    const Schedule schedule = GetParam();
+    const OracleRun core = runHebcalCore(schedule);
+    ASSERT_TRUE(core.ran) << "node could not run tests/oracle/holidays.mjs";
+    expectSameDays(everyHebrewYear(schedule), core, Oracle::HebcalCore, schedule, FirstDay,
+                   LastDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schedules, OracleComparison,
                          ::testing::Values(Schedule::Diaspora, Schedule::Israel),
                          [](const auto& schedule) {
                              return schedule.param == Schedule::Israel ? "Israel" : "Diaspora";
@@ -332,7 +450,7 @@ TEST(HolidayRules, DaysMovedOffShabbatFallWhereTheyWereKept) {
 }
 
 TEST(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
-    for (std::int16_t y = FirstHebrewYear; y <= LastHebrewYear; y = static_cast<std::int16_t>(y + 7)) {
+    for (std::int16_t y = FirstHebrewYear; y <= LastHebrewYear; y = static_cast<std::int16_t>(y + 3)) {
         const auto abroad = hebrewYearHolidays(y, Schedule::Diaspora);
         const auto israel = hebrewYearHolidays(y, Schedule::Israel);
         std::map<HolidayId, int> count;
@@ -345,9 +463,11 @@ TEST(HolidayRules, SchedulesDifferOnlyInTheExtraDays) {
         EXPECT_EQ(count[H::Pesach], 2) << y;
         EXPECT_EQ(count[H::PesachCholHaMoed], -1) << y;
         EXPECT_EQ(count[H::Shavuot], 1) << y;
+        // The schools' Yom HaAliyah is Israel's, from 5777.
+        EXPECT_EQ(count[H::YomHaAliyahSchool], y >= 5777 ? -1 : 0) << y;
         for (const auto& [id, difference] : count) {
             if (id != H::Sukkot && id != H::SukkotCholHaMoed && id != H::Pesach &&
-                id != H::PesachCholHaMoed && id != H::Shavuot) {
+                id != H::PesachCholHaMoed && id != H::Shavuot && id != H::YomHaAliyahSchool) {
                 EXPECT_EQ(difference, 0) << y << " id " << int(id);
             }
         }

@@ -765,7 +765,7 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
         const char* words;
         const char* offered;
     };
-    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit observances months times shabbat is-holy-day parsha --help --version"},
+    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit observances months holidays omer times shabbat is-holy-day parsha --help --version"},
                           Case{"tavorin shabbat --we", "--weeks"},
                           Case{"tavorin shabbat --havdalah n", "nightfall"},
                           Case{"tavorin times --zone Asia/Kolk", "Asia/Kolkata"},
@@ -777,7 +777,10 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
                           Case{"tavorin months 2024 --script ''", "latin hebrew"},
                           Case{"tavorin yahrzeit x --format ''", "text csv json ics"},
                           Case{"tavorin months 2024 --format ''", "text csv json"},
-                          Case{"tavorin hebrew 5787 ni", "nisan"}}) {
+                          Case{"tavorin hebrew 5787 ni", "nisan"},
+                          Case{"tavorin holidays 5785 --no-r", "--no-rosh-chodesh"},
+                          Case{"tavorin holidays 5785 --i", "--israel"},
+                          Case{"tavorin omer --format ''", "text csv json ics"}}) {
         const Answer a = shell(std::string("bash <<'END'\n. ") + COMPLETION_PATH +
                                "\nCOMP_WORDS=(" + c.words +
                                ")\nCOMP_CWORD=$((${#COMP_WORDS[@]}-1))\n_tavorin\n"
@@ -859,7 +862,37 @@ TEST(CommandLineTest, ParshaOfADateAndOfYears) {
         shabbatot += hebrewYearReadings(y, Schedule::Diaspora).size();
     }
     EXPECT_EQ(all.lines().size(), shabbatot + 1);
-    EXPECT_EQ(all.lines().at(1), "1899-09-09,Shabbat,5660,1,Tishri,5,Vayelech,\r");
+    EXPECT_EQ(all.lines().at(1), "1899-09-09,Shabbat,5660,1,Tishri,5,Vayelech,parsha,,false\r");
+    // As iCalendar: one event a Shabbat, its group as its category, the
+    // same UIDs on every run and none twice; a festival Shabbat is in the
+    // festival group with its day.
+    const Answer ics = tavorin("parsha 5660 --years 301 --israel --format ics");
+    ASSERT_EQ(ics.status, 0) << ics.err;
+    std::vector<std::string> uids;
+    std::size_t events = 0, portions = 0;
+    for (const std::string& line : ics.lines()) {
+        events += line.starts_with("BEGIN:VEVENT");
+        portions += line == "CATEGORIES:parsha\r";
+        if (line.starts_with("UID:")) uids.push_back(line);
+    }
+    EXPECT_EQ(events, shabbatot);
+    EXPECT_EQ(uids.size(), events);
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), events);
+    EXPECT_GT(portions, events * 9 / 10);
+    EXPECT_NE(ics.out.find("X-WR-CALNAME:TAVORIN weekly portions 5660 - 5960, Israel\r\n"),
+              std::string::npos);
+    const Answer again = tavorin("parsha 5660 --years 301 --israel --format ics");
+    std::vector<std::string> againUids;
+    for (const std::string& line : again.lines()) {
+        if (line.starts_with("UID:")) againUids.push_back(line);
+    }
+    EXPECT_EQ(againUids, uids);
+    const Answer json = tavorin("parsha 2022-04-20 --format json");
+    EXPECT_EQ(json.lines().at(1),
+              "  {\"date\":\"2022-04-23\",\"weekday\":\"Shabbat\",\"hebrew_year\":5782,"
+              "\"hebrew_month\":8,\"hebrew_month_name\":\"Nisan\",\"hebrew_day\":22,"
+              "\"name\":\"Pesach VIII\",\"group\":\"festival\",\"festival_day\":8,"
+              "\"moved\":false}");
 }
 
 // --script hebrew on every command: the Hebrew dates in letters, the
@@ -889,7 +922,13 @@ TEST(CommandLineTest, HebrewScriptOnEveryCommand) {
         {"months 5787", 2, "א׳ תשרי תשפ״ז     <==>  September 12, 2026"},
         {"months 2027", 0, "Hebrew year תשפ״ז has 385 days"},
         {"months 2027", 2, "January   1, 2027  <==>  כ״ב טבת תשפ״ז"},
-        {"parsha 5787 --format csv", 2, "2026-09-19,Shabbat,5787,1,תשרי,8,האזינו,\r"},
+        {"parsha 5787 --format csv", 2, "2026-09-19,Shabbat,5787,1,תשרי,8,האזינו,parsha,,false\r"},
+        {"holidays 5787", 0, "לוח השנה תשפ״ז (2026 - 2027), חוץ לארץ"},
+        {"holidays 5787", 1,
+         "ראש השנה א׳                    א׳ תשרי תשפ״ז      Shabbat     September 12, 2026"},
+        {"holidays 2026 --israel --format csv", 2,
+         "2026-02-02,Monday,5786,5,שבט,15,ט״ו בשבט,minor,,false\r"},
+        {"omer 2025-04-24", 0, "Evening of Thursday, April 24, 2025 (כ״ז ניסן תשפ״ה): י״ב בעומר"},
     };
     for (const Case& c : cases) {
         const Answer a = shell(std::string("LC_ALL=C.UTF-8 tavorin ") + c.args + " --script hebrew");
@@ -901,7 +940,7 @@ TEST(CommandLineTest, HebrewScriptOnEveryCommand) {
     EXPECT_NE(ics.out.find("SUMMARY:ראש השנה\r\nDESCRIPTION:א׳ תשרי תשפ״ד\r\n"), std::string::npos);
     for (const char* args : {"convert 12-25-2026", "hebrew 5787 1 1", "calendar 3 2027",
                              "yahrzeit 12-25-1990", "observances 5784", "months 5787",
-                             "parsha 5787"}) {
+                             "holidays 5787", "omer 2025-04-24", "parsha 5787"}) {
         for (const char* locale : {"LC_ALL=C", "LC_ALL=en_US.ISO-8859-1", "LC_ALL= LANG=POSIX"}) {
             const Answer a = shell(std::string(locale) + " tavorin " + args + " --script hebrew");
             EXPECT_EQ(a.status, 1) << locale << " " << args;

@@ -3,7 +3,9 @@
 with Python's own parsers and prints one record a line, fields joined by |:
 
   csv, json: date|weekday|hebrew_year|hebrew_month|hebrew_month_name|hebrew_day[|name|mark]
+             or, for holidays, [|name|group|festival_day|moved] (null as empty, true, false)
   ics:       date|end|summary|description|uid|dtstamp (then a last line: prodid|version)
+  ics-named: date|end|summary|description|uid|categories (then: calendar name|prodid)
 """
 import csv
 import io
@@ -38,6 +40,32 @@ def from_ics(text):
     return lines
 
 
+def from_named_ics(text):
+    import icalendar
+    calendar = icalendar.Calendar.from_ical(text)
+    lines = []
+    for event in calendar.walk("VEVENT"):
+        categories = event.get("CATEGORIES")
+        lines.append("|".join([
+            event.decoded("DTSTART").isoformat(),
+            event.decoded("DTEND").isoformat(),
+            str(event["SUMMARY"]),
+            str(event["DESCRIPTION"]),
+            str(event["UID"]),
+            ",".join(str(c) for c in categories.cats) if categories is not None else "",
+        ]))
+    lines.append("|".join([str(calendar.get("X-WR-CALNAME", "")), str(calendar["PRODID"])]))
+    return lines
+
+
+def shown(value):
+    if value is None:
+        return ""
+    if isinstance(value, bool):
+        return "true" if value else "false"
+    return str(value)
+
+
 FIELDS = ["date", "weekday", "hebrew_year", "hebrew_month", "hebrew_month_name", "hebrew_day"]
 
 
@@ -47,10 +75,16 @@ def main():
     if kind == "ics":
         print("\n".join(from_ics(text)))
         return
+    if kind == "ics-named":
+        print("\n".join(from_named_ics(text)))
+        return
     records = from_csv(text) if kind == "csv" else from_json(text)
     for record in records:
-        names = FIELDS + (["name", "mark"] if "name" in record else [])
-        print("|".join(str(record[n]) for n in names))
+        if "group" in record:
+            names = FIELDS + ["name", "group", "festival_day", "moved"]
+        else:
+            names = FIELDS + (["name", "mark"] if "name" in record else [])
+        print("|".join(shown(record[n]) for n in names))
 
 
 main()

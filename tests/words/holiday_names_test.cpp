@@ -119,7 +119,7 @@ TEST_F(HolidayNamesTest, TheLineSetsNameAndDatesInColumns) {
     const Holiday h = firstOf(5785, Schedule::Diaspora, H::YomKippur);
     EXPECT_EQ(holidayLine(h),
               "Yom Kippur                     Tishri  10, 5785   Shabbat     October   12, 2024");
-    const Holiday longest = firstOf(5785, Schedule::Diaspora, H::YomHaAliyahSchool);
+    const Holiday longest = firstOf(5785, Schedule::Israel, H::YomHaAliyahSchool);
     EXPECT_EQ(holidayLine(longest).substr(0, 31), "Yom HaAliyah School Observance ");
 }
 

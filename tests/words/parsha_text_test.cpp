@@ -93,7 +93,7 @@ TEST(ParshaText, HebrewHolidayNamesWithTheirDays) {
     purim.id = HolidayId::Purim;
     purim.group = HolidayGroup::Minor;
     EXPECT_EQ(hebrewScriptHolidayLine(purim),
-              "פורים                        י״ד אדר תשפ״ו      Tuesday     March      3, 2026");
+              "פורים                          י״ד אדר תשפ״ו      Tuesday     March      3, 2026");
     EXPECT_EQ(hebrewScriptHolidaysHeading("תשפ״ז", Schedule::Israel), "לוח השנה תשפ״ז, ארץ ישראל");
 }
 
