@@ -56,6 +56,7 @@ constexpr std::string_view FastEndsName = "fast_ends";
 constexpr std::string_view FastEndsLabel = "Fast ends";
 constexpr std::string_view HolidayName = "holiday";
 constexpr std::string_view PortionName = "portion";
+constexpr std::string_view WhiteNightsWayOn = "; --havdalah MIN gives one by minutes after sunset";
 
 LocalDay localDay(const ChosenPlace& where, DayNumber day) {
     return LocalDay{day, where.clock.offsetAtNoon(day), where.place.coordinates};
@@ -303,8 +304,13 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
                     "portion");
         }
         if (!rest(day + 1)) {
-            add(day, HavdalahName, HavdalahLabel, havdalah(localDay(where, day), rules),
-                havdalahDepression, "havdalah");
+            const SunEvent end = havdalah(localDay(where, day), rules);
+            add(day, HavdalahName, HavdalahLabel, end, havdalahDepression, "havdalah");
+            if (end.pass == SunPass::StaysAbove && !rules.havdalahMinutes) {
+                // The white nights: minutes after sunset still give a time.
+                listing.records.back().note += std::string(WhiteNightsWayOn);
+                listing.records.back().line += std::string(WhiteNightsWayOn);
+            }
         }
     }
     // Each day's names first, then its times in order.

@@ -1,5 +1,7 @@
 #include "console/screen_writer.h"
 
+#include <algorithm>
+
 namespace tavorin {
 
 namespace {
@@ -54,11 +56,19 @@ std::string ScreenWriter::setPen(const TerminalPen& pen) {
             lineDrawing_ = false;
         now = TerminalPen{true, -1, -1, false, false, false};
     }
+    std::string colours;
+    if (pen.fg >= 0 && pen.fg != now.fg) colours += call(codes_.foreground, pen.fg);
+    if (pen.bg >= 0 && pen.bg != now.bg) colours += call(codes_.background, pen.bg);
+    if (codes_.coloursFirst && !colours.empty()) {
+        // What the colours turned off comes again after them.
+        out += colours;
+        colours.clear();
+        now.bold = now.blink = now.reverse = false;
+    }
     if (pen.bold && !now.bold) out += codes_.bold;
     if (pen.blink && !now.blink) out += codes_.blink;
     if (pen.reverse && !now.reverse) out += codes_.reverse;
-    if (pen.fg >= 0 && pen.fg != now.fg) out += call(codes_.foreground, pen.fg);
-    if (pen.bg >= 0 && pen.bg != now.bg) out += call(codes_.background, pen.bg);
+    out += colours;
     pen_ = pen;
     return out;
 }
@@ -88,6 +98,55 @@ std::string ScreenWriter::moveTo(int row, int column) {
     cursorRow_ = row;
     cursorColumn_ = column;
     return best;
+}
+
+bool setsAttributes(std::string_view bytes) {
+    for (std::size_t at = bytes.find("\033["); at != std::string_view::npos; at = bytes.find("\033[", at + 2)) {
+        const std::size_t end = bytes.find_first_not_of("0123456789;:", at + 2);
+        if (end == std::string_view::npos || bytes[end] != 'm') continue;
+        std::string_view rest = bytes.substr(at + 2, end - at - 2);
+        int skip = 0;   // the numbers of a 38 or 48 colour given with ';'
+        while (true) {
+            const std::size_t semicolon = rest.find(';');
+            const std::string_view part = rest.substr(0, semicolon);
+            int n = 0;
+            for (const char ch : part.substr(0, part.find(':'))) n = std::min(n * 10 + (ch - '0'), 1000);
+            if (skip > 0) {
+                --skip;
+                if (skip == 3 && n == 5) skip = 1;   // 38;5;n after 38;2;r;g;b was assumed
+            } else if (n == 38 || n == 48) {
+                if (part.find(':') == std::string_view::npos) skip = 4;
+            } else if (!((n >= 30 && n <= 37) || n == 39 || (n >= 40 && n <= 47) || n == 49 ||
+                         (n >= 90 && n <= 97) || (n >= 100 && n <= 107))) {
+                return true;
+            }
+            if (semicolon == std::string_view::npos) break;
+            rest.remove_prefix(semicolon + 1);
+        }
+    }
+    return false;
+}
+
+std::string ScreenWriter::lastCell(const Page& page, int y, int x) {
+    const Cell last = page[ScreenRows * ScreenColumns - 1];
+    const Cell before = page[ScreenRows * ScreenColumns - 2];
+    std::string out;
+    if (!codes_.autoMarginsOff.empty() && !codes_.autoMarginsOn.empty()) {
+        out = moveTo(y, x) + setPen(penOf(last.attr)) + codes_.autoMarginsOff + glyph(last.glyph) +
+              codes_.autoMarginsOn;
+    } else if (x > 0 && (!codes_.insertOne.empty() ||
+                         (!codes_.insertModeOn.empty() && !codes_.insertModeOff.empty()))) {
+        out = moveTo(y, x - 1) + setPen(penOf(last.attr)) + glyph(last.glyph);
+        cursorKnown_ = false;
+        out += moveTo(y, x - 1) + setPen(penOf(before.attr));
+        if (!codes_.insertOne.empty())
+            out += codes_.insertOne + glyph(before.glyph);
+        else
+            out += codes_.insertModeOn + glyph(before.glyph) + codes_.insertModeOff;
+    }
+    // Where the cursor stands now is the terminal's own business.
+    cursorKnown_ = false;
+    return out;
 }
 
 std::string ScreenWriter::placeCursor(int row, int column, int top, int left) {
@@ -130,9 +189,17 @@ std::string ScreenWriter::update(const Page& page, Page& shown, bool all, int to
                 continue;
             }
             const int x = left + column;
-            // A terminal that wraps at once would scroll on its last cell.
+            // A terminal that wraps at once would scroll on its last cell:
+            // it is filled another way, or left.
             if (codes_.autoMargins && !codes_.lateWrap && y == terminalRows - 1 &&
                 x == terminalColumns - 1) {
+                const std::string filled = column == ScreenColumns - 1 && row == ScreenRows - 1
+                                               ? lastCell(page, y, x)
+                                               : std::string();
+                if (!filled.empty()) {
+                    out += filled;
+                    shown[i] = page[i];
+                }
                 ++column;
                 continue;
             }

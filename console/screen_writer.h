@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "console/rendition.h"
 #include "console/text_screen.h"
@@ -40,7 +41,22 @@ struct TerminalCodes {
     bool autoMargins = false;       // writing the last column wraps
     bool lateWrap = false;          // ... only once the next character comes
     bool eraseKeepsColours = false; // erased cells take the current background
+    // The colour strings turn attributes off too (linux-16color's background
+    // ends blink): colours go first, then the attributes.
+    bool coloursFirst = false;
+    // The ways to fill the last cell of a terminal that wraps at once there:
+    // auto margins off for it, or the cell written one to the left and the
+    // one before it inserted, which pushes it into place.
+    std::string autoMarginsOff;     // rmam
+    std::string autoMarginsOn;      // smam
+    std::string insertOne;          // ich1, or ich with 1: a blank in, then the character
+    std::string insertModeOn;       // smir
+    std::string insertModeOff;      // rmir
 };
+
+// Whether control bytes set an attribute besides colours: an SGR parameter
+// that is no colour (linux-16color's background sends 25, blink off).
+bool setsAttributes(std::string_view bytes);
 
 // What the terminal shows now, as far as the writer knows it.
 struct TerminalPen {
@@ -78,6 +94,9 @@ public:
 private:
     std::string moveTo(int row, int column);
     std::string glyph(std::uint8_t g);
+    // The page's last cell at the terminal's last one, where writing it
+    // would wrap and scroll; empty where the terminal has no way.
+    std::string lastCell(const Page& page, int y, int x);
 
     TerminalCodes codes_;
     DisplayCaps caps_;

@@ -79,6 +79,29 @@ constexpr std::array<char, 256> AcsLetter = [] {
     return t;
 }();
 
+// Text broken at its blanks into lines of at most `width` columns; a word
+// longer than a line is cut to it.
+std::vector<std::string> wrappedWords(std::string_view text, int width) {
+    std::vector<std::string> lines;
+    if (width <= 0) return lines;
+    const auto most = static_cast<std::size_t>(width);
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, std::min(end - at, most));
+        if (!line.empty() && line.size() + 1 + word.size() > most) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+        at = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 // A name from outside, as an error line may show it: printable ASCII only
 // (a control byte would be obeyed by the terminal), and not too long.
 std::string shownName(const char* name) {
@@ -308,6 +331,29 @@ void readSize() {
 // Colour numbers in the order of setf and setb: blue and red change places.
 int blueGreenRed(int c) { return (c & ~5) | (c & 1) << 2 | (c & 4) >> 2; }
 
+// The 16 colours as a PC shows them, in the terminal's colour order, for a
+// terminal that takes a colour as its RGB value (terminfo's RGB): there
+// colour 9 would be 0:0:9, all but black. Black stays 0, which such
+// entries send as the terminal's own black.
+constexpr std::array<int, 16> DirectColourOf = {
+    0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+    0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
+
+int directColour(int c) { return DirectColourOf[static_cast<std::size_t>(c & 15)]; }
+
+bool coloursSetAttributes() {
+    const std::string* fg = term.info.string(TermString::SetAnsiForeground);
+    const std::string* bg = term.info.string(TermString::SetAnsiBackground);
+    const int used = term.info.number(TermNumber::Colours) >= 16 ? 16 : 8;
+    for (int c = 0; c < used; ++c) {
+        // Expanded on their own: the terminal's static variables stay as they are.
+        if ((fg != nullptr && setsAttributes(expandControl(*fg, {c}))) ||
+            (bg != nullptr && setsAttributes(expandControl(*bg, {c & 7}))))
+            return true;
+    }
+    return false;
+}
+
 // The glyph of a code: UTF-8, else the line-drawing set where the terminal
 // has the letter, else a readable ASCII stand-in.
 TerminalCodes::Glyph glyphBytes(std::uint8_t g) {
@@ -337,7 +383,10 @@ std::unique_ptr<ScreenWriter> makeWriter() {
         return n == 1 ? control(TermString::CursorRight) : controlWith(TermString::ParmRight, n);
     };
     codes.eraseChars = [](int n) { return controlWith(TermString::EraseChars, n); };
-    if (has(TermString::SetAnsiForeground)) {
+    if (has(TermString::SetAnsiForeground) && term.info.hasExtended("RGB")) {
+        codes.foreground = [](int c) { return controlWith(TermString::SetAnsiForeground, directColour(c)); };
+        codes.background = [](int c) { return controlWith(TermString::SetAnsiBackground, directColour(c)); };
+    } else if (has(TermString::SetAnsiForeground)) {
         codes.foreground = [](int c) { return controlWith(TermString::SetAnsiForeground, c); };
         codes.background = [](int c) { return controlWith(TermString::SetAnsiBackground, c); };
     } else {
@@ -357,6 +406,13 @@ std::unique_ptr<ScreenWriter> makeWriter() {
     codes.autoMargins = term.info.flag(TermFlag::AutoMargins);
     codes.lateWrap = term.info.flag(TermFlag::LateWrap);
     codes.eraseKeepsColours = term.info.flag(TermFlag::BackColourErase);
+    codes.coloursFirst = coloursSetAttributes();
+    codes.autoMarginsOff = control(TermString::AutoMarginsOff);
+    codes.autoMarginsOn = control(TermString::AutoMarginsOn);
+    codes.insertOne = has(TermString::InsertCharacter) ? control(TermString::InsertCharacter)
+                                                       : controlWith(TermString::ParmInsert, 1);
+    codes.insertModeOn = control(TermString::InsertModeOn);
+    codes.insertModeOff = control(TermString::InsertModeOff);
     return std::make_unique<ScreenWriter>(std::move(codes), term.caps);
 }
 
@@ -410,12 +466,19 @@ std::string enterBytes() {
 
 // Out of it: mouse reports and cursor style off, the keypad in the mode a
 // shell expects, plain colours, the cursor shown and, where the size of the
-// moment is known, on the last line.
+// moment is known, on the last line; on a terminal without a full-screen
+// mode, the screen cleared instead.
 std::string leaveBytes(bool toLastLine) {
     std::string out = term.mouseOff + term.cursorStyleEnd + control(TermString::KeypadLocal) +
                       plainBytes() + control(TermString::LineDrawingOff) +
                       control(TermString::CursorNormal);
-    if (toLastLine) out += controlWith(TermString::CursorAddress, std::max(term.rows - 1, 0), 0);
+    if (!has(TermString::FullScreenOn)) {
+        // No screen of the shell's own to go back to: a cleared one, so
+        // that what is written next stands on its own line at the top.
+        out += control(TermString::ClearScreen);
+    } else if (toLastLine) {
+        out += controlWith(TermString::CursorAddress, std::max(term.rows - 1, 0), 0);
+    }
     out += control(TermString::FullScreenOff);
     return out;
 }
@@ -462,9 +525,12 @@ void render(const TextScreen& screen) {
             std::string bytes = clearBytes();
             bytes += control(TermString::CursorInvisible);
             term.cursorVisibility = 0;
-            bytes += controlWith(TermString::CursorAddress, 0, 0);
-            bytes += std::string_view(TooSmallNotice)
-                         .substr(0, static_cast<std::size_t>(std::max(term.columns, 0)));
+            int row = 0;
+            for (const std::string& line : wrappedWords(TooSmallNotice, term.columns)) {
+                if (row >= term.rows) break;
+                bytes += controlWith(TermString::CursorAddress, row++, 0);
+                bytes += line;
+            }
             term.repaintAll = false;
             writeOut(bytes);
         }
@@ -481,11 +547,12 @@ void render(const TextScreen& screen) {
     if (visibilityChanged && visibility == 0) bytes += control(TermString::CursorInvisible);
     const Page& page = screen.page(screen.visiblePage());
     bytes += term.writer->update(page, term.shown, all, term.top, term.left, term.rows, term.columns);
-    // A hidden cursor stays where the drawing left it.
-    if (visibility == 1) {
+    // A hidden cursor stays where the drawing left it; one the terminal
+    // cannot hide goes where the page has it, at the field or the menu.
+    if (visibility == 1 || !has(TermString::CursorInvisible)) {
         bytes += term.writer->placeCursor(screen.cursorRow(), screen.cursorColumn(), term.top,
                                           term.left);
-        if (visibilityChanged) bytes += control(TermString::CursorNormal);
+        if (visibilityChanged && visibility == 1) bytes += control(TermString::CursorNormal);
     }
     term.cursorVisibility = visibility;
     bytes += cursorShapeBytes(screen);
@@ -608,8 +675,13 @@ TerminalStart TerminalConsole::start() {
     setUpColours();
     setUpLineDrawing();
     term.writer = makeWriter();
+    // On the way out the terminal's own default shape (style 0), not Se's
+    // steady block, where the terminal takes styles at all.
     term.cursorStyle = term.info.extendedString("Ss");
-    if (const std::string* end = term.info.extendedString("Se")) term.cursorStyleEnd = withoutPadding(*end);
+    if (term.cursorStyle != nullptr)
+        term.cursorStyleEnd = expandControl(*term.cursorStyle, {0}, term.statics);
+    else if (const std::string* end = term.info.extendedString("Se"))
+        term.cursorStyleEnd = withoutPadding(*end);
     setUpMouse();
 
     // The restore for the signal handlers, made now: all but the move,

@@ -178,6 +178,13 @@ const std::string* Terminfo::extendedString(std::string_view name) const {
     return nullptr;
 }
 
+bool Terminfo::hasExtended(std::string_view name) const {
+    for (const Extended& cap : extended) {
+        if (cap.name == name) return cap.flag || cap.number >= 0 || cap.text.has_value();
+    }
+    return false;
+}
+
 std::optional<Terminfo> parseTerminfo(std::string_view bytes) {
     if (bytes.size() > MaxTerminfoBytes) return std::nullopt;
     Reader r{bytes};

@@ -45,16 +45,22 @@ enum class TermString : std::uint16_t {
     BlinkOn = 26,             // blink
     BoldOn = 27,              // bold
     FullScreenOn = 28,        // smcup
+    InsertModeOn = 31,        // smir
     ReverseOn = 34,           // rev
     EraseChars = 37,          // ech
     LineDrawingOff = 38,      // rmacs
     AttributesOff = 39,       // sgr0
     FullScreenOff = 40,       // rmcup
+    InsertModeOff = 42,       // rmir
     Flash = 45,               // flash
+    InsertCharacter = 52,     // ich1
     KeypadLocal = 88,         // rmkx
+    ParmInsert = 108,         // ich
     ParmRight = 112,          // cuf
     RowAddress = 127,         // vpa
     LineDrawingPairs = 146,   // acsc
+    AutoMarginsOn = 151,      // smam
+    AutoMarginsOff = 152,     // rmam
     EnableLineDrawing = 155,  // enacs
     OriginalPair = 297,       // op
     SetForeground = 302,      // setf (blue-green-red order)
@@ -83,6 +89,9 @@ struct Terminfo {
     // Null where the terminal lacks it (or its entry cancels it).
     const std::string* string(TermString s) const;
     const std::string* extendedString(std::string_view name) const;
+    // Whether the entry has the extended capability, in any of its forms
+    // (a set flag, a number, a string).
+    bool hasExtended(std::string_view name) const;
 };
 
 // Entries larger than this are refused, as no sound one is.

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/places.h"
 #include "console/key_decoder.h"
 #include "console/line_input.h"
 #include "console/memory_console.h"
@@ -439,6 +440,30 @@ void checkScreenWriter(std::string_view data) {
     draw(false);
 }
 
+// The place readers: a config file, a city, a zone name, degrees. A zone
+// name that passes stays inside the zone folder; every fault of a config
+// file names its line and shows no control byte; degrees keep their bound.
+static void checkPlaceReaders(std::string_view bytes) {
+    const ConfigReading config = readConfig(bytes);
+    for (const std::string& fault : config.faults) {
+        FUZZ_CHECK(fault.rfind("line ", 0) == 0);
+        for (char c : fault) FUZZ_CHECK(static_cast<unsigned char>(c) >= 32 && c != 127);
+    }
+    if (config.settings.zone) FUZZ_CHECK(isZoneName(*config.settings.zone));
+    if (config.settings.latitude) FUZZ_CHECK(std::fabs(*config.settings.latitude) <= 90);
+    if (isZoneName(bytes)) {
+        FUZZ_CHECK(!bytes.starts_with('/') && bytes.find("..") == std::string_view::npos);
+        FUZZ_CHECK(bytes.find('\0') == std::string_view::npos);
+    }
+    if (const auto degrees = readDegrees(bytes, 180)) FUZZ_CHECK(std::fabs(*degrees) <= 180);
+    static const std::vector<ZoneCity> cities = readZoneTable(
+        "IL\t+314650+0351326\tAsia/Jerusalem\nUS\t+404251-0740023\tAmerica/New_York\n"
+        "US\t+394606-0860929\tAmerica/Indiana/Indianapolis\tEastern - IN\n" +
+        std::string(bytes.substr(0, 64)));
+    const CityLookup lookup = findCity(cities, bytes);
+    FUZZ_CHECK(lookup.found == nullptr || !lookup.ambiguous);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     // What a user types into a screen is short; past this the keys only
@@ -454,6 +479,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkConversionScreen(typed, true);
     checkConversionScreen(typed, false);
     checkMenuMotion(typed);
+    checkPlaceReaders(typed);
     checkKeyDecoder(bytes);
     checkTerminfo(bytes);
     // A compiled entry (its magic number first, 0432 or 01036 little-endian)

@@ -187,39 +187,44 @@ TEST(TerminalFaults, TerminateRestoresTheTerminal) {
     EXPECT_NE(restore.find("\x1b[?25h"), std::string::npos) << "cursor left hidden";
 }
 
-// LANG=C: the frames come through the terminal's line-drawing set and not
-// one byte of 0x80 or more reaches the terminal, from the title through a
-// conversion with its calendars to the closing screen.
+// A locale that is not UTF-8 (C, POSIX, and en_US, whose name gives no
+// character set: an English locale that is not UTF-8, or none installed):
+// the frames come through the terminal's line-drawing set and not one byte
+// of 0x80 or more reaches the terminal, from the title through a conversion
+// with its calendars to the closing screen.
 TEST(TerminalFaults, PlainLocaleSendsOnlyAscii) {
-    PtyOptions options;
-    options.env = {{"LANG", "C"}, {"LC_ALL", "C"}};
-    PtySession s(Program, options);
-    toDatePrompt(s);
-    s.send(CtrlY);
-    s.send("12 25 1990\r");
-    ASSERT_TRUE(s.waitFor("5751")) << "no conversion result";
-    s.settle(200);
-    s.send("x");   // past "Press any key"
-    ASSERT_TRUE(s.waitFor("MAKE SELECTION"));
-    s.settle(200);
-    s.send("m");
-    s.settle(300);
-    s.send("q");
-    ASSERT_TRUE(s.waitFor("SHALOM!"));
-    s.settle(200);
-    s.send("x");
-    const PtyExit e = s.waitExit(5);
-    ASSERT_TRUE(e.exited);
-    EXPECT_EQ(e.status, 0);
+    for (const char* locale : {"C", "POSIX", "en_US"}) {
+        SCOPED_TRACE(locale);
+        PtyOptions options;
+        options.env = {{"LANG", locale}, {"LC_ALL", locale}};
+        PtySession s(Program, options);
+        toDatePrompt(s);
+        s.send(CtrlY);
+        s.send("12 25 1990\r");
+        ASSERT_TRUE(s.waitFor("5751")) << "no conversion result";
+        s.settle(200);
+        s.send("x");   // past "Press any key"
+        ASSERT_TRUE(s.waitFor("MAKE SELECTION"));
+        s.settle(200);
+        s.send("m");
+        s.settle(300);
+        s.send("q");
+        ASSERT_TRUE(s.waitFor("SHALOM!"));
+        s.settle(200);
+        s.send("x");
+        const PtyExit e = s.waitExit(5);
+        ASSERT_TRUE(e.exited);
+        EXPECT_EQ(e.status, 0);
 
-    const std::string& out = s.output();
-    std::size_t high = 0;
-    for (char c : out)
-        if (static_cast<unsigned char>(c) >= 0x80) ++high;
-    EXPECT_EQ(high, 0u) << "bytes of 0x80 or more sent";
-    // A corner and a line in xterm's line-drawing set: smacs, colours, "lq".
-    EXPECT_TRUE(std::regex_search(out, std::regex("\x1b\\(0(\x1b\\[[0-9;]*m)*lq")))
-        << "no line drawing";
+        const std::string& out = s.output();
+        std::size_t high = 0;
+        for (char c : out)
+            if (static_cast<unsigned char>(c) >= 0x80) ++high;
+        EXPECT_EQ(high, 0u) << "bytes of 0x80 or more sent";
+        // A corner and a line in xterm's line-drawing set: smacs, colours, "lq".
+        EXPECT_TRUE(std::regex_search(out, std::regex("\x1b\\(0(\x1b\\[[0-9;]*m)*lq")))
+            << "no line drawing";
+    }
 }
 
 // 12-25-1990 converted: the program still reads keys as it should.
@@ -236,6 +241,50 @@ void quits(PtySession& s) {
     const PtyExit e = s.waitExit(5);
     ASSERT_TRUE(e.exited);
     EXPECT_EQ(e.status, 0);
+}
+
+// Each terminal is sent the colours in its own terms: RGB values where the
+// entry takes colours as RGB (colour 9 is not 0:0:9), setf and setb in their
+// blue-green-red order (the PC's own numbers).
+TEST(TerminalFaults, ColoursGoInEachTerminalsOwnTerms) {
+    const TerminfoFolder crafted(
+        "setfterm|colours by setf and setb only,\n"
+        "\tsetaf@, setab@, setf=\\E[<f%p1%d>, setb=\\E[<b%p1%d>, use=xterm-256color,\n");
+    ASSERT_TRUE(crafted.compiled()) << "tic failed";
+    struct Case {
+        const char* type;
+        std::vector<std::string> sent;   // each somewhere in the output
+        std::string never;               // a pattern never in it
+    };
+    const Case cases[] = {
+        // Blue is 0:0:170, bright white 255:255:255; nothing near black but black.
+        {"xterm-direct", {"\x1b[48:2::0:0:170m", "\x1b[38:2::255:255:255m"},
+         "38:2::0:0:([1-9]|1[0-5])m"},
+        {"alacritty-direct", {"\x1b[48;2;0;0;170m", "\x1b[38;2;255;255;255m"},
+         "38;2;0;0;([1-9]|1[0-5])m"},
+        // The title's blue is 1 and its bright white 15, as the PC numbers them.
+        {"setfterm", {"\x1b[<b1>", "\x1b[<f15>"}, "<b4>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        PtyOptions options;
+        options.env = {{"TERM", c.type}, {"TERMINFO", crafted.path()}};
+        PtySession s(Program, options);
+        toDatePrompt(s);
+        convertsChristmas1990(s);
+        s.settle(200);
+        s.send("x");
+        ASSERT_TRUE(s.waitFor("MAKE SELECTION"));
+        s.settle(100);
+        s.send("m");
+        ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS"));
+        s.settle(100);
+        quits(s);
+        const std::string& out = s.output();
+        for (const std::string& bytes : c.sent)
+            EXPECT_NE(out.find(bytes), std::string::npos) << ::testing::PrintToString(bytes);
+        EXPECT_FALSE(std::regex_search(out, std::regex(c.never))) << c.never;
+    }
 }
 
 long peakKilobytes(pid_t pid) {
@@ -261,6 +310,52 @@ void expectRestored(PtySession& s, std::size_t from) {
     EXPECT_NE(tail.find("\x1b[?1049l"), std::string::npos) << "alternate screen left on";
     EXPECT_NE(tail.find("\x1b[?25h"), std::string::npos) << "cursor left hidden";
     EXPECT_NE(tail.find("\x1b[?1l\x1b>"), std::string::npos) << "keypad mode left on";
+    // The terminal's own cursor shape, not the steady block of Se.
+    EXPECT_NE(tail.find("\x1b[0 q"), std::string::npos) << "cursor shape not given back";
+    EXPECT_EQ(tail.find("\x1b[2 q"), std::string::npos) << "cursor left a steady block";
+}
+
+// On a terminal without a screen of the shell's own (vt100), however the
+// program ends, the screen is cleared and what follows stands alone at its
+// top: the message, on a line of its own, or nothing.
+TEST(TerminalFaults, WithoutAFullScreenModeTheScreenIsLeftCleared) {
+    enum class End { CtrlC, Terminate, Quit };
+    struct Case {
+        const char* name;
+        End end;
+        const char* message;
+        int status;
+    };
+    const Case cases[] = {
+        {"Ctrl+C", End::CtrlC, "TAVORIN aborted by user!\r\n", 130},
+        {"SIGTERM", End::Terminate, "TAVORIN terminated.\r\n", 143},
+        {"QUIT", End::Quit, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyOptions options;
+        options.env = {{"TERM", "vt100"}};
+        PtySession s(Program, options);
+        toMainMenu(s);
+        if (c.end == End::CtrlC) s.send("\x03");
+        if (c.end == End::Terminate) kill(s.pid(), SIGTERM);
+        if (c.end == End::Quit) {
+            s.send("q");
+            ASSERT_TRUE(s.waitFor("SHALOM!"));
+            s.settle(100);
+            s.send("x");
+        }
+        const PtyExit e = s.waitExit(5);
+        ASSERT_TRUE(e.exited);
+        EXPECT_EQ(e.status, c.status);
+        const std::string& out = s.output();
+        const std::size_t clear = out.rfind("\x1b[H\x1b[J");
+        ASSERT_NE(clear, std::string::npos) << "the screen was not cleared";
+        // After the clear: control sequences, then only the message.
+        const std::string after = std::regex_replace(
+            out.substr(clear), std::regex("\x1b(\\[[0-9;?]*[A-Za-z]|[()][0-9AB]|[=>78])|[\x0e\x0f]"), "");
+        EXPECT_EQ(after, c.message);
+    }
 }
 
 // A byte that is no UTF-8 means nothing, in a menu or a prompt; where the
@@ -537,6 +632,28 @@ TEST(HostileInput, TheTerminalsOwnSizeCounts) {
             ASSERT_LE(std::stoi((*it)[2]), 80) << "a column past the terminal";
         }
         quits(s);
+    }
+}
+
+// The notice of a terminal made too small is wrapped at its blanks to the
+// width there is, never cut.
+TEST(HostileInput, TheTooSmallNoticeWrapsToTheWidth) {
+    struct Case {
+        int columns;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {60, {"Please make the terminal at least 80 x 25."}},
+        {41, {"Please make the terminal at least 80 x", "25."}},
+        {20, {"Please make the", "terminal at least 80", "x 25."}},
+        {12, {"Please make", "the terminal", "at least 80", "x 25."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        PtySession s(Program);
+        toMainMenu(s);
+        s.resize(20, c.columns);
+        for (const std::string& line : c.lines) EXPECT_TRUE(s.waitFor(line, 3)) << line;
     }
 }
 

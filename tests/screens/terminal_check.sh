@@ -64,6 +64,45 @@ t send-keys -t check clear Enter "TERM=dumb $program; echo \"dumb-status=\$?.\""
 wait_for 'dumb-status=1.' || fail "TERM=dumb: status is not 1"
 wait_for 'Program aborted due to screen error...' || fail "TERM=dumb: no message"
 
+# Terminals that wrap at once at their last column, at exactly 80 x 25: the
+# frame's last corner is drawn (auto margins off for it, or inserted), and
+# nothing scrolls the frame's top away.
+for term in ansi teraterm; do
+  shell 80 25 $term
+  t send-keys -t check "$program" Enter
+  wait_for 'Version 1.08' || fail "$term: no title screen"
+  step x 'MAIN MENU SELECTIONS' "$term: no main menu"
+  sleep 0.3
+  t capture-pane -t check -p | sed -n 25p | grep -q '╝$' || fail "$term: the last corner is not drawn"
+  t capture-pane -t check -p | sed -n 1p | grep -q '^╔' || fail "$term: the screen scrolled"
+  step q 'SHALOM!' "$term: no closing screen"
+  t send-keys -t check x
+done
+
+# A terminal without a screen of the shell's own and that cannot hide the
+# cursor (vt100): in a menu the cursor stands on the highlighted item, not
+# where the drawing ended; on the way out the screen is cleared and the
+# message stands on its own line, and after QUIT no closing words stay.
+shell 80 25 vt100
+t send-keys -t check "$program; echo \"abort-status=\$?.\"" Enter
+wait_for 'Version 1.08' || fail "vt100: no title screen"
+step x 'MAIN MENU SELECTIONS' "vt100: no main menu"
+t send-keys -t check Down
+sleep 0.3
+t send-keys -t check Up
+sleep 0.5
+[ "$(t display -p -t check '#{cursor_y}')" = 7 ] || fail "vt100: the cursor is not on the highlighted item"
+t send-keys -t check C-c
+wait_for 'abort-status=130.' || fail "vt100: exit status after Ctrl+C is not 130"
+t capture-pane -t check -p | sed -n 1p | grep -qx 'TAVORIN aborted by user!' || fail "vt100: the message is not on a line of its own at the top"
+t capture-pane -t check -p | grep -q '[║═]' && fail "vt100: the frame stayed on the screen"
+t send-keys -t check clear Enter "$program; echo \"quit-status=\$?.\"" Enter
+wait_for 'Version 1.08' || fail "vt100: no title screen (second run)"
+step x 'MAIN MENU SELECTIONS' "vt100: no main menu (second run)"
+step q 'SHALOM!' "vt100: no closing screen"
+step x 'quit-status=0.' "vt100: exit status after QUIT is not 0"
+t capture-pane -t check -p | grep -q 'SHALOM!' && fail "vt100: the closing words stayed above the prompt"
+
 shell 60 20 tmux-256color
 t send-keys -t check "$program; echo \"small-status=\$?.\"" Enter
 wait_for 'small-status=1.' || fail "60 x 20: status is not 1"

@@ -6,8 +6,10 @@
 // kept as its fault, so that a test or the fuzz target can say why.
 //
 // Tokens: {r;c} cup, {Gc} hpa, {dr} vpa, {Cn} cuf, {Xn} ech, {Fc} {Bc}
-// colours, {0} plain, {b} bold, {k} blink, {v} reverse, {(} {)} line set,
-// {r} carriage return. Rows and columns count from 0.
+// colours, {0} plain, {b} bold, {k} blink, {k-} blink off, {v} reverse,
+// {(} {)} line set, {r} carriage return, {am-} {am+} auto margins off and
+// on, {@} a blank inserted at the cursor, {i+} {i-} insert mode on and off.
+// Rows and columns count from 0.
 
 #include <cstdlib>
 #include <string>
@@ -107,13 +109,22 @@ private:
             fault_ = "wrote past the edge at " + std::to_string(row_) + "," + std::to_string(column_);
             return;
         }
+        if (inserting_) insertBlank();
         cells_[static_cast<std::size_t>(row_ * columns_ + column_)] = {ch, pen_, lineDrawing_};
         if (column_ < columns_ - 1) {
             ++column_;
-        } else if (autoMargins_) {
+        } else if (autoMargins_ && marginsOn_) {
             if (lateWrap_) pendingWrap_ = true;
             else newLine();
         }
+    }
+
+    // The rest of the row one to the right, its last cell lost.
+    void insertBlank() {
+        for (int c = columns_ - 1; c > column_; --c)
+            cells_[static_cast<std::size_t>(row_ * columns_ + c)] =
+                cells_[static_cast<std::size_t>(row_ * columns_ + c - 1)];
+        cells_[static_cast<std::size_t>(row_ * columns_ + column_)] = {' ', pen_, false};
     }
 
     bool newLine() {
@@ -162,6 +173,22 @@ private:
         } else if (t == "b" || t == "k" || t == "v") {
             (t == "b" ? pen_.bold : t == "k" ? pen_.blink : pen_.reverse) = true;
             return;
+        } else if (t == "k-") {
+            pen_.blink = false;
+            return;
+        } else if (t == "am-" || t == "am+") {
+            marginsOn_ = t == "am+";
+            return;
+        } else if (t == "i+" || t == "i-") {
+            inserting_ = t == "i+";
+            return;
+        } else if (t == "@") {
+            if (!known_) {
+                fault_ = "inserted where the cursor is not known";
+                return;
+            }
+            insertBlank();
+            return;
         } else if (t == "(" || t == ")") {
             lineDrawing_ = t == "(";
             return;
@@ -181,6 +208,8 @@ private:
     std::string fault_;
     TerminalPen pen_;
     bool lineDrawing_ = false;
+    bool marginsOn_ = true;
+    bool inserting_ = false;
     bool known_ = false;
     bool pendingWrap_ = false;
     int row_ = 0;
