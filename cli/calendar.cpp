@@ -18,7 +18,7 @@ namespace {
 
 void runCalendar(Run& run, const std::vector<std::string>& parts) {
     if (parts.size() == 1) throw Misuse{"calendar: MONTH and YEAR go together"};
-    std::int16_t month = monthOf(run.today), year = yearOf(run.today);
+    std::int16_t month = run.today.month, year = run.today.year;
     if (parts.size() == 2) {
         const auto m = readDigits(trimmed(parts[0]));
         const auto y = readDigits(trimmed(parts[1]));
@@ -30,13 +30,13 @@ void runCalendar(Run& run, const std::vector<std::string>& parts) {
         year = *y;
     }
     if (year < FirstCommonYear || year > LastCommonYear) {
-        complain(run, shown(run.today), Message::InvalidDate);
+        complain(run, shown(makeDateText(run.today)), Message::InvalidDate);
         return;
     }
     // Today is marked when the month holds it; the Hebrew month beside is
     // the one that holds today, else the one that holds the first day.
-    const bool holdsToday = monthOf(run.today) == month && yearOf(run.today) == year;
-    const CommonDateText shownDay = holdsToday ? run.today : makeDateText(month, 1, year);
+    const bool holdsToday = run.today.month == month && run.today.year == year;
+    const CommonDate shownDay = holdsToday ? run.today : CommonDate{month, 1, year};
     MonthGrid common = commonMonthGrid(shownDay);
     const HebrewDate hebrewDay = commonToHebrew(shownDay);
     MonthGrid hebrew = hebrewMonthGrid(hebrewDay);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/ical_library.h"
+#include "words/hebrew_lines.h"
 #include "words/hebrew_script.h"
 #include "words/list_text.h"
 #include "words/version.h"
@@ -48,10 +49,10 @@ std::string_view markText(std::string_view mark) {
     return mark == NoMark ? std::string_view() : mark;
 }
 
-std::string csvRecord(const DateRecord& r, RecordFields fields) {
-    std::string line = isoDate(r.commonDate);
+void appendCsvRecord(std::string& line, const DateRecord& r, RecordFields fields) {
+    line += isoDate(r.common);
     line += ',';
-    line += weekdayName(r.commonDate);
+    line += weekdayName(dayNumber(r.common));
     line += ',' + std::to_string(r.hebrew.year) + ',' + std::to_string(r.hebrew.month) + ',';
     line += csvField(monthNameOf(r));
     line += ',' + std::to_string(r.hebrew.day);
@@ -62,13 +63,13 @@ std::string csvRecord(const DateRecord& r, RecordFields fields) {
         if (r.festivalDay > 0) line += std::to_string(r.festivalDay);
         line += r.moved ? ",true" : ",false";
     }
-    return line += CsvLineEnd;
+    line += CsvLineEnd;
 }
 
 nlohmann::ordered_json jsonRecord(const DateRecord& r, RecordFields fields) {
     nlohmann::ordered_json o;
-    o["date"] = isoDate(r.commonDate);
-    o["weekday"] = weekdayName(r.commonDate);
+    o["date"] = isoDate(r.common);
+    o["weekday"] = weekdayName(dayNumber(r.common));
     o["hebrew_year"] = r.hebrew.year;
     o["hebrew_month"] = r.hebrew.month;
     o["hebrew_month_name"] = monthNameOf(r);
@@ -97,11 +98,11 @@ std::string contentUid(std::string_view key) {
     return std::string(text) + std::string(UidDomain);
 }
 
-icaltimetype icalDate(const Ical& ical, std::string_view commonDate) {
+icaltimetype icalDate(const Ical& ical, const CommonDate& date) {
     icaltimetype t = ical.icaltime_null_date();
-    t.year = yearOf(commonDate);
-    t.month = monthOf(commonDate);
-    t.day = dayOf(commonDate);
+    t.year = date.year;
+    t.month = date.month;
+    t.day = date.day;
     t.is_date = 1;
     return t;
 }
@@ -113,7 +114,7 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
         // The name and the day: a name stands once on a day.
         summary = r.name;
         description = hebrewDateText(r);
-        key = "holiday " + r.name + " " + isoDate(r.commonDate);
+        key = "holiday " + r.name + " " + isoDate(r.common);
     } else if (listing.kind == EventKind::Observance) {
         summary = r.name;
         if (!markText(r.mark).empty()) summary += " " + std::string(r.mark);
@@ -124,12 +125,12 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
         description = listing.description;
         key = listing.eventKey + " " + year;
     }
-    const DayNumber next = dayNumber(r.commonDate) + 1;
+    const CommonDate next = commonDateOf(dayNumber(r.common) + 1);
     icalcomponent* event = ical.icalcomponent_new_vevent();
     ical.icalcomponent_add_property(event, ical.icalproperty_new_uid(contentUid(key).c_str()));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstamp(stamp));
-    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstart(icalDate(ical, r.commonDate)));
-    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtend(icalDate(ical, dateFromDayNumber(next))));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstart(icalDate(ical, r.common)));
+    ical.icalcomponent_add_property(event, ical.icalproperty_new_dtend(icalDate(ical, next)));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_summary(summary.c_str()));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_description(description.c_str()));
     ical.icalcomponent_add_property(event, ical.icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
@@ -140,7 +141,7 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
     return event;
 }
 
-void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::time_t now) {
+void appendIcs(const Ical& ical, std::string& out, const Listing& listing, std::time_t now) {
     const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
     icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
@@ -158,69 +159,84 @@ void writeIcs(const Ical& ical, std::FILE* out, const Listing& listing, std::tim
         ical.icalcomponent_add_component(calendar, icalEvent(ical, listing, r, stamp));
     }
     char* text = ical.icalcomponent_as_ical_string_r(calendar);
-    if (text != nullptr) put(out, text);
+    if (text != nullptr) out += text;
     std::free(text);
     ical.icalcomponent_free(calendar);
 }
 
 }  // namespace
 
-std::string isoDate(std::string_view commonDate) {
-    const std::string text(commonDate);
-    return text.substr(6) + "-" + text.substr(0, 2) + "-" + text.substr(3, 2);
+std::string isoDate(const CommonDate& date) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
 }
 
-void writeStart(std::FILE* out, OutputFormat format, RecordFields fields) {
+void appendStart(std::string& out, OutputFormat format, RecordFields fields) {
     if (format == OutputFormat::Csv) {
-        put(out, CsvHeader);
-        if (fields == RecordFields::Observance) put(out, CsvNamedColumns);
-        if (fields == RecordFields::Holiday) put(out, CsvHolidayColumns);
-        put(out, CsvLineEnd);
+        out += CsvHeader;
+        if (fields == RecordFields::Observance) out += CsvNamedColumns;
+        if (fields == RecordFields::Holiday) out += CsvHolidayColumns;
+        out += CsvLineEnd;
     } else if (format == OutputFormat::Json) {
-        put(out, "[");
+        out += '[';
     }
 }
 
-void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format,
-                 RecordFields fields, bool first) {
+namespace {
+
+// A record's text line, all of it inlined: the inner loop of a long list.
+[[gnu::flatten]] void appendTextRecord(std::string& out, const DateRecord& record) {
+    if (record.resultLine && record.script == Script::Hebrew) {
+        out += hebrewScriptCommonResult(record.common, record.hebrew);
+    } else if (record.resultLine) {
+        appendCommonResultLine(out, record.common, record.hebrew);
+    } else {
+        out += record.line;
+    }
+    out += '\n';
+}
+
+}  // namespace
+
+void appendRecord(std::string& out, const DateRecord& record, OutputFormat format,
+                  RecordFields fields, bool first) {
     switch (format) {
-        case OutputFormat::Text:
-            put(out, record.line);
-            std::putc('\n', out);
-            break;
-        case OutputFormat::Csv: put(out, csvRecord(record, fields)); break;
+        case OutputFormat::Text: appendTextRecord(out, record); break;
+        case OutputFormat::Csv: appendCsvRecord(out, record, fields); break;
         case OutputFormat::Json:
-            put(out, first ? "\n  " : ",\n  ");
-            put(out, jsonRecord(record, fields).dump());
+            out += first ? "\n  " : ",\n  ";
+            out += jsonRecord(record, fields).dump();
             break;
         case OutputFormat::Ics: break;
     }
 }
 
-void writeEnd(std::FILE* out, OutputFormat format) {
-    if (format == OutputFormat::Json) put(out, "\n]\n");
+void appendEnd(std::string& out, OutputFormat format) {
+    if (format == OutputFormat::Json) out += "\n]\n";
 }
 
-bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now) {
+bool appendListing(std::string& out, const Listing& listing, OutputFormat format,
+                   std::time_t now) {
     if (format == OutputFormat::Ics) {
         const Ical* ical = loadIcal();
         if (ical == nullptr) return false;
-        writeIcs(*ical, out, listing, now);
+        appendIcs(*ical, out, listing, now);
         return true;
     }
     if (format == OutputFormat::Text) {
         for (const std::string& line : listing.heading) {
-            put(out, line);
-            put(out, "\n");
+            out += line;
+            out += '\n';
         }
     }
-    writeStart(out, format, listing.fields);
+    appendStart(out, format, listing.fields);
     bool first = true;
     for (const DateRecord& r : listing.records) {
-        writeRecord(out, r, format, listing.fields, first);
+        appendRecord(out, r, format, listing.fields, first);
         first = false;
     }
-    writeEnd(out, format);
+    appendEnd(out, format);
     return true;
 }
 
@@ -280,10 +296,9 @@ icalcomponent* icalTimedEvent(const Ical& ical, const TimedListing& listing, con
         ical.icalproperty_add_parameter(start, ical.icalparameter_new_tzid(listing.zone.c_str()));
         ical.icalcomponent_add_property(event, start);
     } else {
-        const std::string day = makeDateText(r.date);
-        ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstart(icalDate(ical, day)));
+        ical.icalcomponent_add_property(event, ical.icalproperty_new_dtstart(icalDate(ical, r.date)));
         ical.icalcomponent_add_property(
-            event, ical.icalproperty_new_dtend(icalDate(ical, dateFromDayNumber(dayNumber(r.date) + 1))));
+            event, ical.icalproperty_new_dtend(icalDate(ical, commonDateOf(dayNumber(r.date) + 1))));
     }
     ical.icalcomponent_add_property(event, ical.icalproperty_new_summary(r.label.c_str()));
     if (!listing.location.empty()) {

@@ -28,8 +28,11 @@ enum class RecordFields { Dates, Observance, Holiday };
 // One date of an answer: the common date, its Hebrew date, the line the
 // text format shows for it, and the fields its list has beside them.
 struct DateRecord {
-    CommonDateText commonDate;
+    CommonDate common;
     HebrewDate hebrew;
+    // A conversion's line is the common date's result line, made where it
+    // is written; any other record's line is given.
+    bool resultLine = false;
     std::string line;
     std::string name;
     std::string_view mark;
@@ -76,26 +79,27 @@ struct TimedListing {
 // "2026-12-25T16:01:00+02:00".
 std::string isoLocalTime(const LocalTime& t);
 
-// As writeListing; iCalendar events are timed, in the listing's zone with
+// As appendListing, to out; iCalendar events are timed, in the listing's zone with
 // its VTIMEZONE. Records without a time are all-day events; those the day
 // lacks are left out of the calendar.
 bool writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
                        std::time_t now);
 
 // "1990-12-25".
-std::string isoDate(std::string_view commonDate);
+std::string isoDate(const CommonDate& date);
 
-// Writes the listing to out in the format; the result of the writes is left
-// in out's error indicator. now stamps the iCalendar events. False when the
-// iCalendar library cannot be loaded, and nothing is written.
-bool writeListing(std::FILE* out, const Listing& listing, OutputFormat format, std::time_t now);
+// The listing put behind the text in out, in the format. now stamps the
+// iCalendar events. False when the iCalendar library cannot be loaded, and
+// nothing is added.
+bool appendListing(std::string& out, const Listing& listing, OutputFormat format,
+                   std::time_t now);
 
 // The pieces for answers that go out one record at a time (a date list read
 // from standard input): what goes before the first record, each record, and
 // what goes after the last.
-void writeStart(std::FILE* out, OutputFormat format, RecordFields fields);
-void writeRecord(std::FILE* out, const DateRecord& record, OutputFormat format,
-                 RecordFields fields, bool first);
-void writeEnd(std::FILE* out, OutputFormat format);
+void appendStart(std::string& out, OutputFormat format, RecordFields fields);
+void appendRecord(std::string& out, const DateRecord& record, OutputFormat format,
+                  RecordFields fields, bool first);
+void appendEnd(std::string& out, OutputFormat format);
 
 }  // namespace tavorin

@@ -56,6 +56,8 @@ constexpr std::array Commands{
     Command{"holidays", "Every holiday of a year as kept today, abroad or in Israel",
             Formats::Events, holidaysArguments},
     Command{"omer", "The count of the Omer on an evening", Formats::Events, omerArguments},
+    Command{"parsha", "The weekly Torah portion of a Shabbat, or of every Shabbat of a year",
+            Formats::Events, parshaArguments},
     Command{"times", "The day's times at a place, dawn to nightfall", Formats::Events,
             timesArguments},
     Command{"shabbat", "Candle lighting and havdalah at a place, week by week", Formats::Events,
@@ -63,8 +65,6 @@ constexpr std::array Commands{
     Command{"is-holy-day",
             "Status 0 on Shabbat or a festival (now at the place, or on the date), else 1",
             Formats::Status, isHolyDayArguments},
-    Command{"parsha", "The weekly Torah portion of a Shabbat, or of every Shabbat of a year",
-            Formats::Events, parshaArguments},
 };
 
 const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},
@@ -116,13 +116,13 @@ void refuseScript(const Run& run) {
                  static_cast<int>(ProgramName.size()), ProgramName.data(), shown(locale).c_str());
 }
 
-CommonDateText systemToday() {
+CommonDate systemToday() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return makeDateText(static_cast<std::int16_t>(local.tm_mon + 1),
-                        static_cast<std::int16_t>(local.tm_mday),
-                        static_cast<std::int16_t>(local.tm_year + 1900));
+    return CommonDate{static_cast<std::int16_t>(local.tm_mon + 1),
+                      static_cast<std::int16_t>(local.tm_mday),
+                      static_cast<std::int16_t>(local.tm_year + 1900)};
 }
 
 // The first argument names a command or an option the program has.

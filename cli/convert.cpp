@@ -17,56 +17,26 @@ namespace tavorin {
 
 namespace {
 
-constexpr std::size_t OutputBuffer = 1 << 16;
-
-// A date's result line behind text, all of it inlined: the inner loop of
-// the bulk conversion.
-[[gnu::flatten]] void appendConversion(std::string& text, const CommonDate& date) {
-    appendCommonResultLine(text, date, commonToHebrew(date));
-    text += '\n';
-}
-
-// convert - as text: each result line goes straight into one large buffer,
-// with no record made for it.
-void convertLinesAsText(Run& run) {
-    std::string text;
-    text.reserve(OutputBuffer + OutputBuffer / 4);
-    forEachLine(run, Message::InvalidDate, [&](std::string_view line, long number) {
-        const std::optional<CommonDate> date = readWholeCommonDate(line);
-        if (!date) {
-            complain(run, lineName(number), Message::InvalidDate);
-            return;
-        }
-        appendConversion(text, *date);
-        if (text.size() >= OutputBuffer) {
-            writeDirect(run, text);
-            text.clear();
-        }
-    });
-    writeDirect(run, text);
-}
-
 void runConvert(Run& run, std::vector<std::string> dates) {
-    const Script script = run.options.script;
-    if (dates.size() == 1 && dates[0] == ReadFromInput && run.options.format == OutputFormat::Text &&
-        script == Script::Latin) {
-        convertLinesAsText(run);
-        return;
-    }
     if (dates.size() == 1 && dates[0] == ReadFromInput) {
         answerLines(run, RecordFields::Dates, Message::InvalidDate,
-                    [&](std::string_view line, long number) -> std::optional<DateRecord> {
-            if (const auto date = readWholeCommonDate(line)) return conversionRecord(*date, script);
+                    [&](std::string_view line, long number, DateRecord& record) {
+            if (const auto date = readWholeCommonDate(line)) {
+                fillConversion(record, *date, run.options.script);
+                return true;
+            }
             complain(run, lineName(number), Message::InvalidDate);
-            return std::nullopt;
+            return false;
         });
         return;
     }
-    if (dates.empty()) dates.push_back(run.today);
+    // Today is read as a typed date is, so that a clock outside the range
+    // is refused as such a date would be.
+    if (dates.empty()) dates.push_back(makeDateText(run.today));
     Listing listing;
     for (const std::string& text : dates) {
         if (const auto date = readWholeCommonDate(text)) {
-            listing.records.push_back(conversionRecord(*date, script));
+            listing.records.push_back(conversionRecord(*date, run.options.script));
         } else {
             complain(run, shown(text), Message::InvalidDate);
         }
@@ -87,7 +57,7 @@ bool runConvertNow(Run& run, const PlaceRequest& request) {
     const DayAtPlace today = dayAtPlace(*where, nowAt(*where, request.at));
     const CommonDate fields = commonDateOf(today.day);
     DateRecord r;
-    r.commonDate = makeDateText(fields);
+    r.common = fields;
     r.hebrew = commonToHebrew(today.afterSunset ? commonDateOf(today.day + 1) : fields);
     r.line = commonResultLine(fields, r.hebrew);
     Listing listing;

@@ -48,10 +48,9 @@ HebrewReading readHebrewDate(std::string_view year, std::string_view month, std:
 DateRecord hebrewRecord(const HebrewDate& date, Script script) {
     DateRecord r;
     r.hebrew = date;
-    r.commonDate = hebrewToCommon(date);
-    r.line = script == Script::Hebrew
-                 ? hebrewScriptHebrewResult(date, commonDateOf(r.commonDate))
-                 : hebrewResultLine(date, r.commonDate);
+    r.common = hebrewToCommonDate(date);
+    r.line = script == Script::Hebrew ? hebrewScriptHebrewResult(date, r.common)
+                                      : hebrewResultLine(date, r.common);
     r.script = script;
     return r;
 }
@@ -79,8 +78,11 @@ std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long numbe
 
 void runHebrew(Run& run, const std::vector<std::string>& parts) {
     if (parts.size() == 1 && parts[0] == ReadFromInput) {
-        answerLines(run, RecordFields::Dates, Message::InvalidHebrewDate, [&](std::string_view line, long number) {
-            return hebrewLine(run, line, number);
+        answerLines(run, RecordFields::Dates, Message::InvalidHebrewDate,
+                    [&](std::string_view line, long number, DateRecord& record) {
+            const std::optional<DateRecord> read = hebrewLine(run, line, number);
+            if (read) record = *read;
+            return read.has_value();
         });
         return;
     }

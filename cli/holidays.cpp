@@ -48,7 +48,7 @@ std::string_view scheduleName(Schedule schedule) {
 DateRecord holidayRecord(const Holiday& h, Script script) {
     const bool hebrew = script == Script::Hebrew;
     DateRecord r;
-    r.commonDate = dateFromDayNumber(h.day);
+    r.common = commonDateOf(h.day);
     r.hebrew = h.date;
     r.line = trimmed(hebrew ? hebrewScriptHolidayLine(h) : holidayLine(h));
     r.name = hebrew ? hebrewHolidayName(h) : holidayName(h);
@@ -102,7 +102,7 @@ void runHolidays(Run& run, const HolidaysRequest& request) {
 }
 
 void runOmer(Run& run, const std::string& dateText) {
-    const std::string text = dateText.empty() ? run.today : dateText;
+    const std::string text = dateText.empty() ? makeDateText(run.today) : dateText;
     const auto date = readWholeCommonDate(text);
     if (!date) {
         complain(run, shown(text), Message::InvalidDate);

@@ -91,23 +91,30 @@ void forEachLine(Run& run, Message refusal, Visit visit) {
     if (!carried.empty()) line(carried);
 }
 
-// Each line of standard input through read, one answer a line.
+// Each line of standard input through read, one record a line, in the
+// run's format: read fills the one record kept for every line, or says
+// there is none; the records go into one buffer that goes out whenever it
+// holds a piece.
 template <typename Read>
 void answerLines(Run& run, RecordFields fields, Message refusal, Read read) {
-    writeStart(run.out, run.options.format, fields);
+    const OutputFormat format = run.options.format;
+    std::string text;
+    text.reserve(OutputPiece + OutputPiece / 4);
+    appendStart(text, format, fields);
     bool first = true;
+    DateRecord record;
     forEachLine(run, refusal, [&](std::string_view line, long number) {
-        if (const std::optional<DateRecord> record = read(line, number)) {
-            writeRecord(run.out, *record, run.options.format, fields, first);
+        if (read(line, number, record)) {
+            appendRecord(text, record, format, fields, first);
             first = false;
+            if (text.size() >= OutputPiece) {
+                writeDirect(run, text);
+                text.clear();
+            }
         }
     });
-    writeEnd(run.out, run.options.format);
+    appendEnd(text, format);
+    writeDirect(run, text);
 }
-
-// The text on out's descriptor itself, past the stream's buffer (emptied
-// first), which would only copy it; the first failure is kept for the
-// run's end.
-void writeDirect(Run& run, std::string_view text);
 
 }  // namespace tavorin

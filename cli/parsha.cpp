@@ -37,7 +37,7 @@ bool allDigits(std::string_view text) {
 
 DateRecord readingRecord(const ShabbatReading& r, Script script) {
     DateRecord record;
-    record.commonDate = dateFromDayNumber(r.day);
+    record.common = commonDateOf(r.day);
     record.hebrew = r.date;
     record.line = trimmed(readingLine(r, script));
     record.name = readingName(r, script);
@@ -103,13 +103,15 @@ void runParsha(Run& run, const ParshaRequest& request) {
         return;
     }
     if (request.years != 0) throw Misuse{"parsha: --years goes with a YEAR, not a DATE"};
-    const std::string text = request.when.empty() ? run.today : request.when;
+    // Today is read as a typed date is, so that a clock outside the range
+    // is refused as such a date would be.
+    const std::string text = request.when.empty() ? makeDateText(run.today) : request.when;
     const std::optional<CommonDate> date = readWholeCommonDate(text);
     if (!date) {
         complain(run, shown(text), Message::InvalidDate);
         return;
     }
-    Listing listing = readingListing(schedule, isoDate(makeDateText(*date)));
+    Listing listing = readingListing(schedule, isoDate(*date));
     listing.records.push_back(
         readingRecord(readingOnOrAfter(dayNumber(*date), schedule), run.options.script));
     answer(run, listing);

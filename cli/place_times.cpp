@@ -117,7 +117,7 @@ std::string uidPlace(const ChosenPlace& where) {
     return where.place.zone + " " + coordinatesText(where.place.coordinates);
 }
 
-std::string isoDayText(DayNumber day) { return isoDate(dateFromDayNumber(day)); }
+std::string isoDayText(DayNumber day) { return isoDate(commonDateOf(day)); }
 
 // A record of a time: its reading on the place's clock, or why there is none.
 TimedRecord timedRecord(const ChosenPlace& where, DayNumber day, std::string_view name,

@@ -1,9 +1,10 @@
 #include "cli/run.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
 
-#include "words/hebrew_lines.h"
-#include "words/list_text.h"
 
 namespace tavorin {
 
@@ -32,16 +33,40 @@ std::string_view trimmed(std::string_view text) {
 
 DateRecord conversionRecord(const CommonDate& date, Script script) {
     DateRecord r;
-    r.commonDate = makeDateText(date);
-    r.hebrew = commonToHebrew(date);
-    r.line = script == Script::Hebrew ? hebrewScriptCommonResult(date, r.hebrew)
-                                      : commonResultLine(date, r.hebrew);
-    r.script = script;
+    fillConversion(r, date, script);
     return r;
 }
 
+[[gnu::flatten]] void fillConversion(DateRecord& record, const CommonDate& date, Script script) {
+    record.common = date;
+    record.hebrew = commonToHebrew(date);
+    record.resultLine = true;
+    record.script = script;
+}
+
+void writeDirect(Run& run, std::string_view text) {
+    if (run.writeCause != 0) return;
+    if (std::fflush(run.out) != 0) {
+        run.writeCause = errno;
+        return;
+    }
+    while (!text.empty()) {
+        const ssize_t done = write(fileno(run.out), text.data(), text.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {
+            run.writeCause = done < 0 ? errno : EIO;
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(done));
+    }
+}
+
 void answer(Run& run, const Listing& listing) {
-    if (writeListing(run.out, listing, run.options.format, std::time(nullptr))) return;
+    std::string text;
+    if (appendListing(text, listing, run.options.format, std::time(nullptr))) {
+        writeDirect(run, text);
+        return;
+    }
     std::fprintf(run.err, "%.*s: iCalendar output needs %s, which cannot be loaded\n",
                  static_cast<int>(ProgramName.size()), ProgramName.data(), TAVORIN_LIBICAL);
     run.failed = true;

@@ -35,7 +35,7 @@ struct Run {
     RunOptions options;
     bool failed = false;
     int writeCause = 0;   // errno of a failed write past out's buffer
-    CommonDateText today;
+    CommonDate today;
     // Where the status is the answer (is-holy-day): the status, and a
     // fault of any kind is CommandMisused rather than CommandFailed.
     std::optional<int> answerStatus;
@@ -53,11 +53,20 @@ std::string lineName(long number);
 
 std::string_view trimmed(std::string_view text);
 
-// A common date's conversion as an answer's record, its Hebrew date in the
-// script.
+// A common date's conversion as an answer's record; the same written into
+// a record kept for the next.
 DateRecord conversionRecord(const CommonDate& date, Script script = Script::Latin);
+void fillConversion(DateRecord& record, const CommonDate& date, Script script = Script::Latin);
 
 // The listing on standard output in the run's format.
 void answer(Run& run, const Listing& listing);
+
+// Answers go out in pieces of this size at least, past the stream's buffer.
+inline constexpr std::size_t OutputPiece = 1 << 16;
+
+// The text on out's descriptor itself, past the stream's buffer (emptied
+// first), which would only copy it; the first failure is kept for the
+// run's end.
+void writeDirect(Run& run, std::string_view text);
 
 }  // namespace tavorin

@@ -24,22 +24,21 @@ struct YahrzeitRequest {
 };
 
 void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
-    const auto deathDate = readWholeCommonDate(request.date);
-    if (!deathDate) {
+    const auto death = readWholeCommonDate(request.date);
+    if (!death) {
         complain(run, shown(request.date), Message::InvalidDate);
         return;
     }
-    const CommonDateText death = makeDateText(*deathDate);
     // After nightfall the Hebrew day is already the next common day's.
-    CommonDateText hebrewDay = death;
+    CommonDate hebrewDay = *death;
     if (request.afterSunset) {
-        hebrewDay = dateFromDayNumber(dayNumber(*deathDate) + 1);
-        if (yearOf(hebrewDay) > LastCommonYear) {
+        hebrewDay = commonDateOf(dayNumber(*death) + 1);
+        if (hebrewDay.year > LastCommonYear) {
             complain(run, shown(request.date), Message::InvalidDate);
             return;
         }
     }
-    std::int16_t start = offeredStartYear(death);
+    std::int16_t start = offeredStartYear(*death);
     if (!request.start.empty()) {
         const auto year = readDigits(trimmed(request.start));
         if (!year || *year < FirstStartYear || *year > LastStartYear) {
@@ -52,15 +51,15 @@ void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
     Listing listing;
     listing.kind = EventKind::Yahrzeit;
     listing.description = run.options.script == Script::Hebrew
-                              ? hebrewScriptCommonResult(*deathDate, hebrew)
-                              : commonResultLine(*deathDate, hebrew);
+                              ? hebrewScriptCommonResult(*death, hebrew)
+                              : commonResultLine(*death, hebrew);
     listing.heading.push_back(listing.description);
-    listing.eventKey = "yahrzeit " + isoDate(death) + " " + longHebrewDate(hebrew);
+    listing.eventKey = "yahrzeit " + isoDate(*death) + " " + longHebrewDate(hebrew);
     const auto entries = yahrzeitList(makeYahrzeitBasis(hebrew), start,
                                       static_cast<std::int16_t>(request.years));
     for (const YahrzeitEntry& entry : entries) {
         DateRecord r;
-        r.commonDate = entry.commonDate;
+        r.common = entry.common;
         r.hebrew = entry.date;
         r.line = trimmed(yahrzeitLine(entry));
         r.script = run.options.script;

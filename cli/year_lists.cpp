@@ -32,7 +32,7 @@ void runObservances(Run& run, const std::string& yearText) {
     for (std::int16_t t = 1; t <= 13; ++t) {
         for (const ObservanceEntry& entry : observancesOfMonth(year->hebrewYear, t)) {
             DateRecord r;
-            r.commonDate = entry.commonDate;
+            r.common = entry.common;
             r.hebrew = entry.date;
             r.line = trimmed(hebrewScript ? hebrewScriptObservanceLine(entry)
                                           : observanceLine(entry));
@@ -63,7 +63,7 @@ void runMonths(Run& run, const std::string& yearText) {
     }
     for (const MonthRow& row : monthRows(*year)) {
         DateRecord r;
-        r.commonDate = row.commonDate;
+        r.common = row.common;
         r.hebrew = row.hebrew;
         r.line = trimmed(row.line);
         if (hebrewScript) {

@@ -53,6 +53,10 @@ void appendCommonResultLine(std::string& out, const CommonDate& commonDate,
 }
 
 std::string hebrewResultLine(const HebrewDate& hebrew, std::string_view commonDate) {
+    return hebrewResultLine(hebrew, commonDateOf(commonDate));
+}
+
+std::string hebrewResultLine(const HebrewDate& hebrew, const CommonDate& commonDate) {
     std::string line;
     line.reserve(ResultLineRoom);
     appendLongHebrewDate(line, hebrew);
@@ -119,8 +123,9 @@ std::vector<MonthRow> monthRows(const GivenYear& year) {
     if (year.mode == YearMode::Common) {
         for (std::int16_t m = 1; m <= 12; ++m) {
             MonthRow row;
-            row.commonDate = makeDateText(m, 1, y);
-            row.hebrew = commonToHebrew(row.commonDate);
+            row.common = CommonDate{m, 1, y};
+            row.commonDate = makeDateText(row.common);
+            row.hebrew = commonToHebrew(row.common);
             row.line = commonMonthLine(row.commonDate, row.hebrew);
             rows.push_back(std::move(row));
         }
@@ -130,7 +135,8 @@ std::vector<MonthRow> monthRows(const GivenYear& year) {
     for (std::int16_t m = 1; m <= months; ++m) {
         MonthRow row;
         row.hebrew = HebrewDate{m, h, 1};
-        row.commonDate = hebrewToCommon(row.hebrew);
+        row.common = hebrewToCommonDate(row.hebrew);
+        row.commonDate = makeDateText(row.common);
         row.line = hebrewMonthLine(row.hebrew, row.commonDate);
         rows.push_back(std::move(row));
     }

@@ -25,6 +25,7 @@ std::string commonResultLine(const CommonDate& commonDate, const HebrewDate& heb
 void appendCommonResultLine(std::string& out, const CommonDate& commonDate,
                             const HebrewDate& hebrew);
 // "Nisan 15, 5787 ==> April 22, 2027".
+std::string hebrewResultLine(const HebrewDate& hebrew, const CommonDate& commonDate);
 std::string hebrewResultLine(const HebrewDate& hebrew, std::string_view commonDate);
 
 // ---- List lines, as the screen shows them (the printer indents them) ----
@@ -48,7 +49,8 @@ std::string secondLengthLine(const GivenYear& year);
 // The month relationships table of a year: each month's first day in both
 // calendars, in order.
 struct MonthRow {
-    CommonDateText commonDate;
+    CommonDate common;
+    CommonDateText commonDate;   // the same as text
     HebrewDate hebrew;
     std::string line;
 };

@@ -32,9 +32,10 @@ MonthGrid hebrewMonthGrid(const HebrewDate& date) {
     return grid;
 }
 
-MonthGrid commonMonthGrid(std::string_view date) {
-    const CommonDate fields = commonDateOf(date);
-    MonthGrid grid = titledGrid(commonMonthName(date), fields.year);
+MonthGrid commonMonthGrid(std::string_view date) { return commonMonthGrid(commonDateOf(date)); }
+
+MonthGrid commonMonthGrid(const CommonDate& fields) {
+    MonthGrid grid = titledGrid(commonMonthName(fields.month), fields.year);
     grid.firstWeekday = weekdayOf(dayNumber(CommonDate{fields.month, 1, fields.year}));
     grid.days = commonMonthLength(fields.month, fields.year);
     grid.marked = fields.day;

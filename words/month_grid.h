@@ -35,6 +35,7 @@ struct GridPlace {
 GridPlace gridPlace(const MonthGrid& grid, int day);
 
 MonthGrid hebrewMonthGrid(const HebrewDate& date);
+MonthGrid commonMonthGrid(const CommonDate& date);
 MonthGrid commonMonthGrid(std::string_view date);
 // One day's cell, GridCellWidth characters.
 std::string gridCell(int day);

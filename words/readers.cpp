@@ -153,6 +153,10 @@ std::optional<GivenYear> readGivenYear(std::string_view text) {
     return givenYear(v.value);
 }
 
+std::int16_t offeredStartYear(const CommonDate& deathDate) {
+    return std::clamp(deathDate.year, FirstStartYear, LastStartYear);
+}
+
 std::int16_t offeredStartYear(std::string_view deathDate) {
     return std::clamp(yearOf(deathDate), FirstStartYear, LastStartYear);
 }

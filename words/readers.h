@@ -51,6 +51,7 @@ std::optional<GivenYear> readWholeGivenYear(std::string_view text);
 inline constexpr std::int16_t FirstStartYear = 1900;
 inline constexpr std::int16_t LastStartYear = 2150;
 // The start year offered for a death: its own year, within the range above.
+std::int16_t offeredStartYear(const CommonDate& deathDate);
 std::int16_t offeredStartYear(std::string_view deathDate);
 
 }  // namespace tavorin
