@@ -235,6 +235,32 @@ void LibhdateFiftyConversions(benchmark::State& state) {
     }
 }
 
+// Today's holidays of a Hebrew year abroad, every group and the Omer.
+void EngineHolidaysOfYear(benchmark::State& state) {
+    std::int16_t year = 5660;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hebrewYearHolidays(year, Schedule::Diaspora, EveryGroup));
+        year = year == 5960 ? 5660 : static_cast<std::int16_t>(year + 1);
+    }
+}
+
+// libhdate's way to the same: each day of the year asked for its holiday.
+void LibhdateHolidaysOfYear(benchmark::State& state) {
+    hdate_struct h{};
+    int year = 5660;
+    for (auto _ : state) {
+        hdate_set_hdate(&h, 1, 1, year);
+        const int first = h.hd_jd;
+        hdate_set_hdate(&h, 1, 1, year + 1);
+        const int last = h.hd_jd;
+        for (int jd = first; jd < last; ++jd) {
+            hdate_set_jd(&h, jd);
+            benchmark::DoNotOptimize(hdate_get_holyday(&h, 1));
+        }
+        year = year == 5960 ? 5660 : year + 1;
+    }
+}
+
 // The machine is shared: each figure is the median of a few runs.
 constexpr int Repetitions = 5;
 
@@ -251,6 +277,8 @@ BENCHMARK(EngineHebrewToText)->Unit(benchmark::kMillisecond)->Repetitions(Repeti
 BENCHMARK(EngineObservancesOfYear)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 BENCHMARK(EngineYahrzeitList)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 BENCHMARK(LibhdateFiftyConversions)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(EngineHolidaysOfYear)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+BENCHMARK(LibhdateHolidaysOfYear)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
 // Keeps ns per conversion of each run for the summary table.
 class SummaryReporter : public benchmark::ConsoleReporter {

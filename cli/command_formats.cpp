@@ -14,6 +14,14 @@ namespace tavorin {
 
 namespace {
 
+// Why there is no iCalendar answer.
+constexpr std::string_view NoCalendarText = "iCalendar output failed: the library gave no text";
+
+std::string notLoaded(const IcalLibrary& library) {
+    return "iCalendar output needs " + std::string(TAVORIN_LIBICAL) + ", which cannot be loaded: " +
+           library.failure;
+}
+
 constexpr std::string_view CsvHeader =
     "date,weekday,hebrew_year,hebrew_month,hebrew_month_name,hebrew_day";
 constexpr std::string_view CsvNamedColumns = ",name,mark";
@@ -141,7 +149,10 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
     return event;
 }
 
-void appendIcs(const Ical& ical, std::string& out, const Listing& listing, std::time_t now) {
+}  // namespace
+
+std::string appendCalendar(const Ical& ical, std::string& out, const Listing& listing,
+                           std::time_t now) {
     const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
     icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
@@ -159,12 +170,12 @@ void appendIcs(const Ical& ical, std::string& out, const Listing& listing, std::
         ical.icalcomponent_add_component(calendar, icalEvent(ical, listing, r, stamp));
     }
     char* text = ical.icalcomponent_as_ical_string_r(calendar);
-    if (text != nullptr) out += text;
-    std::free(text);
     ical.icalcomponent_free(calendar);
+    if (text == nullptr) return std::string(NoCalendarText);
+    out += text;
+    std::free(text);
+    return {};
 }
-
-}  // namespace
 
 std::string isoDate(const CommonDate& date) {
     char text[40];
@@ -216,13 +227,12 @@ void appendEnd(std::string& out, OutputFormat format) {
     if (format == OutputFormat::Json) out += "\n]\n";
 }
 
-bool appendListing(std::string& out, const Listing& listing, OutputFormat format,
-                   std::time_t now) {
+std::string appendListing(std::string& out, const Listing& listing, OutputFormat format,
+                          std::time_t now) {
     if (format == OutputFormat::Ics) {
-        const Ical* ical = loadIcal();
-        if (ical == nullptr) return false;
-        appendIcs(*ical, out, listing, now);
-        return true;
+        const IcalLibrary& library = loadIcal();
+        if (!library.functions) return notLoaded(library);
+        return appendCalendar(*library.functions, out, listing, now);
     }
     if (format == OutputFormat::Text) {
         for (const std::string& line : listing.heading) {
@@ -237,7 +247,7 @@ bool appendListing(std::string& out, const Listing& listing, OutputFormat format
         first = false;
     }
     appendEnd(out, format);
-    return true;
+    return {};
 }
 
 namespace {
@@ -308,9 +318,9 @@ icalcomponent* icalTimedEvent(const Ical& ical, const TimedListing& listing, con
     return event;
 }
 
-bool writeTimedIcs(const Ical& ical, std::FILE* out, const TimedListing& listing, std::time_t now) {
+std::string writeTimedIcs(const Ical& ical, std::FILE* out, const TimedListing& listing, std::time_t now) {
     icaltimezone* zone = ical.icaltimezone_get_builtin_timezone(listing.zone.c_str());
-    if (zone == nullptr) return false;
+    if (zone == nullptr) return "iCalendar output failed: the library has no rules for the zone";
     const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
     icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
     ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
@@ -334,10 +344,11 @@ bool writeTimedIcs(const Ical& ical, std::FILE* out, const TimedListing& listing
         ical.icalcomponent_add_component(calendar, icalTimedEvent(ical, listing, r, zone, stamp));
     }
     char* text = ical.icalcomponent_as_ical_string_r(calendar);
-    if (text != nullptr) put(out, text);
-    std::free(text);
     ical.icalcomponent_free(calendar);
-    return true;
+    if (text == nullptr) return std::string(NoCalendarText);
+    put(out, text);
+    std::free(text);
+    return {};
 }
 
 }  // namespace
@@ -351,12 +362,13 @@ std::string isoLocalTime(const LocalTime& t) {
     return text;
 }
 
-bool writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
+std::string writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
                        std::time_t now) {
     switch (format) {
         case OutputFormat::Ics: {
-            const Ical* ical = loadIcal();
-            return ical != nullptr && writeTimedIcs(*ical, out, listing, now);
+            const IcalLibrary& library = loadIcal();
+            if (!library.functions) return notLoaded(library);
+            return writeTimedIcs(*library.functions, out, listing, now);
         }
         case OutputFormat::Text:
             for (const std::string& line : listing.heading) {
@@ -367,12 +379,12 @@ bool writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat
                 put(out, r.line);
                 put(out, "\n");
             }
-            return true;
+            return {};
         case OutputFormat::Csv:
             put(out, TimedCsvHeader);
             put(out, CsvLineEnd);
             for (const TimedRecord& r : listing.records) put(out, timedCsvRecord(r, listing.zone));
-            return true;
+            return {};
         case OutputFormat::Json: {
             bool first = true;
             put(out, "[");
@@ -382,10 +394,10 @@ bool writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat
                 first = false;
             }
             put(out, "\n]\n");
-            return true;
+            return {};
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace tavorin

@@ -81,18 +81,26 @@ std::string isoLocalTime(const LocalTime& t);
 
 // As appendListing, to out; iCalendar events are timed, in the listing's zone with
 // its VTIMEZONE. Records without a time are all-day events; those the day
-// lacks are left out of the calendar.
-bool writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
+// lacks are left out of the calendar. Empty, or why there is no iCalendar
+// answer.
+std::string writeTimedListing(std::FILE* out, const TimedListing& listing, OutputFormat format,
                        std::time_t now);
 
 // "1990-12-25".
 std::string isoDate(const CommonDate& date);
 
 // The listing put behind the text in out, in the format. now stamps the
-// iCalendar events. False when the iCalendar library cannot be loaded, and
+// iCalendar events. Empty, or why the iCalendar library could not make the
+// answer (it cannot be loaded, or gives no text), and then nothing is added.
+std::string appendListing(std::string& out, const Listing& listing, OutputFormat format,
+                          std::time_t now);
+
+struct Ical;
+// The listing as an iCalendar file through the library's functions, put
+// behind the text in out; empty, or why the library gave nothing, and
 // nothing is added.
-bool appendListing(std::string& out, const Listing& listing, OutputFormat format,
-                   std::time_t now);
+std::string appendCalendar(const Ical& ical, std::string& out, const Listing& listing,
+                           std::time_t now);
 
 // The pieces for answers that go out one record at a time (a date list read
 // from standard input): what goes before the first record, each record, and

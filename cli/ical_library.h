@@ -1,6 +1,9 @@
 #pragma once
 // The iCalendar library, loaded when an iCalendar answer is asked for.
 
+#include <optional>
+#include <string>
+
 #include <libical/ical.h>
 
 namespace tavorin {
@@ -26,7 +29,17 @@ struct Ical {
 #undef TAVORIN_ICAL_POINTER
 };
 
-// The library's functions, or nullptr when it cannot be loaded whole.
-const Ical* loadIcal();
+// The library's functions, or why it cannot be loaded whole: the loader's
+// own words (the file it could not open, the function it lacks), with any
+// control byte shown as '?'.
+struct IcalLibrary {
+    std::optional<Ical> functions;
+    std::string failure;
+};
+
+// The library the program uses (the soname TAVORIN_LIBICAL), loaded once.
+const IcalLibrary& loadIcal();
+// A library of that name, loaded afresh (kept loaded when whole).
+IcalLibrary loadIcalNamed(const char* soname);
 
 }  // namespace tavorin

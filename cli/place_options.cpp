@@ -94,8 +94,9 @@ std::optional<DayNumber> placeDay(Run& run, const ChosenPlace& where, const std:
 }
 
 void answerTimed(Run& run, const TimedListing& listing) {
-    if (writeTimedListing(run.out, listing, run.options.format, std::time(nullptr))) return;
-    say(run, std::string("iCalendar output needs ") + TAVORIN_LIBICAL + ", which cannot be loaded");
+    const std::string failure = writeTimedListing(run.out, listing, run.options.format, std::time(nullptr));
+    if (failure.empty()) return;
+    say(run, failure);
     run.failed = true;
 }
 

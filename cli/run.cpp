@@ -63,12 +63,13 @@ void writeDirect(Run& run, std::string_view text) {
 
 void answer(Run& run, const Listing& listing) {
     std::string text;
-    if (appendListing(text, listing, run.options.format, std::time(nullptr))) {
+    const std::string failure = appendListing(text, listing, run.options.format, std::time(nullptr));
+    if (failure.empty()) {
         writeDirect(run, text);
         return;
     }
-    std::fprintf(run.err, "%.*s: iCalendar output needs %s, which cannot be loaded\n",
-                 static_cast<int>(ProgramName.size()), ProgramName.data(), TAVORIN_LIBICAL);
+    std::fprintf(run.err, "%.*s: %s\n", static_cast<int>(ProgramName.size()), ProgramName.data(),
+                 failure.c_str());
     run.failed = true;
 }
 

@@ -1,6 +1,7 @@
 // Everything a user can type, fed with arbitrary bytes: the line editor as a
 // state machine and on a console, field splitting, the number reader and the
-// date readers of the screens; what a user's own terminfo folder may hold:
+// date readers of the screens; the command line's readers of numbers, years
+// and dates and its line reader; what a user's own terminfo folder may hold:
 // a compiled entry and its control strings; and the screen writer, with
 // pages of any content on terminals of every kind. Each check aborts on the
 // first broken rule, which libFuzzer reports as a crash with the input that
@@ -15,10 +16,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "cli/line_reader.h"
 #include "cli/places.h"
 #include "console/key_decoder.h"
 #include "console/line_input.h"
@@ -31,6 +38,7 @@
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/screens.h"
+#include "words/readers.h"
 #include "support/model_terminal.h"
 
 namespace {
@@ -390,6 +398,176 @@ void checkTerminfo(std::string_view bytes) {
     FUZZ_CHECK(out.size() <= bytes.size() * 2048 + 1);
 }
 
+// ---- The command line's readers ----
+
+// The value of a run of plain decimal digits, past 16 bits as 99999.
+std::optional<long> digitsValue(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), 99999L);
+    }
+    return value;
+}
+
+std::string_view withoutSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool isDateSeparator(char c) { return DateSeparators.find(c) != std::string_view::npos; }
+
+// A date argument or line as the command line must take it: three runs of
+// digits between runs of separators and nothing else (blanks around
+// aside), month-day-year, or ISO year-month-day with single dashes; a real
+// date of the range. Anything else is refused.
+std::optional<CommonDate> wholeDateAsTheRuleSays(std::string_view text, bool& iso) {
+    text = withoutSpaces(text);
+    std::vector<std::string_view> groups;
+    std::vector<std::string_view> between;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        if (i == start) return std::nullopt;   // a separator first, or another byte
+        groups.push_back(text.substr(start, i - start));
+        if (i == text.size()) break;
+        const std::size_t gap = i;
+        while (i < text.size() && isDateSeparator(text[i])) ++i;
+        if (i == gap || i == text.size()) return std::nullopt;
+        between.push_back(text.substr(gap, i - gap));
+    }
+    if (groups.size() != 3) return std::nullopt;
+    iso = groups[0].size() == 4 && groups[1].size() <= 2 && groups[2].size() <= 2 &&
+          between[0] == "-" && between[1] == "-";
+    const long month = *digitsValue(groups[iso ? 1 : 0]);
+    const long day = *digitsValue(groups[iso ? 2 : 1]);
+    const long year = *digitsValue(groups[iso ? 0 : 2]);
+    if (month < 1 || month > 12 || year < FirstCommonYear || year > LastCommonYear || day < 1) return std::nullopt;
+    const CommonDate date{static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
+                          static_cast<std::int16_t>(year)};
+    if (day > commonMonthLength(date.month, date.year)) return std::nullopt;
+    return date;
+}
+
+// The readers a script's arguments and lines go through: a number is plain
+// digits and nothing more, a date one date and nothing after it, a year
+// either calendar's by its range. What the strict date reader takes, the
+// date prompt reads the same.
+void checkCommandLineReaders(std::string_view text) {
+    const std::optional<long> digits = digitsValue(text);
+    const std::optional<std::int16_t> number = readDigits(text);
+    FUZZ_CHECK(number.has_value() == (digits && *digits <= 32767));
+    if (number) FUZZ_CHECK(*number == *digits);
+
+    bool iso = false;
+    const std::optional<CommonDate> expected = wholeDateAsTheRuleSays(text, iso);
+    const std::optional<CommonDate> date = readWholeCommonDate(text);
+    FUZZ_CHECK(date.has_value() == expected.has_value());
+    if (date) {
+        FUZZ_CHECK(date->month == expected->month && date->day == expected->day &&
+                   date->year == expected->year);
+        FUZZ_CHECK(isValidCommonDate(makeDateText(*date)));
+        // Both written forms read back as the same day.
+        const std::string normal = makeDateText(*date);
+        const std::string isoForm = normal.substr(6) + "-" + normal.substr(0, 2) + "-" + normal.substr(3, 2);
+        for (const std::string& form : {normal, isoForm}) {
+            const auto again = readWholeCommonDate(form);
+            FUZZ_CHECK(again && again->month == date->month && again->day == date->day &&
+                       again->year == date->year);
+        }
+        // Month-day-year with short enough slots: the prompt agrees.
+        bool shortSlots = true;
+        std::size_t run = 0;
+        for (char c : text) {
+            run = (c >= '0' && c <= '9') ? run + 1 : 0;
+            if (run > 4) shortSlots = false;
+        }
+        if (!iso && shortSlots) {
+            FieldList fields;
+            const auto prompt = readCommonDate(text, fields);
+            FUZZ_CHECK(prompt && *prompt == makeDateText(*date));
+        }
+    }
+
+    const std::optional<GivenYear> year = readWholeGivenYear(text);
+    const std::optional<long> yearDigits = digitsValue(withoutSpaces(text));
+    const bool common = yearDigits && *yearDigits >= FirstCommonYear && *yearDigits <= LastCommonYear;
+    const bool hebrew = yearDigits && *yearDigits >= FirstHebrewYear && *yearDigits <= LastHebrewYear;
+    FUZZ_CHECK(year.has_value() == (common || hebrew));
+    if (year) {
+        FUZZ_CHECK(year->mode == (common ? YearMode::Common : YearMode::Hebrew));
+        if (common) FUZZ_CHECK(year->commonYear == *yearDigits && year->hebrewYear == toHebrewYear(year->commonYear));
+        else FUZZ_CHECK(year->hebrewYear == *yearDigits && year->commonYear == toCommonYear(year->hebrewYear));
+    }
+}
+
+// Standard input a line at a time, as `convert -` reads it, with the reads
+// cut where the input's first byte says (a packet socket gives one packet
+// a read): the lines are the text between LF, CR LF and CR, a line end cut
+// between two reads included; each line longer than the longest the
+// reader keeps is refused by its number; the last line needs no end.
+void checkLineReader(std::string_view data) {
+    if (data.empty()) return;
+    const std::size_t cut = std::max<std::size_t>(1 + static_cast<std::uint8_t>(data[0]) % 64,
+                                                  data.size() / 64 + 1);
+    data.remove_prefix(1);
+
+    std::vector<std::string_view> expected;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (data[i] != '\n' && data[i] != '\r') continue;
+        expected.push_back(data.substr(start, i - start));
+        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < data.size()) expected.push_back(data.substr(start));
+
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, pair) != 0) return;
+    for (std::size_t i = 0; i < data.size(); i += cut) {
+        const std::string_view piece = data.substr(i, cut);
+        FUZZ_CHECK(send(pair[1], piece.data(), piece.size(), 0) == static_cast<ssize_t>(piece.size()));
+    }
+    close(pair[1]);
+    const int savedInput = dup(STDIN_FILENO);
+    dup2(pair[0], STDIN_FILENO);
+    close(pair[0]);
+
+    char* said = nullptr;
+    std::size_t saidSize = 0;
+    Run run;
+    run.err = open_memstream(&said, &saidSize);
+    std::vector<std::pair<long, std::string>> visited;
+    forEachLine(run, Message::InvalidDate, [&](std::string_view line, long number) {
+        visited.emplace_back(number, std::string(line));
+    });
+    std::fclose(run.err);
+    const std::string refusals(said, saidSize);
+    std::free(said);
+    dup2(savedInput, STDIN_FILENO);
+    close(savedInput);
+
+    std::size_t next = 0;
+    std::string expectedRefusals;
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        const long number = static_cast<long>(n) + 1;
+        if (expected[n].size() > LongestLine) {
+            expectedRefusals += "tavorin: line " + std::to_string(number) + ": " +
+                                messageText(Message::InvalidDate) + "\n";
+            continue;
+        }
+        FUZZ_CHECK(next < visited.size());
+        FUZZ_CHECK(visited[next].first == number && visited[next].second == expected[n]);
+        ++next;
+    }
+    FUZZ_CHECK(next == visited.size());
+    FUZZ_CHECK(refusals == expectedRefusals);
+    FUZZ_CHECK(run.failed == !expectedRefusals.empty());
+}
+
 // The screen writer on a model terminal, with the terminal's kind, size
 // and the page's place from the first bytes and runs of changed cells from
 // the rest (position, length, glyph, attribute; a length with its top bit
@@ -479,6 +657,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkConversionScreen(typed, true);
     checkConversionScreen(typed, false);
     checkMenuMotion(typed);
+    checkCommandLineReaders(typed);
+    checkLineReader(bytes);
     checkPlaceReaders(typed);
     checkKeyDecoder(bytes);
     checkTerminfo(bytes);

@@ -731,6 +731,24 @@ TEST(CommandLineFaultsTest, AReadOrWriteThatFailsIsAFailure) {
     EXPECT_EQ(many.err, "tavorin: write error: No space left on device\n");
 }
 
+// An iCalendar library that cannot be loaded (here a broken file found
+// first on the loader's path) is a failure that says why, with nothing on
+// standard output.
+TEST(CommandLineFaultsTest, AnIcalLibraryThatCannotBeLoadedSaysWhy) {
+    char dir[] = "/tmp/tavorin-ical-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string library = std::string(dir) + "/libical.so.3";
+    std::ofstream{library};
+    const Answer a = shell("LD_LIBRARY_PATH=" + std::string(dir) +
+                           " tavorin observances 5785 --format ics");
+    std::remove(library.c_str());
+    rmdir(dir);
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.out, "");
+    EXPECT_EQ(a.err, "tavorin: iCalendar output needs libical.so.3, which cannot be loaded: " +
+                         library + ": file too short\n");
+}
+
 TEST(CommandLineFaultsTest, APlainLocaleGivesTheSameAnswers) {
     for (const char* args : {"observances 5785", "calendar 2 2024", "yahrzeit 12-25-1990",
                              "months 5784", "convert 12-25-1990"}) {
