@@ -1,6 +1,6 @@
 // The one file that drives the terminal: its modes, its control strings from
 // terminfo, what it is sent and what it sends.
-#include "console/terminal_console.h"
+#include "unix/terminal_console.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -21,12 +21,12 @@
 #include <deque>
 
 #include "console/cp437.h"
-#include "console/screen_writer.h"
-#include "console/key_decoder.h"
-#include "console/mouse_tracker.h"
-#include "console/rendition.h"
-#include "console/terminal_signals.h"
-#include "console/terminfo.h"
+#include "unix/screen_writer.h"
+#include "unix/key_decoder.h"
+#include "unix/mouse_tracker.h"
+#include "unix/rendition.h"
+#include "unix/terminal_signals.h"
+#include "unix/terminfo.h"
 #include "words/locale_charset.h"
 
 namespace tavorin {
