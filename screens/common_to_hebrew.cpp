@@ -22,14 +22,15 @@ constexpr FieldPrompt DatePrompt{"Common date (mm dd yyyy)? ", 5, 10, InvalidDat
 
 }  // namespace
 
-bool readCommonDate(RunState& state, std::string& text) {
-    const auto date = readCommonDate(text, state.fields);
+bool readCommonDate(std::string& text) {
+    FieldList fields;
+    const auto date = readCommonDate(text, fields);
     if (date) text = *date;
     return date.has_value();
 }
 
 bool acceptCommonDate(RunState& state, std::string& text) {
-    if (readCommonDate(state, text)) return true;
+    if (readCommonDate(text)) return true;
     openPopup(state.console, state.windows, InvalidDateError);
     popPage(state.console);
     return false;
@@ -39,7 +40,7 @@ void askCommonDate(RunState& state, const FieldPrompt& ask) {
     std::string field = fitted(state.currentCommonDate, ask.width);
     askField(state, ask, field, [&](const std::string& typed) {
         state.currentCommonDate = typed;
-        return readCommonDate(state, state.currentCommonDate);
+        return readCommonDate(state.currentCommonDate);
     });
 }
 

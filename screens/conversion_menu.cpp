@@ -12,9 +12,10 @@ void removeCalendarPanels(Console& console) {
 }
 
 NextRun runConversionMenu(RunState& state) {
-    state.windows.menuChoice() = 0;
+    ConversionItem chosen{};
     for (;;) {
-        switch (chooseFrom<ConversionItem>(state.console, state.windows, ConversionMenu)) {
+        chosen = chooseFrom(state.console, state.windows, ConversionMenu, chosen);
+        switch (chosen) {
             case ConversionItem::ToMainMenu: return {};
             case ConversionItem::Information:
                 showInformation(state.console, state.windows, InfoTopic::Conversion);

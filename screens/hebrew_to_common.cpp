@@ -57,9 +57,10 @@ void promptYear(RunState& state) {
 void promptDate(RunState& state) {
     std::string field = fieldOf(state.currentHebrewDate, 0, DatePrompt.width);
     askField(state, DatePrompt, field, [&](const std::string& typed) {
-        splitFields(typed, DateSeparators, state.fields);
-        const NumberReading month = readSlot(state.fields[1], SlotWidth);
-        const NumberReading day = readSlot(state.fields[2], SlotWidth);
+        FieldList fields;
+        splitFields(typed, DateSeparators, fields);
+        const NumberReading month = readSlot(fields[1], SlotWidth);
+        const NumberReading day = readSlot(fields[2], SlotWidth);
         HebrewDate& record = state.currentHebrewRecord;
         record.month = month.value;
         record.day = day.value;

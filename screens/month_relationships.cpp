@@ -131,9 +131,10 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
 
 NextRun runRelationshipsMenu(RunState& state, const GivenYear& year) {
     // Opens on "Main Menu" first, then on the item chosen last.
-    state.windows.menuChoice() = 0;
+    RelationshipsItem chosen{};
     for (;;) {
-        switch (chooseFrom<RelationshipsItem>(state.console, state.windows, RelationshipsMenu)) {
+        chosen = chooseFrom(state.console, state.windows, RelationshipsMenu, chosen);
+        switch (chosen) {
             case RelationshipsItem::ShowMonthCalendar: showMonthCalendars(state, year); break;
             case RelationshipsItem::PrintDates:
                 printDates(state, [&](ReportTarget target) {

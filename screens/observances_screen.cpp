@@ -59,9 +59,10 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
 
 NextRun runObservancesMenu(RunState& state, std::int16_t year) {
     // Opens on "Main Menu" first, then on the item chosen last.
-    state.windows.menuChoice() = 0;
+    ObservancesItem chosen{};
     for (;;) {
-        switch (chooseFrom<ObservancesItem>(state.console, state.windows, ObservancesMenu)) {
+        chosen = chooseFrom(state.console, state.windows, ObservancesMenu, chosen);
+        switch (chosen) {
             case ObservancesItem::PrintDates:
                 printDates(state, [&](ReportTarget target) {
                     return writeObservanceList(state, year, target);

@@ -132,9 +132,8 @@ void titlePause(Console& console) {
     for (;;) {
         drawMainFrame(console, state.status);
         writeCentred(console, "TAVORIN", TitleRow, FrameColours, 240);
-        state.windows.menuChoice() = state.lastMainChoice;
-        const auto item = chooseFrom<MainMenuItem>(console, state.windows, MainMenu);
-        state.lastMainChoice = state.windows.menuChoice();
+        const auto item = chooseFrom(console, state.windows, MainMenu, state.lastMainChoice);
+        state.lastMainChoice = item;
         switch (item) {
             case MainMenuItem::CommonToHebrew: runCommonToHebrew(state); break;
             case MainMenuItem::HebrewToCommon: runHebrewToCommon(state); break;

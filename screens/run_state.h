@@ -35,15 +35,13 @@ struct RunState {
     bool mousePresent = false;
     StatusTexts status;
     SelectionBarSettings selectionBar;
-    // The slots a typed date is split into; later slots keep old fields.
-    FieldList fields;
 
     // Today at start-up; afterwards the date a feature screen last left.
     CommonDateText currentCommonDate;
     HebrewDateText currentHebrewDate;
     HebrewDate currentHebrewRecord;
 
-    std::int16_t lastMainChoice = 0;
+    MainMenuItem lastMainChoice{};
 };
 
 }  // namespace tavorin

@@ -25,7 +25,7 @@ void runMonthRelationships(RunState& state, std::string givenDate);
 
 // A typed common date: true when it names a real date of 1900-2200, the text
 // then rewritten as "mm-dd-yyyy".
-bool readCommonDate(RunState& state, std::string& text);
+bool readCommonDate(std::string& text);
 // The same; a date it refuses gets InvalidDateError.
 bool acceptCommonDate(RunState& state, std::string& text);
 

@@ -52,7 +52,7 @@ inline constexpr PopupId RelationshipsMenu{PopupGroup::Menus, 7};
 inline constexpr std::string_view MainMenuTitle = "MAIN MENU SELECTIONS";
 inline constexpr std::string_view ScreenMenuTitle = "MAKE SELECTION";
 
-enum class MainMenuItem : std::int16_t {
+enum class MainMenuItem {
     CommonToHebrew = 1, HebrewToCommon, Yahrzeit, Observances, MonthRelationships, Information,
     Quit,
 };
@@ -61,24 +61,24 @@ inline constexpr std::array<std::string_view, 7> MainMenuLines{
     "Observances and Holidays for Year", "Month Relationships for Year", "Information", "QUIT"};
 static_assert(MainMenuLines.size() == std::size_t(MainMenuItem::Quit));
 
-enum class YahrzeitItem : std::int16_t { ToMainMenu = 1, PrintDates, AnotherDate, Information };
+enum class YahrzeitItem { ToMainMenu = 1, PrintDates, AnotherDate, Information };
 inline constexpr std::array<std::string_view, 4> YahrzeitMenuLines{
     "Main Menu", "Print dates", "Another date", "Information"};
 static_assert(YahrzeitMenuLines.size() == std::size_t(YahrzeitItem::Information));
 
-enum class ObservancesItem : std::int16_t {
+enum class ObservancesItem {
     ToMainMenu = 1, PrintDates, AnotherDate, Information, NextYear, LastYear,
 };
 inline constexpr std::array<std::string_view, 6> ObservancesMenuLines{
     "Main Menu", "Print dates", "Another date", "Information", "Next year", "Last year"};
 static_assert(ObservancesMenuLines.size() == std::size_t(ObservancesItem::LastYear));
 
-enum class ConversionItem : std::int16_t { ToMainMenu = 1, AnotherDate, Information, NextYear, LastYear };
+enum class ConversionItem { ToMainMenu = 1, AnotherDate, Information, NextYear, LastYear };
 inline constexpr std::array<std::string_view, 5> ConversionMenuLines{
     "Main Menu", "Another date", "Information", "Next year", "Last year"};
 static_assert(ConversionMenuLines.size() == std::size_t(ConversionItem::LastYear));
 
-enum class RelationshipsItem : std::int16_t {
+enum class RelationshipsItem {
     ToMainMenu = 1, ShowMonthCalendar, PrintDates, AnotherDate, Information, NextYear, LastYear,
 };
 inline constexpr std::array<std::string_view, 7> RelationshipsMenuLines{
@@ -86,13 +86,13 @@ inline constexpr std::array<std::string_view, 7> RelationshipsMenuLines{
     "Next year", "Last year"};
 static_assert(RelationshipsMenuLines.size() == std::size_t(RelationshipsItem::LastYear));
 
-// Opens the menu, takes it down again and returns the item chosen; Esc gives
-// a value that is none of the items.
+// Opens the menu on the item given, takes it down again and returns the item
+// chosen; Esc gives a value that is none of the items.
 template <typename Item>
-Item chooseFrom(Console& console, PopupWindows& windows, PopupId menu) {
-    openPopup(console, windows, menu);
+Item chooseFrom(Console& console, PopupWindows& windows, PopupId menu, Item first = Item{}) {
+    const PopupOutcome chosen = openPopup(console, windows, menu, static_cast<int>(first));
     popPage(console);
-    return static_cast<Item>(windows.menuChoice());
+    return static_cast<Item>(chosen);
 }
 
 // ---- The information window ----
@@ -108,8 +108,8 @@ inline constexpr std::string_view InformationTitle = "INFORMATION";
 
 // ---- The catalogue ----
 
-inline constexpr auto PanelBackground = static_cast<std::int16_t>(ResultColours.bg);
-inline constexpr auto CyanBackground = static_cast<std::int16_t>(MenuColours.bg);
+inline constexpr int PanelBackground = ResultColours.bg;
+inline constexpr int CyanBackground = MenuColours.bg;
 
 inline constexpr std::array<PopupEntry, 16> PopupCatalogue{{
     //  id                      name                      title             top left background          lines

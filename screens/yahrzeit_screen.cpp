@@ -95,7 +95,7 @@ bool writeYahrzeitList(RunState& state, const YahrzeitListing& listing, ReportTa
 // The menu over the list until the user leaves the list.
 NextRun runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
     for (;;) {
-        state.windows.menuChoice() = 0;
+        // Always opens on "Main Menu".
         switch (chooseFrom<YahrzeitItem>(state.console, state.windows, YahrzeitMenu)) {
             case YahrzeitItem::PrintDates:
                 printDates(state, [&](ReportTarget target) {
