@@ -51,9 +51,16 @@ struct MouseMotion {
     int dy = 0;   // positive = down
 };
 
-// The mouse driver's motion counts for one text cell.
+// The mouse driver's motion counts for one text cell, and where they stop
+// growing, however far the pointer is said to go.
 inline constexpr int CountsPerColumn = 8;
 inline constexpr int CountsPerRow = 18;
+inline constexpr int MotionLimit = 1 << 20;
+
+constexpr int addMotionCounts(int counts, long more) {
+    const long sum = counts + more;
+    return static_cast<int>(sum < -MotionLimit ? -MotionLimit : sum > MotionLimit ? MotionLimit : sum);
+}
 
 inline constexpr int LeftButton = 1;
 inline constexpr int RightButton = 2;

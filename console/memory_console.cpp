@@ -9,7 +9,6 @@
 #include <iostream>
 
 #include "console/cp437.h"
-#include "console/mouse_tracker.h"
 
 namespace tavorin {
 
@@ -17,11 +16,6 @@ namespace {
 
 constexpr double SecondsPerDay = 86400;
 
-// Motion counts stop growing where the terminal's driver stops them.
-int addCounts(int counts, int more) {
-    return static_cast<int>(std::clamp(long{counts} + more, -long{MouseTracker::MotionLimit},
-                                       long{MouseTracker::MotionLimit}));
-}
 
 }  // namespace
 
@@ -98,8 +92,8 @@ KeyCode MemoryConsole::pollKeyWithin(double limit) {
                 // A mouse event takes a poll of its own, so that a menu reads
                 // it before the next key.
                 if (options_.mouse) {
-                    motion_.dx = addCounts(motion_.dx, event.dx);
-                    motion_.dy = addCounts(motion_.dy, event.dy);
+                    motion_.dx = addMotionCounts(motion_.dx, event.dx);
+                    motion_.dy = addMotionCounts(motion_.dy, event.dy);
                 }
                 script_.pop_front();
                 return Key::None;

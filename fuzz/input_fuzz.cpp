@@ -27,13 +27,13 @@
 
 #include "cli/line_reader.h"
 #include "cli/places.h"
-#include "console/key_decoder.h"
+#include "unix/key_decoder.h"
 #include "console/line_input.h"
 #include "console/memory_console.h"
 #include "console/menu_mouse.h"
-#include "console/mouse_tracker.h"
-#include "console/screen_writer.h"
-#include "console/terminfo.h"
+#include "unix/mouse_tracker.h"
+#include "unix/screen_writer.h"
+#include "unix/terminfo.h"
 #include "screens/windows.h"
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
@@ -352,7 +352,7 @@ void checkKeyDecoder(std::string_view data) {
         FUZZ_CHECK((buttons & ~(LeftButton | RightButton)) == 0);
     }
     const MouseMotion m = tracker.takeMotion();
-    FUZZ_CHECK(std::abs(m.dx) <= MouseTracker::MotionLimit && std::abs(m.dy) <= MouseTracker::MotionLimit);
+    FUZZ_CHECK(std::abs(m.dx) <= MotionLimit && std::abs(m.dy) <= MotionLimit);
 
     // With the Esc delay: a pause after the bytes gives the keys a final
     // flush gives, and nothing waits any more.
@@ -582,7 +582,7 @@ void checkScreenWriter(std::string_view data) {
     const bool erase = (flags & 1) != 0;
     const bool lateWrap = (flags & 2) != 0;
     const bool autoMargins = (flags & 4) != 0;
-    const DisplayCaps caps{(flags & 8) != 0, (flags & 16) != 0, (flags & 32) != 0, (flags & 64) != 0};
+    const DisplayCaps caps{(flags & 8) != 0, (flags & 16) != 0, (flags & 32) != 0};
     const int top = place & 3;
     const int left = (place >> 2) & 3;
     const int rows = ScreenRows + top + ((place >> 4) & 3);

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT INT TERM
 bad=0
 copy() {
   rm -rf "$work/tree" && mkdir "$work/tree"
-  for dir in engine words console screens cli tools; do
+  for dir in engine words console unix screens cli tools; do
     [ -d "$root/$dir" ] && cp -R "$root/$dir" "$work/tree/$dir"
   done
 }
@@ -36,6 +36,11 @@ words list_text.cpp "cli/run.h"
 console report.cpp "engine/engine.h"
 console report.cpp "screens/windows.h"
 console report.cpp "cli/run.h"
+console report.cpp "unix/terminfo.h"
+unix terminfo.cpp "screens/windows.h"
+unix terminfo.cpp "cli/run.h"
+unix terminfo.cpp <term.h>
+screens program.cpp "unix/terminal_console.h"
 screens program.cpp "cli/command_line.h"
 cli run.cpp "console/console.h"
 cli run.cpp "screens/windows.h"

@@ -1,7 +1,7 @@
 // The program: the full-screen calendar on the terminal it was started in,
 // or, given arguments, the command line's answer on standard output.
 
-#include "console/terminal_console.h"
+#include "unix/terminal_console.h"
 #include "cli/command_line.h"
 #include "screens/program.h"
 

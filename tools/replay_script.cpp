@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "console/cp437.h"
-#include "console/key_decoder.h"
+#include "unix/key_decoder.h"
 
 namespace tavorin {
 

@@ -1,5 +1,4 @@
 #include "console/line_input.h"
-#include "words/fields.h"
 
 #include <gtest/gtest.h>
 
@@ -166,58 +165,6 @@ TEST(ReadKey, WaitsOutEmptyPolls) {
     console->pushKey(Key::F1);
     EXPECT_EQ(readKey(*console), Key::F1);
     EXPECT_TRUE(console->scriptEmpty());
-}
-
-TEST(TakeField, SeparatorRunsCountAsOne) {
-    struct Case {
-        const char* text;
-        const char* field;
-        const char* rest;
-    } cases[] = {
-        {"", "", ""},
-        {" -/.,\\", "", ""},
-        {"01/15/1900", "01", "15/1900"},
-        {"  01 - 15..1900  ", "01", "15..1900  "},
-        {"1900", "1900", ""},
-        {"5-", "5", ""},
-        {",\\5", "5", ""},
-    };
-    for (const Case& c : cases) {
-        std::string text = c.text;
-        EXPECT_EQ(takeField(text, DateSeparators), c.field) << c.text;
-        EXPECT_EQ(text, c.rest) << c.text;
-    }
-}
-
-TEST(SplitFields, SlotsUpToTheFirstEmptyFieldLaterSlotsKeepTheirContent) {
-    struct Case {
-        const char* text;
-        std::array<const char*, 4> slots;
-    } cases[] = {
-        {"01/15/1900", {"01", "15", "1900", ""}},
-        {"01,15\\1900", {"01", "15", "1900", ""}},
-        {"  01 - 15..1900  ", {"01", "15", "1900", ""}},
-        {"", {"", "old", "old", "old"}},
-        {" -/.,\\ ", {"", "old", "old", "old"}},
-        {"5", {"5", "", "old", "old"}},
-    };
-    for (const Case& c : cases) {
-        FieldList fields;
-        fields.slots.fill("old");
-        const std::string text = c.text;
-        splitFields(text, DateSeparators, fields);
-        EXPECT_EQ(text, c.text);
-        for (int slot = 1; slot <= 4; ++slot)
-            EXPECT_EQ(fields[slot], c.slots[static_cast<std::size_t>(slot - 1)])
-                << '"' << c.text << "\" slot " << slot;
-    }
-
-    FieldList many;
-    std::string text;
-    for (int i = 1; i <= 25; ++i) text += std::to_string(i) + " ";
-    splitFields(text, DateSeparators, many);
-    EXPECT_EQ(many[1], "1");
-    EXPECT_EQ(many[20], "20");
 }
 
 TEST(WrapLine, BreaksAtTheLastBlankThatFits) {

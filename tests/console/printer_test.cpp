@@ -1,4 +1,4 @@
-#include "console/printer.h"
+#include "unix/printer.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/printer.h"
+#include "unix/printer.h"
 #include "console/screen_layout.h"
 #include "scripted_console.h"
 #include "support/read_file.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "console/screen_writer.h"
+#include "unix/screen_writer.h"
 #include "support/model_terminal.h"
 
 namespace tavorin {
@@ -17,7 +17,7 @@ namespace {
 using testing::modelCodes;
 using testing::ModelTerminal;
 
-constexpr DisplayCaps Colour{false, true, true, false};
+constexpr DisplayCaps Colour{false, true, true};
 constexpr int ModelRows = 27;
 constexpr int ModelColumns = 82;
 

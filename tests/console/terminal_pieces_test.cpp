@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "console/locale_charset.h"
-#include "console/mouse_tracker.h"
-#include "console/rendition.h"
-#include "console/terminal_signals.h"
+#include "unix/locale_charset.h"
+#include "unix/mouse_tracker.h"
+#include "unix/rendition.h"
+#include "unix/terminal_signals.h"
 
 namespace tavorin {
 namespace {
@@ -31,7 +31,7 @@ TEST(MouseTracker, ReportsToCountsAndButtons) {
         int buttons;
         int buttonsAgain;
     };
-    const int Max = MouseTracker::MotionLimit;
+    const int Max = MotionLimit;
     const Case cases[] = {
         {"first report only places the pointer", {{A::Move, 0, 10, 5}}, {0, 0}, 0, 0},
         {"a row down, two columns left", {{A::Move, 0, 10, 5}, {A::Move, 0, 8, 6}},
@@ -85,11 +85,10 @@ TEST(MouseTracker, ForgettingClicksKeepsAButtonHeld) {
     }
 }
 
-TEST(Rendition, AttributeAndCapabilitiesToPairAndVideo) {
+TEST(Rendition, AttributeAndCapabilitiesToVideo) {
     const DisplayCaps colour16 = colourCaps(256, 256, true);
     const DisplayCaps colour8 = colourCaps(8, 65, true);
     const DisplayCaps colour8NoBlink = colourCaps(8, 65, false);
-    const DisplayCaps fewPairs = colourCaps(8, 64, true);
     DisplayCaps mono;
     mono.monochrome = true;
     mono.hasBlink = true;
@@ -103,20 +102,17 @@ TEST(Rendition, AttributeAndCapabilitiesToPairAndVideo) {
     };
     const Case cases[] = {
         // 16 colours: bright foregrounds are colours of their own
-        {"white on blue, 16", 0x17, colour16, {1 * 16 + 7 + 1, false, false, false}},
-        {"bright white on blue, 16", 0x1F, colour16, {1 * 16 + 15 + 1, false, false, false}},
+        {"white on blue, 16", 0x17, colour16, {false, false, false}},
+        {"bright white on blue, 16", 0x1F, colour16, {false, false, false}},
         // 8 colours: bright is bold
-        {"bright white on blue, 8", 0x1F, colour8, {1 * 8 + 7 + 1, true, false, false}},
-        {"yellow on blue blinking, 8", 0x9E, colour8, {1 * 8 + 6 + 1, true, true, false}},
-        {"blinking without blink: reverse", 0x9E, colour8NoBlink, {1 * 8 + 6 + 1, true, false, true}},
-        // too few pairs: white on black is the terminal's own pair 0
-        {"white on black, few pairs", 0x07, fewPairs, {0, false, false, false}},
-        {"black on white, few pairs", 0x70, fewPairs, {7 * 8 + 7, false, false, false}},
+        {"bright white on blue, 8", 0x1F, colour8, {true, false, false}},
+        {"yellow on blue blinking, 8", 0x9E, colour8, {true, true, false}},
+        {"blinking without blink: reverse", 0x9E, colour8NoBlink, {true, false, true}},
         // monochrome: bright is bold, a background is reverse
-        {"mono white on black", 0x07, mono, {0, false, false, false}},
-        {"mono bright on blue", 0x1F, mono, {0, true, false, true}},
-        {"mono blinking on black, no blink", 0x87, monoNoBlink, {0, false, false, true}},
-        {"mono blinking on blue, no blink", 0x97, monoNoBlink, {0, false, false, false}},
+        {"mono white on black", 0x07, mono, {false, false, false}},
+        {"mono bright on blue", 0x1F, mono, {true, false, true}},
+        {"mono blinking on black, no blink", 0x87, monoNoBlink, {false, false, true}},
+        {"mono blinking on blue, no blink", 0x97, monoNoBlink, {false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,33 +120,15 @@ TEST(Rendition, AttributeAndCapabilitiesToPairAndVideo) {
     }
 }
 
-// Every foreground on every background gets a pair of its own, within the
-// terminal's pairs, with the colours it stands for.
-TEST(Rendition, PairsAreDistinctAndInRange) {
-    struct Case {
-        int colours, pairs;
-    };
-    for (const Case c : {Case{256, 256}, Case{8, 65}, Case{8, 64}}) {
-        SCOPED_TRACE(std::to_string(c.colours) + " colours, " + std::to_string(c.pairs) + " pairs");
-        const DisplayCaps caps = colourCaps(c.colours, c.pairs, true);
-        const int fgCount = caps.brightColours ? 16 : 8;
-        std::vector<bool> used(static_cast<std::size_t>(c.pairs), false);
-        for (int bg = 0; bg < 8; ++bg) {
-            for (int fg = 0; fg < fgCount; ++fg) {
-                const short pair = pairOf(fg, bg, caps);
-                ASSERT_GE(pair, 0);
-                ASSERT_LT(pair, c.pairs);
-                EXPECT_FALSE(used[static_cast<std::size_t>(pair)]) << fg << " on " << bg;
-                used[static_cast<std::size_t>(pair)] = true;
-                if (pair == 0) {
-                    EXPECT_TRUE(fg == 7 && bg == 0);
-                }
-            }
-        }
-        // PC blue is the terminal's blue, PC brown its yellow.
-        EXPECT_EQ(coloursOfPair(1, 6, caps)[0], 4);
-        EXPECT_EQ(coloursOfPair(1, 6, caps)[1], 3);
-    }
+// PC colours in the terminal's order: PC blue is the terminal's blue (4),
+// PC brown its yellow (3); bright foregrounds 8 on where it has them.
+TEST(Rendition, ColoursInTheTerminalsOrder) {
+    const DisplayCaps colour16 = colourCaps(256, 256, true);
+    const DisplayCaps colour8 = colourCaps(8, 64, true);
+    EXPECT_EQ(coloursOfPair(1, 6, colour16), (std::array<short, 2>{4, 3}));
+    EXPECT_EQ(coloursOfPair(9, 4, colour16), (std::array<short, 2>{12, 1}));
+    EXPECT_EQ(coloursOfPair(14, 1, colour16), (std::array<short, 2>{11, 4}));
+    EXPECT_EQ(coloursOfPair(14, 1, colour8), (std::array<short, 2>{3, 4}));
 }
 
 // UTF-8 or not from the locale's name; only a name without a character

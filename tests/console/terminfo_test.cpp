@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "console/terminfo.h"
+#include "unix/terminfo.h"
 #include "support/read_file.h"
 
 #define NCURSES_NOMACROS 1

@@ -17,7 +17,7 @@
 #include <iterator>
 #include <tuple>
 
-#include "console/printer.h"
+#include "unix/printer.h"
 #include "support/process_state.h"
 #include "support/pty_session.h"
 #include "words/version.h"

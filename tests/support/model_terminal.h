@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "console/screen_writer.h"
+#include "unix/screen_writer.h"
 
 namespace tavorin::testing {
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "console/screen_layout.h"
-#include "console/terminal_console.h"
+#include "unix/terminal_console.h"
 
 using namespace tavorin;
 

@@ -1,4 +1,4 @@
-#include "console/locale_charset.h"
+#include "unix/locale_charset.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "console/screen_writer.h"
+#include "unix/screen_writer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The one file that drives the terminal: its modes, its control strings from
 // terminfo, what it is sent and what it sends.
-#include "console/terminal_console.h"
+#include "unix/terminal_console.h"
 
 #include <langinfo.h>
 #include <poll.h>
@@ -23,13 +23,13 @@
 #include <deque>
 
 #include "console/cp437.h"
-#include "console/screen_writer.h"
-#include "console/key_decoder.h"
-#include "console/locale_charset.h"
-#include "console/mouse_tracker.h"
-#include "console/rendition.h"
-#include "console/terminal_signals.h"
-#include "console/terminfo.h"
+#include "unix/screen_writer.h"
+#include "unix/key_decoder.h"
+#include "unix/locale_charset.h"
+#include "unix/mouse_tracker.h"
+#include "unix/rendition.h"
+#include "unix/terminal_signals.h"
+#include "unix/terminfo.h"
 
 namespace tavorin {
 

@@ -1,4 +1,4 @@
-#include "console/rendition.h"
+#include "unix/rendition.h"
 
 namespace tavorin {
 
@@ -6,17 +6,7 @@ DisplayCaps colourCaps(int colours, int pairs, bool hasBlink) {
     DisplayCaps caps;
     caps.hasBlink = hasBlink;
     caps.brightColours = colours >= 16 && pairs >= 129;
-    const int fgCount = caps.brightColours ? 16 : 8;
-    caps.pairZeroIsWhiteOnBlack = pairs <= 8 * fgCount;
     return caps;
-}
-
-// With fewer than 65 pairs white on black is pair 0, the terminal's own,
-// and the rest fill 1-63.
-short pairOf(int fg, int bg, const DisplayCaps& caps) {
-    if (caps.brightColours) return static_cast<short>(bg * 16 + fg + 1);
-    if (caps.pairZeroIsWhiteOnBlack) return static_cast<short>(bg * 8 + (7 - (fg & 7)));
-    return static_cast<short>(bg * 8 + (fg & 7) + 1);
 }
 
 std::array<short, 2> coloursOfPair(int fg, int bg, const DisplayCaps& caps) {
@@ -33,7 +23,6 @@ Rendition renditionOf(std::uint8_t attr, const DisplayCaps& caps) {
         r.bold = fg >= 8;
         r.reverse = bg != 0;
     } else {
-        r.pair = pairOf(fg, bg, caps);
         r.bold = !caps.brightColours && fg >= 8;
     }
     if ((attr & 0x80) != 0) {

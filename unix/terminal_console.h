@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/printer.h"
+#include "unix/printer.h"
 
 namespace tavorin {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/rendition.h"
+#include "unix/rendition.h"
 #include "console/text_screen.h"
 
 namespace tavorin {

@@ -13,11 +13,11 @@ struct DisplayCaps {
     bool monochrome = false;
     bool brightColours = false;   // colours 8-15 for bright foregrounds
     bool hasBlink = false;
-    bool pairZeroIsWhiteOnBlack = false;   // too few pairs: pair 0 stands in
 };
 
+// The video attributes a PC attribute is shown with (its colours come from
+// coloursOfPair).
 struct Rendition {
-    short pair = 0;   // 0: the terminal's own colours
     bool bold = false;
     bool blink = false;
     bool reverse = false;
@@ -28,11 +28,10 @@ struct Rendition {
 //                                                  black blue green cyan red magenta brown white
 inline constexpr std::array<short, 8> TerminalColourOf = {0,    4,   2,    6,   1,  5,      3,    7};
 
-// Whether the terminal's pairs cover every foreground on every background.
+// Whether the terminal has bright foregrounds of their own.
 DisplayCaps colourCaps(int colours, int pairs, bool hasBlink);
-// The colour pair of a PC foreground (0-15) and background (0-7).
-short pairOf(int fg, int bg, const DisplayCaps& caps);
-// The terminal colours of a pair: {foreground, background}.
+// The terminal colours of a PC foreground (0-15) and background (0-7):
+// {foreground, background}.
 std::array<short, 2> coloursOfPair(int fg, int bg, const DisplayCaps& caps);
 Rendition renditionOf(std::uint8_t attr, const DisplayCaps& caps);
 

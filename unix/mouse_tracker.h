@@ -4,15 +4,12 @@
 // kept until the buttons have been read once, so a quick click is not lost.
 
 #include "console/console.h"
-#include "console/key_decoder.h"
+#include "unix/key_decoder.h"
 
 namespace tavorin {
 
 class MouseTracker {
 public:
-    // Counts stop growing here, however far reports claim the pointer went.
-    static constexpr int MotionLimit = 1 << 20;
-
     void take(const MouseReport& report);
     // Motion counts since the previous call.
     MouseMotion takeMotion();

@@ -1,4 +1,4 @@
-#include "console/terminfo.h"
+#include "unix/terminfo.h"
 
 #include <fcntl.h>
 #include <limits.h>

@@ -1,23 +1,14 @@
-#include "console/mouse_tracker.h"
+#include "unix/mouse_tracker.h"
 
 #include <algorithm>
 
 namespace tavorin {
 
-namespace {
-
-int addCounts(int counts, long more) {
-    return static_cast<int>(std::clamp(counts + more, -long{MouseTracker::MotionLimit},
-                                       long{MouseTracker::MotionLimit}));
-}
-
-}  // namespace
-
 void MouseTracker::take(const MouseReport& r) {
     const bool placed = r.x > 0 && r.y > 0;
     if (placed && pointerX_ > 0) {
-        motion_.dx = addCounts(motion_.dx, long{r.x - pointerX_} * CountsPerColumn);
-        motion_.dy = addCounts(motion_.dy, long{r.y - pointerY_} * CountsPerRow);
+        motion_.dx = addMotionCounts(motion_.dx, long{r.x - pointerX_} * CountsPerColumn);
+        motion_.dy = addMotionCounts(motion_.dy, long{r.y - pointerY_} * CountsPerRow);
     }
     if (placed) {
         pointerX_ = r.x;
@@ -35,8 +26,8 @@ void MouseTracker::take(const MouseReport& r) {
             if (r.button == 1 || r.button == 0) leftDown_ = false;
             if (r.button == 3 || r.button == 0) rightDown_ = false;
             break;
-        case Action::WheelUp: motion_.dy = addCounts(motion_.dy, -CountsPerRow); break;
-        case Action::WheelDown: motion_.dy = addCounts(motion_.dy, CountsPerRow); break;
+        case Action::WheelUp: motion_.dy = addMotionCounts(motion_.dy, -CountsPerRow); break;
+        case Action::WheelDown: motion_.dy = addMotionCounts(motion_.dy, CountsPerRow); break;
     }
 }
 
