@@ -70,57 +70,19 @@ void paintItemHighlighted(TextScreen& screen, const PopupWindow& w, int row,
     writeIn(screen, w.highlightFg, w.highlightBg, text.substr(1) + " ");
 }
 
-// Item number of a key in the letters, 0 when it is none of them.
-int letterPosition(std::string_view letters, KeyCode key) {
-    if (key == 0 || key > 255) return 0;
-    const auto at = letters.find(static_cast<char>(key));
-    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-
 int runSelection(Console& console, const PopupWindow& w, std::span<const std::string_view> items,
                  int width, int firstItem) {
     TextScreen& screen = console.screen();
-    const int n = static_cast<int>(items.size());
-    int h = (firstItem >= 1 && firstItem <= n) ? firstItem : 1;
-    // The first highlight is up before the first poll, which shows it.
-    paintItemHighlighted(screen, w, w.top + h, items[static_cast<std::size_t>(h - 1)], width);
-    int q = h;
-    // The choice starts afresh: a typed-ahead Up or Down must not return
-    // the value the caller used for the first highlight.
-    int result = 0;
-    MenuMouse mouse(console);
     const std::string letters = selectionLetters(items);
-
-    while (result == 0) {
-        h = mouse.follow(h, n);
-
-        KeyCode k = mouse.pollKey();
-        if (k >= 'a' && k <= 'z') k = static_cast<KeyCode>(k - 32);
-        if (k == Key::Up) {
-            if (h > 1) --h;
-        } else if (k == Key::Down) {
-            if (h < n) ++h;
-        } else if (k == Key::Enter) {
-            result = h;
-        } else if (k == Key::Esc) {
-            result = MenuEscaped;
-        } else if (k <= 255) {
-            result = letterPosition(letters, k);
-            if (result != 0) h = result;
+    const RowChoice choice{static_cast<int>(items.size()), firstItem, letters};
+    return chooseRow(console, choice, [&](int k, bool marked) {
+        const std::string_view item = items[static_cast<std::size_t>(k - 1)];
+        if (marked) {
+            paintItemHighlighted(screen, w, w.top + k, item, width);
         } else {
-            result = 0;
+            paintItemPlain(screen, w, w.top + k, item, width);
         }
-
-        if (mouse.leftPressed()) result = h;
-
-        if (q != h) {
-            paintItemPlain(screen, w, w.top + q, items[static_cast<std::size_t>(q - 1)], width);
-            paintItemHighlighted(screen, w, w.top + h, items[static_cast<std::size_t>(h - 1)],
-                                 width);
-            q = h;
-        }
-    }
-    return result;
+    });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/menu_mouse.h"
 
 namespace tavorin {
 
@@ -88,7 +89,7 @@ struct PopupWindows {
 // MenuEscaped, for an error box the key that closed it (see closingKey),
 // otherwise 0.
 using PopupOutcome = int;
-inline constexpr PopupOutcome MenuEscaped = -1;
+inline constexpr PopupOutcome MenuEscaped = RowEscaped;
 
 // The key that closed an error box.
 inline KeyCode closingKey(PopupOutcome outcome) { return static_cast<KeyCode>(outcome); }

@@ -101,13 +101,13 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
 // calendar's month holding its first day on the right, until a key.
 void showMonthCalendars(RunState& state, const GivenYear& year) {
     Console& console = state.console;
-    SelectionBarSettings& bar = state.selectionBar;
-    const std::string prompt = " " + state.windows.menuHint + std::string(BarPromptTail);
+    SelectionBarSettings bar;
     bar.count = monthsIn(year);
-    runSelectionBar(console, bar, prompt);
-    if (bar.choice == -1) return;
+    const std::string prompt = " " + state.windows.menuHint + std::string(BarPromptTail);
+    state.barChoice = runSelectionBar(console, bar, state.barChoice, prompt);
+    if (state.barChoice == RowEscaped) return;
 
-    const auto month = bar.choice;
+    const auto month = static_cast<std::int16_t>(state.barChoice);
     if (year.mode == YearMode::Hebrew) {
         state.currentHebrewRecord = HebrewDate{month, year.hebrewYear, 1};
         state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);

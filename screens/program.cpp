@@ -160,7 +160,6 @@ void runProgram(Console& console) {
     RunState state(console);
     state.mousePresent = console.mouseReset() == -1;
     state.windows = startPopupWindows(state.mousePresent);
-    state.selectionBar = SelectionBarSettings{};
     takeToday(state);
 
     titlePause(console);

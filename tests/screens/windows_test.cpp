@@ -225,14 +225,13 @@ TEST(SelectionBar, MarkerIsUpAtTheFirstPoll) {
         auto console = scriptedConsole();
         SelectionBarSettings bar;
         bar.count = 13;
-        bar.choice = static_cast<std::int16_t>(first);
         const int row = bar.firstRow + std::max(first, 1) - 1;
         std::string atFirstPoll;
         console->onPoll = [&](MemoryConsole& polled) {
             if (atFirstPoll.empty()) atFirstPoll = cells(polled, row, bar.column, bar.column + 1);
         };
         console->pushKey(Key::Esc);
-        runSelectionBar(*console, bar, "prompt");
+        runSelectionBar(*console, bar, first, "prompt");
         EXPECT_EQ(atFirstPoll, ">>");
     }
 }
