@@ -46,9 +46,7 @@ void askCommonDate(RunState& state, const FieldPrompt& ask) {
 
 void runCommonToHebrew(RunState& state) {
     Console& console = state.console;
-    for (;;) {
-        writeCentred(console, "CONVERT COMMON DATE TO HEBREW DATE", TitleRow, FrameColours, ' ');
-
+    runScreenPasses(state, "CONVERT COMMON DATE TO HEBREW DATE", [&] {
         askCommonDate(state, DatePrompt);
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
@@ -61,21 +59,18 @@ void runCommonToHebrew(RunState& state) {
         drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
         drawHebrewMonth(console, hebrew, right.row, right.column);
-        setColours(console.screen(), PromptColours);
-        pressAnyKeyPrompt(console);
 
-        const NextRun next = runConversionMenu(state);
+        const NextRun next = runScreenMenu(state, ConversionScreenMenu);
         removeCalendarPanels(console);
-        if (next.leave) return;
 
         // The date only fills the field: Enter still has to accept it.
         const CommonDateText& date = state.currentCommonDate;
-        if (next.step != 0) {
+        if (!next.leave && next.step != 0) {
             state.currentCommonDate =
                 commonDateInYear(date, static_cast<std::int16_t>(yearOf(date) + next.step));
         }
-        drawMainFrame(console, state.status);
-    }
+        return next;
+    });
 }
 
 }  // namespace tavorin

@@ -72,8 +72,7 @@ void promptDate(RunState& state) {
 
 void runHebrewToCommon(RunState& state) {
     Console& console = state.console;
-    for (;;) {
-        writeCentred(console, "CONVERT HEBREW DATE TO COMMON DATE", TitleRow, FrameColours, ' ');
+    runScreenPasses(state, "CONVERT HEBREW DATE TO COMMON DATE", [&] {
         promptYear(state);
         const auto& legend = MonthLegend[static_cast<std::size_t>(
             isLeapYear(state.currentHebrewRecord.year))];
@@ -93,21 +92,18 @@ void runHebrewToCommon(RunState& state) {
         drawHebrewMonth(console, hebrew, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
         drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
-        setColours(console.screen(), PromptColours);
-        pressAnyKeyPrompt(console);
 
-        const NextRun next = runConversionMenu(state);
+        const NextRun next = runScreenMenu(state, ConversionScreenMenu);
         removeCalendarPanels(console);
-        if (next.leave) return;
 
         // The month goes by name into the other year, and the day stays one
         // that the month has there. Both prompts run again.
-        if (next.step != 0) {
+        if (!next.leave && next.step != 0) {
             state.currentHebrewDate = hebrewDateText(
                 hebrewDateInYear(hebrew, static_cast<std::int16_t>(hebrew.year + next.step)));
         }
-        drawMainFrame(console, state.status);
-    }
+        return next;
+    });
 }
 
 }  // namespace tavorin

@@ -11,6 +11,7 @@
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
+#include "screens/feature_screen.h"
 #include "screens/information.h"
 #include "words/list_text.h"
 #include "screens/list_output.h"
@@ -129,52 +130,30 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
     popPage(console);
 }
 
-NextRun runRelationshipsMenu(RunState& state, const GivenYear& year) {
-    // Opens on "Main Menu" first, then on the item chosen last.
-    RelationshipsItem chosen{};
-    for (;;) {
-        chosen = chooseFrom(state.console, state.windows, RelationshipsMenu, chosen);
-        switch (chosen) {
-            case RelationshipsItem::ShowMonthCalendar: showMonthCalendars(state, year); break;
-            case RelationshipsItem::PrintDates:
-                printDates(state, [&](ReportTarget target) {
-                    return writeRelationshipTable(state, year, target);
-                });
-                break;
-            case RelationshipsItem::AnotherDate: return {false, 0};
-            case RelationshipsItem::Information:
-                showInformation(state.console, state.windows,
-                                InfoTopic::ObservancesAndRelationships);
-                break;
-            case RelationshipsItem::NextYear: return {false, +1};
-            case RelationshipsItem::LastYear: return {false, -1};
-            case RelationshipsItem::ToMainMenu:
-            default: return {};   // and Esc
-        }
-    }
-}
+// Opens on "Main Menu" first, then on the row chosen last.
+constexpr ScreenMenu Menu{RelationshipsMenu, RelationshipsMenuRows,
+                          InfoTopic::ObservancesAndRelationships};
 
 }  // namespace
 
-void runMonthRelationships(RunState& state, std::string givenDate) {
-    for (;;) {
-        writeCentred(state.console, Title, TitleRow, FrameColours, ' ');
-        const GivenYear year = promptGivenYear(state, givenDate);
+void runMonthRelationships(RunState& state) {
+    std::string source = state.currentCommonDate;
+    runScreenPasses(state, Title, [&] {
+        const GivenYear year = promptGivenYear(state, source);
         putGivenYear(state, year);
 
         writeYearLengths(state, year);
         writeRelationshipTable(state, year, ScreenTarget);
-        setColours(state.console.screen(), PromptColours);
-        pressAnyKeyPrompt(state.console);
-
-        const NextRun next = runRelationshipsMenu(state, year);
-        if (next.leave) return;
+        const NextRun next = runScreenMenu(
+            state, Menu,
+            {[&](ReportTarget target) { return writeRelationshipTable(state, year, target); },
+             [&] { showMonthCalendars(state, year); }});
 
         // The prompt of the next run offers the stepped year in the same
         // calendar; a step out of range is rejected there.
-        givenDate = steppedSource(state, year, next.step);
-        drawMainFrame(state.console, state.status);
-    }
+        if (!next.leave) source = steppedSource(state, year, next.step);
+        return next;
+    });
 }
 
 }  // namespace tavorin

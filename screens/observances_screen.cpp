@@ -10,6 +10,7 @@
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
+#include "screens/feature_screen.h"
 #include "screens/information.h"
 #include "words/list_text.h"
 #include "screens/list_output.h"
@@ -57,51 +58,28 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
     });
 }
 
-NextRun runObservancesMenu(RunState& state, std::int16_t year) {
-    // Opens on "Main Menu" first, then on the item chosen last.
-    ObservancesItem chosen{};
-    for (;;) {
-        chosen = chooseFrom(state.console, state.windows, ObservancesMenu, chosen);
-        switch (chosen) {
-            case ObservancesItem::PrintDates:
-                printDates(state, [&](ReportTarget target) {
-                    return writeObservanceList(state, year, target);
-                });
-                break;
-            case ObservancesItem::AnotherDate: return {false, 0};
-            case ObservancesItem::Information:
-                showInformation(state.console, state.windows,
-                                InfoTopic::ObservancesAndRelationships);
-                break;
-            case ObservancesItem::NextYear: return {false, +1};
-            case ObservancesItem::LastYear: return {false, -1};
-            case ObservancesItem::ToMainMenu:
-            default: return {};   // and Esc
-        }
-    }
-}
+// Opens on "Main Menu" first, then on the row chosen last.
+constexpr ScreenMenu Menu{ObservancesMenu, ObservancesMenuRows,
+                          InfoTopic::ObservancesAndRelationships};
 
 }  // namespace
 
 void runObservancesScreen(RunState& state) {
     std::string source = state.currentCommonDate;
-    for (;;) {
-        writeCentred(state.console, ObservancesTitle, TitleRow, FrameColours, ' ');
+    runScreenPasses(state, ObservancesTitle, [&] {
         const GivenYear year = promptGivenYear(state, source);
         putGivenYear(state, year);
 
         writeObservanceList(state, year.hebrewYear, ScreenTarget);
-        setColours(state.console.screen(), PromptColours);
-        pressAnyKeyPrompt(state.console);
-
-        const NextRun next = runObservancesMenu(state, year.hebrewYear);
-        if (next.leave) return;
+        const NextRun next = runScreenMenu(state, Menu, {[&](ReportTarget target) {
+            return writeObservanceList(state, year.hebrewYear, target);
+        }, {}});
 
         // The prompt of the next run offers the stepped year in the same
         // calendar; a step out of range is rejected there.
-        source = steppedSource(state, year, next.step);
-        drawMainFrame(state.console, state.status);
-    }
+        if (!next.leave) source = steppedSource(state, year, next.step);
+        return next;
+    });
 }
 
 }  // namespace tavorin

@@ -127,31 +127,26 @@ void titlePause(Console& console) {
     endRun(console, ExitQuit, {});
 }
 
+// The menu opens on the row chosen last; Esc draws it again.
 [[noreturn]] void runMainMenu(RunState& state) {
     Console& console = state.console;
     for (;;) {
         drawMainFrame(console, state.status);
         writeCentred(console, "TAVORIN", TitleRow, FrameColours, 240);
-        const auto item = chooseFrom(console, state.windows, MainMenu, state.lastMainChoice);
-        state.lastMainChoice = item;
-        switch (item) {
-            case MainMenuItem::CommonToHebrew: runCommonToHebrew(state); break;
-            case MainMenuItem::HebrewToCommon: runHebrewToCommon(state); break;
-            case MainMenuItem::Yahrzeit: runYahrzeit(state); break;
-            case MainMenuItem::Observances: runObservancesScreen(state); break;
-            case MainMenuItem::MonthRelationships:
-                runMonthRelationships(state, state.currentCommonDate);
-                break;
-            case MainMenuItem::Information:
-                showInformation(console, state.windows, InfoTopic::AboutProgram);
-                break;
-            case MainMenuItem::Quit: showExitScreen(console);
-            default: break;   // Esc
+        state.lastMainChoice = chooseFrom(console, state.windows, MainMenu, state.lastMainChoice);
+        if (const auto* row = rowOf<MainAction>(MainMenuRows, state.lastMainChoice)) {
+            row->action(state);
         }
     }
 }
 
 }  // namespace
+
+void runProgramInformation(RunState& state) {
+    showInformation(state.console, state.windows, InfoTopic::AboutProgram);
+}
+
+void runClosingScreen(RunState& state) { showExitScreen(state.console); }
 
 void runProgram(Console& console) {
     console.armAbort(onUserAbort);

@@ -11,7 +11,6 @@
 #include "console/popup.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
-#include "screens/windows.h"
 #include "words/fields.h"
 
 namespace tavorin {
@@ -32,7 +31,7 @@ struct RunState {
     HebrewDateText currentHebrewDate;
     HebrewDate currentHebrewRecord;
 
-    MainMenuItem lastMainChoice{};
+    int lastMainChoice = 0;
 };
 
 }  // namespace tavorin
