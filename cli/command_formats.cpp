@@ -24,6 +24,7 @@ constexpr std::string_view CsvHeader =
     "date,weekday,hebrew_year,hebrew_month,hebrew_month_name,hebrew_day";
 constexpr std::string_view CsvNamedColumns = ",name,mark";
 constexpr std::string_view CsvHolidayColumns = ",name,group,festival_day,moved";
+constexpr std::string_view CsvPersonColumns = ",name,kind";
 constexpr std::string_view CsvLineEnd = "\r\n";
 constexpr std::string_view UidDomain = "@tavorin";
 constexpr std::string_view YahrzeitSummary = "Yahrzeit ";
@@ -59,6 +60,8 @@ void appendCsvRecord(std::string& line, const DateRecord& r, RecordFields fields
         line += ',' + csvField(r.name) + ',' + csvField(r.group) + ',';
         if (r.festivalDay > 0) line += std::to_string(r.festivalDay);
         line += r.moved ? ",true" : ",false";
+    } else if (fields == RecordFields::Person) {
+        line += ',' + csvField(r.name) + ',' + std::string(r.occasion);
     }
     line += CsvLineEnd;
 }
@@ -79,6 +82,9 @@ nlohmann::ordered_json jsonRecord(const DateRecord& r, RecordFields fields) {
         o["group"] = r.group;
         o["festival_day"] = r.festivalDay > 0 ? nlohmann::ordered_json(r.festivalDay) : nullptr;
         o["moved"] = r.moved;
+    } else if (fields == RecordFields::Person) {
+        o["name"] = r.name;
+        o["kind"] = r.occasion;
     }
     return o;
 }
@@ -107,7 +113,11 @@ icaltimetype icalDate(const Ical& ical, const CommonDate& date) {
 icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRecord& r, const icaltimetype& stamp) {
     std::string summary, description, key;
     const std::string year = std::to_string(r.hebrew.year);
-    if (listing.kind == EventKind::Holiday) {
+    if (listing.kind == EventKind::Person) {
+        summary = r.summary;
+        description = r.description;
+        key = r.eventKey;
+    } else if (listing.kind == EventKind::Holiday) {
         // The name and the day: a name stands once on a day.
         summary = r.name;
         description = longHebrewDate(r.hebrew);
@@ -177,6 +187,7 @@ void appendStart(std::string& out, OutputFormat format, RecordFields fields) {
         out += CsvHeader;
         if (fields == RecordFields::Observance) out += CsvNamedColumns;
         if (fields == RecordFields::Holiday) out += CsvHolidayColumns;
+        if (fields == RecordFields::Person) out += CsvPersonColumns;
         out += CsvLineEnd;
     } else if (format == OutputFormat::Json) {
         out += '[';

@@ -18,11 +18,12 @@ enum class OutputFormat { Text, Csv, Json, Ics };
 
 // What an iCalendar event is built from: its kind decides its summary, its
 // key (with the Hebrew year) makes its UID.
-enum class EventKind { Conversion, Yahrzeit, Observance, Holiday };
+enum class EventKind { Conversion, Yahrzeit, Observance, Holiday, Person };
 
 // The fields of a record beyond the dates: an observance's name and mark,
-// or a holiday's name, group, day of the festival and whether it moved.
-enum class RecordFields { Dates, Observance, Holiday };
+// or a holiday's name, group, day of the festival and whether it moved,
+// or whose day a person's day is and its kind.
+enum class RecordFields { Dates, Observance, Holiday, Person };
 
 // One date of an answer: the common date, its Hebrew date, the line the
 // text format shows for it, and the fields its list has beside them.
@@ -38,6 +39,13 @@ struct DateRecord {
     std::string_view group;
     int festivalDay = 0;   // 0: none
     bool moved = false;
+    // A person's day: its kind ("yahrzeit", "birthday", "anniversary"),
+    // beside the person's name in name, and its event's summary,
+    // description and identity.
+    std::string_view occasion;
+    std::string summary;
+    std::string description;
+    std::string eventKey;
 };
 
 struct Listing {

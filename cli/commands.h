@@ -20,6 +20,7 @@ Runner convertArguments(CLI::App& command);
 Runner hebrewArguments(CLI::App& command);
 Runner calendarArguments(CLI::App& command);
 Runner yahrzeitArguments(CLI::App& command);
+Runner birthdayArguments(CLI::App& command);
 Runner observancesArguments(CLI::App& command);
 Runner monthsArguments(CLI::App& command);
 Runner holidaysArguments(CLI::App& command);

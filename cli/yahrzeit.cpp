@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/family.h"
 #include "words/list_text.h"
 
 namespace tavorin {
@@ -13,16 +14,8 @@ namespace tavorin {
 namespace {
 
 constexpr int ScreenYears = 30;
-constexpr int MostYears = 50;
 
-struct YahrzeitRequest {
-    std::string date;
-    std::string start;
-    int years = ScreenYears;
-    bool afterSunset = false;
-};
-
-void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
+void runYahrzeitList(Run& run, const FamilyRequest& request) {
     const auto death = readWholeCommonDate(request.date);
     if (!death) {
         complain(run, shown(request.date), Message::InvalidDate);
@@ -67,24 +60,25 @@ void runYahrzeitList(Run& run, const YahrzeitRequest& request) {
 }  // namespace
 
 Runner yahrzeitArguments(CLI::App& command) {
-    auto request = std::make_shared<YahrzeitRequest>();
-    command.add_option("DATE", request->date, "Common date of death")->required();
+    auto request = std::make_shared<FamilyRequest>();
+    request->years = ScreenYears;
+    command.add_option("DATE", request->date, "Common date of death");
     command
         .add_option("--start", request->start,
                     "Common year to start (1900-2150; default the year of death)")
         ->option_text("YEAR");
-    command.add_option("--years", request->years, "How many years to list (1-50, default 30)")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return readDigits(text) ? std::string()
-                                        : text + " is not a whole number of years";
-            },
-            ""))
-        ->check(CLI::Range(1, MostYears))
-        ->option_text("N");
+    CLI::Option* years = addYearsOption(command, request->years);
     command.add_flag("--after-sunset", request->afterSunset,
                      "The death was after nightfall: its Hebrew date is the next day's");
-    return [request](Run& run) { runYahrzeitList(run, *request); };
+    addFamilyOptions(command, *request);
+    return [request, years](Run& run) {
+        request->yearsGiven = years->count() > 0;
+        if (plainYahrzeit(*request)) {
+            runYahrzeitList(run, *request);
+        } else {
+            runFamily(run, *request);
+        }
+    };
 }
 
 }  // namespace tavorin

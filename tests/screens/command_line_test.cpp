@@ -519,7 +519,7 @@ TEST(CommandLineFaultsTest, EachFaultHasItsStatusAndMessage) {
         {"calendar 13 1990", 1, std::string("tavorin: '13 1990': ") + BadDate},
         {"calendar 1 1899", 1, std::string("tavorin: '1 1899': ") + BadDate},
         // yahrzeit
-        {"yahrzeit", 2, "tavorin: DATE is required"},
+        {"yahrzeit", 2, "tavorin: DATE or --file FILE is required"},
         {"yahrzeit 12-25-1990 x", 2, "tavorin: The following argument was not expected: x"},
         {"yahrzeit 12-25-1990 --years 0", 2, "tavorin: --years: Value 0 not in range 1 to 50"},
         {"yahrzeit 12-25-1990 --years 51", 2, "tavorin: --years: Value 51 not in range 1 to 50"},
@@ -764,13 +764,16 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
         const char* words;
         const char* offered;
     };
-    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit observances months holidays omer times shabbat is-holy-day --help --version"},
+    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit birthday observances months holidays omer times shabbat is-holy-day --help --version"},
                           Case{"tavorin shabbat --we", "--weeks"},
                           Case{"tavorin shabbat --havdalah n", "nightfall"},
                           Case{"tavorin times --zone Asia/Kolk", "Asia/Kolkata"},
                           Case{"tavorin times --format ''", "text csv json ics"},
                           Case{"tavorin ob", "observances"},
-                          Case{"tavorin yahrzeit 1-1-2000 --", "--format --help --start --years --after-sunset"},
+                          Case{"tavorin yahrzeit 1-1-2000 --", "--format --help --start --years --year --after-sunset --file --name --custom --calendar-name"},
+                          Case{"tavorin birthday --a", "--after-sunset --anniversary"},
+                          Case{"tavorin yahrzeit --custom ''", "default hebcal both-adars"},
+                          Case{"tavorin birthday x --format ''", "text csv json ics"},
                           Case{"tavorin yahrzeit x --format ''", "text csv json ics"},
                           Case{"tavorin months 2024 --format ''", "text csv json"},
                           Case{"tavorin hebrew 5787 ni", "nisan"},

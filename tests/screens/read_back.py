@@ -4,7 +4,9 @@ with Python's own parsers and prints one record a line, fields joined by |:
 
   csv, json: date|weekday|hebrew_year|hebrew_month|hebrew_month_name|hebrew_day[|name|mark]
              or, for holidays, [|name|group|festival_day|moved] (null as empty, true, false)
-  ics:       date|end|summary|description|uid|dtstamp (then a last line: prodid|version)
+             or, for a person's days, [|name|kind]
+  ics:       date|end|summary|description|uid|dtstamp (then a last line:
+             prodid|version, and |X-WR-CALNAME where the calendar has a name)
   ics-named: date|end|summary|description|uid|categories (then: calendar name|prodid)
 """
 import csv
@@ -36,7 +38,10 @@ def from_ics(text):
             str(event["UID"]),
             event.decoded("DTSTAMP").strftime("%Y%m%dT%H%M%SZ"),
         ]))
-    lines.append("|".join([str(calendar["PRODID"]), str(calendar["VERSION"])]))
+    last = [str(calendar["PRODID"]), str(calendar["VERSION"])]
+    if "X-WR-CALNAME" in calendar:
+        last.append(str(calendar["X-WR-CALNAME"]))
+    lines.append("|".join(last))
     return lines
 
 
@@ -82,6 +87,8 @@ def main():
     for record in records:
         if "group" in record:
             names = FIELDS + ["name", "group", "festival_day", "moved"]
+        elif "kind" in record:
+            names = FIELDS + ["name", "kind"]
         else:
             names = FIELDS + (["name", "mark"] if "name" in record else [])
         print("|".join(shown(record[n]) for n in names))

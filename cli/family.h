@@ -1,0 +1,44 @@
+#pragma once
+// The days of people: one person's, or a family register's, as a list of
+// years each or as everyone's days of one year.
+
+#include <string>
+
+#include "cli/run.h"
+#include "engine/birthday.h"
+
+namespace CLI {
+class App;
+class Option;
+}
+
+namespace tavorin {
+
+struct FamilyRequest {
+    Occasion occasion = Occasion::Yahrzeit;   // the command's, and of lines without a kind
+    std::string date;                         // one person's date
+    std::string file;                         // or a register, "-" for standard input
+    std::string name;
+    bool afterSunset = false;
+    std::string start;
+    int years = 30;
+    bool yearsGiven = false;
+    std::string year;                         // everyone's days of one year
+    std::string custom = "default";
+    std::string calendarName;
+};
+
+// --years N, 1 to 50 in plain digits, into years.
+CLI::Option* addYearsOption(CLI::App& command, int& years);
+
+// The options a register and a named person add to the yahrzeit and the
+// birthday commands, into request.
+void addFamilyOptions(CLI::App& command, FamilyRequest& request);
+
+// The request is the yahrzeit list of one unnamed death by the default
+// custom, which keeps the yahrzeit screen's answer.
+bool plainYahrzeit(const FamilyRequest& request);
+
+void runFamily(Run& run, const FamilyRequest& request);
+
+}  // namespace tavorin
