@@ -54,38 +54,24 @@ enum class ScreenAction {
 };
 using ScreenMenuRow = MenuRow<ScreenAction>;
 
-inline constexpr std::array<ScreenMenuRow, 4> YahrzeitMenuRows{{
-    {"Main Menu", ScreenAction::ToMainMenu},
-    {"Print dates", ScreenAction::PrintDates},
-    {"Another date", ScreenAction::AnotherDate},
-    {"Information", ScreenAction::Information},
-}};
+// The rows the screens' menus share, each written once.
+inline constexpr ScreenMenuRow ToMainMenuRow{"Main Menu", ScreenAction::ToMainMenu};
+inline constexpr ScreenMenuRow ShowMonthCalendarRow{"Show month calendar",
+                                                    ScreenAction::ShowMonthCalendar};
+inline constexpr ScreenMenuRow PrintDatesRow{"Print dates", ScreenAction::PrintDates};
+inline constexpr ScreenMenuRow AnotherDateRow{"Another date", ScreenAction::AnotherDate};
+inline constexpr ScreenMenuRow InformationRow{"Information", ScreenAction::Information};
+inline constexpr ScreenMenuRow NextYearRow{"Next year", ScreenAction::NextYear};
+inline constexpr ScreenMenuRow LastYearRow{"Last year", ScreenAction::LastYear};
 
-inline constexpr std::array<ScreenMenuRow, 6> ObservancesMenuRows{{
-    {"Main Menu", ScreenAction::ToMainMenu},
-    {"Print dates", ScreenAction::PrintDates},
-    {"Another date", ScreenAction::AnotherDate},
-    {"Information", ScreenAction::Information},
-    {"Next year", ScreenAction::NextYear},
-    {"Last year", ScreenAction::LastYear},
-}};
-
-inline constexpr std::array<ScreenMenuRow, 5> ConversionMenuRows{{
-    {"Main Menu", ScreenAction::ToMainMenu},
-    {"Another date", ScreenAction::AnotherDate},
-    {"Information", ScreenAction::Information},
-    {"Next year", ScreenAction::NextYear},
-    {"Last year", ScreenAction::LastYear},
-}};
-
-inline constexpr std::array<ScreenMenuRow, 7> RelationshipsMenuRows{{
-    {"Main Menu", ScreenAction::ToMainMenu},
-    {"Show month calendar", ScreenAction::ShowMonthCalendar},
-    {"Print dates", ScreenAction::PrintDates},
-    {"Another date", ScreenAction::AnotherDate},
-    {"Information", ScreenAction::Information},
-    {"Next year", ScreenAction::NextYear},
-    {"Last year", ScreenAction::LastYear},
-}};
+inline constexpr std::array YahrzeitMenuRows{ToMainMenuRow, PrintDatesRow, AnotherDateRow,
+                                             InformationRow};
+inline constexpr std::array ObservancesMenuRows{ToMainMenuRow,    PrintDatesRow, AnotherDateRow,
+                                                InformationRow, NextYearRow,   LastYearRow};
+inline constexpr std::array ConversionMenuRows{ToMainMenuRow, AnotherDateRow, InformationRow,
+                                               NextYearRow, LastYearRow};
+inline constexpr std::array RelationshipsMenuRows{
+    ToMainMenuRow, ShowMonthCalendarRow, PrintDatesRow, AnotherDateRow, InformationRow,
+    NextYearRow, LastYearRow};
 
 }  // namespace tavorin

@@ -137,22 +137,13 @@ constexpr ScreenMenu Menu{RelationshipsMenu, RelationshipsMenuRows,
 }  // namespace
 
 void runMonthRelationships(RunState& state) {
-    std::string source = state.currentCommonDate;
-    runScreenPasses(state, Title, [&] {
-        const GivenYear year = promptGivenYear(state, source);
-        putGivenYear(state, year);
-
+    runYearPasses(state, Title, [&](const GivenYear& year) {
         writeYearLengths(state, year);
         writeRelationshipTable(state, year, ScreenTarget);
-        const NextRun next = runScreenMenu(
+        return runScreenMenu(
             state, Menu,
             {[&](ReportTarget target) { return writeRelationshipTable(state, year, target); },
              [&] { showMonthCalendars(state, year); }});
-
-        // The prompt of the next run offers the stepped year in the same
-        // calendar; a step out of range is rejected there.
-        if (!next.leave) source = steppedSource(state, year, next.step);
-        return next;
     });
 }
 

@@ -65,20 +65,11 @@ constexpr ScreenMenu Menu{ObservancesMenu, ObservancesMenuRows,
 }  // namespace
 
 void runObservancesScreen(RunState& state) {
-    std::string source = state.currentCommonDate;
-    runScreenPasses(state, ObservancesTitle, [&] {
-        const GivenYear year = promptGivenYear(state, source);
-        putGivenYear(state, year);
-
+    runYearPasses(state, ObservancesTitle, [&](const GivenYear& year) {
         writeObservanceList(state, year.hebrewYear, ScreenTarget);
-        const NextRun next = runScreenMenu(state, Menu, {[&](ReportTarget target) {
+        return runScreenMenu(state, Menu, {[&](ReportTarget target) {
             return writeObservanceList(state, year.hebrewYear, target);
         }, {}});
-
-        // The prompt of the next run offers the stepped year in the same
-        // calendar; a step out of range is rejected there.
-        if (!next.leave) source = steppedSource(state, year, next.step);
-        return next;
     });
 }
 
