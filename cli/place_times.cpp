@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,7 @@ std::string placeLine(const ChosenPlace& where) {
     return line + ", " + p.zone;
 }
 
+// The place as a UID names it; worked out once a listing.
 std::string uidPlace(const ChosenPlace& where) {
     return where.place.zone + " " + coordinatesText(where.place.coordinates);
 }
@@ -120,13 +122,14 @@ std::string uidPlace(const ChosenPlace& where) {
 std::string isoDayText(DayNumber day) { return isoDate(commonDateOf(day)); }
 
 // A record of a time: its reading on the place's clock, or why there is none.
-TimedRecord timedRecord(const ChosenPlace& where, DayNumber day, std::string_view name,
-                        std::string_view label, const SunEvent& event, double depression) {
+TimedRecord timedRecord(const ChosenPlace& where, const std::string& uidWhere, DayNumber day,
+                        std::string_view name, std::string_view label, const SunEvent& event,
+                        double depression) {
     TimedRecord r;
     r.date = commonDateOf(day);
     r.name = name;
     r.label = std::string(label);
-    r.uidKey = std::string(name) + " " + uidPlace(where) + " " + isoDayText(day);
+    r.uidKey = std::string(name) + " " + uidWhere + " " + isoDayText(day);
     if (event.pass == SunPass::Crosses) {
         // To the minute on the local clock, whose offset may hold seconds.
         const std::int32_t offset = where.clock.local(event.at).utcOffset;
@@ -169,24 +172,25 @@ class DayCalendar {
 public:
     explicit DayCalendar(bool israel) : schedule_(israel ? Schedule::Israel : Schedule::Diaspora) {}
 
-    std::vector<Holiday> on(DayNumber day) {
-        std::vector<Holiday> found;
+    // The day's festivals and fasts, in the list's order.
+    std::span<const Holiday> on(DayNumber day) {
         const CommonDate date = commonDateOf(day);
-        if (date.year < FirstCommonYear || date.year > LastCommonYear) return found;
-        auto [entry, added] = years_.try_emplace(date.year);
+        if (date.year < FirstCommonYear || date.year > LastCommonYear) return {};
+        auto [entry, added] = holidays_.try_emplace(date.year);
         if (added) {
             entry->second = commonYearHolidays(date.year, schedule_, groupBit(HolidayGroup::Festival) |
                                                                        groupBit(HolidayGroup::Fast));
         }
-        for (const Holiday& h : entry->second) {
-            if (h.day == day) found.push_back(h);
-        }
-        return found;
+        const std::vector<Holiday>& year = entry->second;
+        const auto first = std::lower_bound(year.begin(), year.end(), day,
+                                            [](const Holiday& h, DayNumber d) { return h.day < d; });
+        auto last = first;
+        while (last != year.end() && last->day == day) ++last;
+        return {first, last};
     }
 
     const Holiday* festival(DayNumber day) {
-        last_ = on(day);
-        for (const Holiday& h : last_) {
+        for (const Holiday& h : on(day)) {
             if (isFestivalRest(h.id)) return &h;
         }
         return nullptr;
@@ -196,10 +200,38 @@ public:
         return weekdayOf(day) == Weekday::Shabbat || festival(day) != nullptr;
     }
 
+    // The days from first to last that hold a festival or fast, in order.
+    std::vector<DayNumber> holidayDays(DayNumber first, DayNumber last) {
+        std::vector<DayNumber> days;
+        const std::int16_t fromYear = commonDateOf(first).year, toYear = commonDateOf(last).year;
+        for (std::int16_t year = fromYear; year <= toYear; ++year) {
+            if (year < FirstCommonYear || year > LastCommonYear) continue;
+            const DayNumber jan1 = dayNumber(CommonDate{1, 1, year});
+            on(jan1);   // the year's list, worked out once
+            for (const Holiday& h : holidays_.at(year)) {
+                if (h.day >= first && h.day <= last && (days.empty() || days.back() != h.day)) {
+                    days.push_back(h.day);
+                }
+            }
+        }
+        return days;
+    }
+
+    // What the Shabbat reads, from its Hebrew year's list, worked out once.
+    ShabbatReading reading(DayNumber shabbat) {
+        const std::int16_t year = hebrewDateOf(shabbat).year;
+        auto [entry, added] = readings_.try_emplace(year);
+        if (added) entry->second = hebrewYearReadings(year, schedule_);
+        for (const ShabbatReading& r : entry->second) {
+            if (r.day == shabbat) return r;
+        }
+        return readingOnOrAfter(shabbat, schedule_);
+    }
+
 private:
     Schedule schedule_;
-    std::map<std::int16_t, std::vector<Holiday>> years_;
-    std::vector<Holiday> last_;
+    std::map<std::int16_t, std::vector<Holiday>> holidays_;
+    std::map<std::int16_t, std::vector<ShabbatReading>> readings_;
 };
 
 }  // namespace
@@ -211,13 +243,14 @@ TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day) {
     listing.zone = where.place.zone;
     listing.location = placeLine(where);
     listing.calendarName = "Times, " + where.place.name;
-    listing.heading.push_back("Times for " + placeLine(where));
+    listing.heading.push_back("Times for " + listing.location);
+    const std::string uidWhere = uidPlace(where);
     listing.heading.push_back(dayText(day) + ", " +
                               longHebrewDate(commonToHebrew(commonDateOf(day))));
     const DayTimes times = dayTimes(localDay(where, day));
     for (std::size_t k = 0; k < DayTimeCount; ++k) {
         const DayTimeRow& row = DayTimeRows[k];
-        TimedRecord r = timedRecord(where, day, row.name, row.label, times[k], row.depression);
+        TimedRecord r = timedRecord(where, uidWhere, day, row.name, row.label, times[k], row.depression);
         r.line = padded(row.label, LabelColumn) + timeOrNote(r);
         listing.records.push_back(std::move(r));
     }
@@ -229,7 +262,8 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
     listing.zone = where.place.zone;
     listing.location = placeLine(where);
     listing.calendarName = "Shabbat times, " + where.place.name;
-    listing.heading.push_back("Shabbat times for " + placeLine(where));
+    listing.heading.push_back("Shabbat times for " + listing.location);
+    const std::string uidWhere = uidPlace(where);
     const ShabbatRules& rules = where.rules;
     listing.heading.push_back(
         "Candles " + std::to_string(rules.candleMinutes) + " minutes before sunset; havdalah " +
@@ -239,7 +273,7 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
 
     const auto add = [&](DayNumber day, std::string_view name, std::string_view label,
                          const SunEvent& event, double depression, std::string_view kind) {
-        TimedRecord r = timedRecord(where, day, name, label, event, depression);
+        TimedRecord r = timedRecord(where, uidWhere, day, name, label, event, depression);
         r.uidKey = std::string(kind) + " " + r.uidKey;
         r.line = padded(dayText(day), DateColumn) + padded(label, ShabbatLabelColumn) + timeOrNote(r);
         listing.records.push_back(std::move(r));
@@ -265,7 +299,12 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
         r.line = padded(dayText(day), DateColumn) + label;
         listing.records.push_back(std::move(r));
     };
-    for (DayNumber day = from; day <= last; ++day) {
+    // Only the Shabbatot and the days with a festival or fast have lines.
+    std::vector<DayNumber> days = calendar.holidayDays(from, last);
+    for (DayNumber shabbat = from + toShabbat; shabbat <= last; shabbat += 7) days.push_back(shabbat);
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    for (const DayNumber day : days) {
         // A fast from dawn, or from the sunset before it.
         for (const Holiday& h : calendar.on(day)) {
             if (!isDawnFast(h.id) && h.id != HolidayId::TishaBAv) continue;
@@ -296,8 +335,7 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
             dayLine(day, HolidayName, holidayName(*festival), "holiday");
         } else if (weekdayOf(day) == Weekday::Shabbat && yearOf(dateFromDayNumber(day)) <= LastCommonYear) {
             // The week's portion, or the festival's reading on Chol HaMoed.
-            const ShabbatReading reading =
-                readingOnOrAfter(day, where.israel ? Schedule::Israel : Schedule::Diaspora);
+            const ShabbatReading reading = calendar.reading(day);
             dayLine(day, PortionName,
                     reading.festival ? readingName(reading, Script::Latin)
                                      : "Parashat " + readingPortionName(reading, Script::Latin),
@@ -313,15 +351,20 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
             }
         }
     }
-    // Each day's names first, then its times in order.
-    std::stable_sort(listing.records.begin(), listing.records.end(),
-                     [](const TimedRecord& a, const TimedRecord& b) {
-                         const auto key = [](const TimedRecord& r) {
-                             return std::pair(dayNumber(r.date),
-                                              r.at ? r.at->secondOfDay : r.note.empty() ? -1 : 86400);
-                         };
-                         return key(a) < key(b);
-                     });
+    // Each day's names first, then its times in order: the keys sorted,
+    // each record moved once.
+    std::vector<std::pair<std::pair<DayNumber, std::int32_t>, std::size_t>> order;
+    order.reserve(listing.records.size());
+    for (std::size_t i = 0; i < listing.records.size(); ++i) {
+        const TimedRecord& r = listing.records[i];
+        order.push_back({{dayNumber(r.date), r.at ? r.at->secondOfDay : r.note.empty() ? -1 : 86400}, i});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TimedRecord> sorted;
+    sorted.reserve(order.size());
+    for (const auto& entry : order) sorted.push_back(std::move(listing.records[entry.second]));
+    listing.records = std::move(sorted);
     return listing;
 }
 

@@ -16,7 +16,6 @@ constexpr double DaysPerCentury = 36525.0;
 constexpr int Passes = 3;
 
 using trig::acosDegrees;
-using trig::asinDegrees;
 using trig::cosDegrees;
 using trig::sinDegrees;
 using trig::tanDegrees;
@@ -27,7 +26,8 @@ double julianDate(DayNumber day, double minutes) {
 }
 
 struct SunPosition {
-    double declination;      // degrees
+    double sinDeclination;
+    double cosDeclination;
     double equationOfTime;   // minutes, true solar time less mean
 };
 
@@ -39,9 +39,13 @@ SunPosition sunPosition(double t) {
         trig::wrapDegrees(280.46646 + t * (36000.76983 + t * 0.0003032));
     const double meanAnomaly = 357.52911 + t * (35999.05029 - t * 0.0001537);
     const double eccentricity = 0.016708634 - t * (0.000042037 + t * 0.0000001267);
-    const double centre = sinDegrees(meanAnomaly) * (1.914602 - t * (0.004817 + t * 0.000014)) +
-                          sinDegrees(2 * meanAnomaly) * (0.019993 - t * 0.000101) +
-                          sinDegrees(3 * meanAnomaly) * 0.000289;
+    // sin 2M and sin 3M from sin M and cos M.
+    const double sinM = sinDegrees(meanAnomaly);
+    const double cosM = cosDegrees(meanAnomaly);
+    const double sin2M = 2 * sinM * cosM;
+    const double sin3M = sinM * (3 - 4 * sinM * sinM);
+    const double centre = sinM * (1.914602 - t * (0.004817 + t * 0.000014)) +
+                          sin2M * (0.019993 - t * 0.000101) + sin3M * 0.000289;
     // The moon's node, for nutation and aberration.
     const double node = 125.04 - 1934.136 * t;
     const double apparentLongitude = meanLongitude + centre - 0.00569 - 0.00478 * sinDegrees(node);
@@ -53,12 +57,13 @@ SunPosition sunPosition(double t) {
     const double y = halfTan * halfTan;
     const double e = eccentricity;
     const double l = meanLongitude;
-    const double m = meanAnomaly;
-    const double eot = y * sinDegrees(2 * l) - 2 * e * sinDegrees(m) +
-                       4 * e * y * sinDegrees(m) * cosDegrees(2 * l) -
-                       0.5 * y * y * sinDegrees(4 * l) - 1.25 * e * e * sinDegrees(2 * m);
+    const double sin2L = sinDegrees(2 * l);
+    const double cos2L = cosDegrees(2 * l);
+    const double eot = y * sin2L - 2 * e * sinM + 4 * e * y * sinM * cos2L -
+                       0.5 * y * y * (2 * sin2L * cos2L) - 1.25 * e * e * sin2M;
     // eot is in radians: a radian of the sun's hour angle is 180 / pi degrees.
-    return {asinDegrees(sinDegrees(obliquity) * sinDegrees(apparentLongitude)),
+    const double sinDeclination = sinDegrees(obliquity) * sinDegrees(apparentLongitude);
+    return {sinDeclination, trig::squareRoot(1 - sinDeclination * sinDeclination),
             MinutesPerDegree * eot / trig::RadiansPerDegree};
 }
 
@@ -107,14 +112,15 @@ UtcSeconds solarNoon(DayNumber localDay, std::int32_t utcOffset, const Coordinat
 SunEvent sunCrossing(DayNumber localDay, std::int32_t utcOffset, const Coordinates& place,
                      double depression, SunSide side) {
     const DayNumber day = solarDay(localDay, utcOffset, place.longitude);
-    const double latitude = place.latitude;
+    const double sinLatitude = sinDegrees(place.latitude);
+    const double cosLatitude = cosDegrees(place.latitude);
+    const double sinAltitude = sinDegrees(-depression);
     double minutes = noonMinutes(place.longitude, 0);
     SunEvent event;
     for (int pass = 0; pass < Passes; ++pass) {
         const SunPosition sun = sunPosition(centuriesAt(day, minutes));
-        const double cosHour =
-            (sinDegrees(-depression) - sinDegrees(latitude) * sinDegrees(sun.declination)) /
-            (cosDegrees(latitude) * cosDegrees(sun.declination));
+        const double cosHour = (sinAltitude - sinLatitude * sun.sinDeclination) /
+                               (cosLatitude * sun.cosDeclination);
         if (cosHour > 1) return {SunPass::StaysBelow, 0};
         if (cosHour < -1) return {SunPass::StaysAbove, 0};
         const double hour = acosDegrees(cosHour);

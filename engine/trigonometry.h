@@ -6,6 +6,9 @@
 // each reduced argument is small enough that the terms named below fall
 // under the last bit.
 
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace tavorin::trig {
@@ -16,7 +19,7 @@ inline constexpr double RadiansPerDegree = Pi / 180;
 // Whole turns taken off: [0, 360). Exact to the double's precision for the
 // few hundred thousand degrees the sun's mean anomaly reaches by 2200.
 constexpr double wrapDegrees(double degrees) {
-    const double turns = degrees / 360;
+    const double turns = degrees * (1.0 / 360);
     auto whole = static_cast<std::int64_t>(turns);
     if (static_cast<double>(whole) > turns) --whole;   // toward minus infinity
     const double wrapped = degrees - 360.0 * static_cast<double>(whole);
@@ -24,25 +27,31 @@ constexpr double wrapDegrees(double degrees) {
 }
 
 // Taylor series at 0 for |x| <= pi/4: the first term left out, x^19/19!
-// and x^18/18!, is below 2e-18.
-constexpr double sineSeries(double x) {
-    const double x2 = x * x;
-    double term = x, sum = x;
-    for (int n = 1; n <= 8; ++n) {
-        term *= -x2 / ((2 * n) * (2 * n + 1));
-        sum += term;
+// and x^18/18!, is below 2e-18. The coefficients, +-1/n!, are worked out
+// at compile time; the series is summed by Horner's rule, highest first.
+template <int First, int Terms>
+constexpr std::array<double, Terms> seriesCoefficients() {
+    std::array<double, Terms> c{};
+    double factorial = 1;
+    for (int n = 1; n <= First; ++n) factorial *= n;
+    for (int k = 0; k < Terms; ++k) {
+        c[static_cast<std::size_t>(k)] = (k % 2 == 0 ? 1 : -1) / factorial;
+        const int n = First + 2 * k;
+        factorial *= (n + 1) * (n + 2);
     }
+    return c;
+}
+inline constexpr auto SineCoefficients = seriesCoefficients<1, 9>();     // 1/1!, -1/3!, ...
+inline constexpr auto CosineCoefficients = seriesCoefficients<0, 10>();  // 1/0!, -1/2!, ...
+
+template <std::size_t Terms>
+constexpr double horner(const std::array<double, Terms>& c, double x2) {
+    double sum = c[Terms - 1];
+    for (std::size_t k = Terms - 1; k-- > 0;) sum = sum * x2 + c[k];
     return sum;
 }
-constexpr double cosineSeries(double x) {
-    const double x2 = x * x;
-    double term = 1, sum = 1;
-    for (int n = 1; n <= 9; ++n) {
-        term *= -x2 / ((2 * n - 1) * (2 * n));
-        sum += term;
-    }
-    return sum;
-}
+constexpr double sineSeries(double x) { return x * horner(SineCoefficients, x * x); }
+constexpr double cosineSeries(double x) { return horner(CosineCoefficients, x * x); }
 
 // The angle as a quarter turn count and a rest within 45 degrees of it.
 struct Quadrant {
@@ -51,7 +60,7 @@ struct Quadrant {
 };
 constexpr Quadrant quadrantOf(double degrees) {
     const double d = wrapDegrees(degrees);          // [0, 360)
-    const int quarter = static_cast<int>((d + 45) / 90);   // 0 to 4
+    const int quarter = static_cast<int>((d + 45) * (1.0 / 90));   // 0 to 4
     return {quarter % 4, (d - 90.0 * quarter) * RadiansPerDegree};
 }
 
@@ -75,29 +84,21 @@ constexpr double cosDegrees(double degrees) {
 }
 constexpr double tanDegrees(double degrees) { return sinDegrees(degrees) / cosDegrees(degrees); }
 
-// Square root by Newton's method from a power-of-two first guess; the
-// quadratic convergence doubles the correct digits each step.
-constexpr double squareRoot(double x) {
-    if (x <= 0) return 0;
-    double guess = 1;
-    while (guess * guess > x) guess /= 2;
-    while (guess * guess * 4 < x) guess *= 2;
-    for (int step = 0; step < 8; ++step) guess = (guess + x / guess) / 2;
-    return guess;
-}
+// The square root is the processor's own instruction (sqrtsd); the maths
+// archive's sqrt, for the rest, has no CPU variants.
+inline double squareRoot(double x) { return x <= 0 ? 0 : std::sqrt(x); }
 
 // Arctangent in radians. Reduced to |x| <= 1 by 1/x, then below
 // tan(15 degrees) by the sum formula with tan(30 degrees); the series'
 // first term left out, 0.268^31/31, is below 1e-19.
-constexpr double arcTangentSeries(double x) {
-    const double x2 = x * x;
-    double power = x, sum = x;
-    for (int n = 1; n <= 14; ++n) {
-        power *= -x2;
-        sum += power / (2 * n + 1);
-    }
-    return sum;
+template <int Terms>
+constexpr std::array<double, Terms> oddReciprocals() {
+    std::array<double, Terms> c{};
+    for (int k = 0; k < Terms; ++k) c[static_cast<std::size_t>(k)] = (k % 2 == 0 ? 1.0 : -1.0) / (2 * k + 1);
+    return c;
 }
+inline constexpr auto ArcTangentCoefficients = oddReciprocals<15>();   // 1, -1/3, 1/5, ...
+constexpr double arcTangentSeries(double x) { return x * horner(ArcTangentCoefficients, x * x); }
 constexpr double arcTangent(double x) {
     constexpr double Tan15 = 0.26794919243112270;    // 2 - sqrt(3)
     constexpr double Tan30 = 0.57735026918962576;    // 1 / sqrt(3)
@@ -116,11 +117,11 @@ constexpr double arcTangent(double x) {
 }
 
 // In degrees, for x in [-1, 1].
-constexpr double asinDegrees(double x) {
+inline double asinDegrees(double x) {
     if (x >= 1) return 90;
     if (x <= -1) return -90;
     return arcTangent(x / squareRoot(1 - x * x)) / RadiansPerDegree;
 }
-constexpr double acosDegrees(double x) { return 90 - asinDegrees(x); }
+inline double acosDegrees(double x) { return 90 - asinDegrees(x); }
 
 }  // namespace tavorin::trig

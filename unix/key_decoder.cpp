@@ -156,6 +156,34 @@ KeyCode keyOfCharacter(char32_t c) {
     return Key::None;
 }
 
+KeyDecoder::KeyDecoder(ByteEncoding encoding, Millis escDelay,
+                       const std::vector<TerminalKey>& terminalKeys)
+    : encoding_(encoding), escDelay_(escDelay) {
+    for (const TerminalKey& k : terminalKeys) {
+        // Only what begins with Esc and fits a sequence: a key sent as a
+        // control byte (Backspace for Left) would take that control away.
+        if (k.bytes.size() < 2 || k.bytes.size() > MaxSequence || k.bytes[0] != '\033' ||
+            k.key == Key::None)
+            continue;
+        std::u32string bytes;
+        for (const char ch : k.bytes) bytes += static_cast<char32_t>(static_cast<unsigned char>(ch));
+        terminalKeys_.emplace_back(std::move(bytes), k.key);
+    }
+}
+
+KeyCode KeyDecoder::terminalKey(std::u32string_view s, bool& longer) const {
+    KeyCode exact = Key::None;
+    longer = false;
+    for (const auto& [bytes, key] : terminalKeys_) {
+        if (bytes == s) {
+            if (exact == Key::None) exact = key;
+        } else if (bytes.size() > s.size() && bytes.compare(0, s.size(), s) == 0) {
+            longer = true;
+        }
+    }
+    return exact;
+}
+
 void KeyDecoder::emitKey(KeyCode key) {
     if (key != Key::None) out_.push_back(DecodedInput{false, key, {}});
 }
@@ -213,6 +241,23 @@ void KeyDecoder::feedCharacter(char32_t c) {
             emitKey(keyOfCharacter(c));
         return;
     }
+    if (!terminalKeys_.empty()) {
+        // The terminal's own keys: one that is complete and no longer one's
+        // beginning is taken at once; a beginning waits for the rest.
+        std::u32string candidate = sequence_;
+        candidate += c;
+        bool longer = false;
+        const KeyCode key = terminalKey(candidate, longer);
+        if (key != Key::None && !longer) {
+            sequence_.clear();
+            emitKey(key);
+            return;
+        }
+        if (key != Key::None || longer) {
+            sequence_ = std::move(candidate);
+            return;
+        }
+    }
     if (sequence_.size() == 1 && c != U'[' && c != U'O') {
         // Esc followed by anything else: the Esc key, then that character.
         sequence_.clear();
@@ -237,7 +282,14 @@ void KeyDecoder::expire(Millis now) {
 }
 
 void KeyDecoder::flush() {
-    if (sequence_.size() == 1) emitKey(Key::Esc);
+    bool longer = false;
+    if (sequence_.size() == 1) {
+        emitKey(Key::Esc);
+    } else if (const KeyCode key = terminalKey(sequence_, longer); key != Key::None) {
+        // A key of the terminal's that a longer one begins with, and
+        // nothing more came.
+        emitKey(key);
+    }
     sequence_.clear();
     unfinished_.clear();
     discarding_ = false;

@@ -7,6 +7,8 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/console.h"
 
@@ -37,6 +39,13 @@ enum class ByteEncoding { Utf8, Cp437 };
 // control code (U+2665 for code 3): a character typed is never a control key.
 KeyCode keyOfCharacter(char32_t c);
 
+// A key as the terminal's own description has it (kcuu1, kf1 ...): the
+// bytes it sends, from Esc on, and the key they are.
+struct TerminalKey {
+    std::string bytes;
+    KeyCode key = Key::None;
+};
+
 class KeyDecoder {
 public:
     using Millis = std::int64_t;
@@ -44,9 +53,11 @@ public:
     // Numbers inside a sequence stop growing here.
     static constexpr int NumberLimit = 99999;
 
+    // The terminal's own keys come first; what they leave out is read as
+    // the common terminals send it (vt220, xterm, the Linux console).
     explicit KeyDecoder(ByteEncoding encoding = ByteEncoding::Utf8,
-                        Millis escDelay = DefaultEscDelay)
-        : encoding_(encoding), escDelay_(escDelay) {}
+                        Millis escDelay = DefaultEscDelay,
+                        const std::vector<TerminalKey>& terminalKeys = {});
 
     // Bytes as read from the terminal at time `now` (milliseconds on any
     // steady clock). A byte that is no character is ignored.
@@ -67,6 +78,9 @@ public:
 
 private:
     void feedCharacter(char32_t c);
+    // The terminal's key that is exactly this sequence (Key::None for none),
+    // and whether one of its keys is longer and begins with it.
+    KeyCode terminalKey(std::u32string_view s, bool& longer) const;
     void finishSequence();
     void emitKey(KeyCode key);
     bool takesRawBytes() const;
@@ -78,6 +92,7 @@ private:
     bool discarding_ = false;   // inside a sequence too long to keep
     std::string unfinished_;   // the start of a UTF-8 character cut by a read
     std::deque<DecodedInput> out_;
+    std::vector<std::pair<std::u32string, KeyCode>> terminalKeys_;
 };
 
 }  // namespace tavorin

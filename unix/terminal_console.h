@@ -1,7 +1,8 @@
 #pragma once
-// The console on a real terminal, driven by its terminfo description. Only
-// the visible page is shown, only the cells that changed, and only when the
-// program waits for input.
+// The console on a real terminal, driven by its terminfo description: the
+// terminal's profile, what it is sent, what it sends and the tty session,
+// put together. Only the visible page is shown, only the cells that
+// changed, and only when the program waits for input.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,10 @@
 
 #include "console/console.h"
 #include "unix/printer.h"
+#include "unix/terminal_input.h"
+#include "unix/terminal_output.h"
+#include "unix/terminal_profile.h"
+#include "unix/tty_session.h"
 
 namespace tavorin {
 
@@ -48,11 +53,23 @@ public:
     void present();
 
 private:
-    explicit TerminalConsole(bool monochrome);
+    TerminalConsole(TerminalProfile profile, const TtySession& session);
     void checkPending();
     bool waitForInput(std::int64_t untilMillis);
+    void ringIfDropped();
+    void resizeToTerminal();
+    void resume();
+    void suspend();
+    // Puts the terminal back the way the shell had it. Safe to call twice.
+    void restore();
+    static void restoreAtExit();
 
+    TerminalProfile profile_;
+    TerminalOutput output_;
+    TerminalInput input_;
+    TtySession session_;
     Printer printer_;
+    bool active_ = false;
 };
 
 }  // namespace tavorin

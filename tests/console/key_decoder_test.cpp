@@ -135,6 +135,42 @@ TEST(KeyDecoder, PicturesOfControlCodesAreNoKeys) {
     }
 }
 
+// The terminal's own keys (its entry's kcuu1, kf1 ...) are read first, also
+// where they are no CSI or SS3 sequence; what they leave out is read as the
+// common terminals send it; a key sent as a control byte stays that control.
+TEST(KeyDecoder, TheTerminalsOwnKeysComeFirst) {
+    const std::vector<TerminalKey> keys = {
+        {"\x1b[M", F(1)},        // kf1 as some consoles send it, not a mouse report
+        {"\x1b!", F(2)},         // outside the CSI and SS3 forms
+        {"\x1b[1~", F(3)},       // where the common table has Home
+        {"\x1b[2", Key::Ins},    // a key that a longer one begins with
+        {"\x1b[2$", Key::Del},
+        {"\b", Key::Left},       // kcub1 as Backspace: Backspace stays
+    };
+    struct Case {
+        std::string input;
+        std::vector<KeyCode> keys;
+    };
+    const Case cases[] = {
+        {"\x1b[M", {F(1)}},
+        {"\x1b[Mab", {F(1), 'a', 'b'}},
+        {"\x1b!", {F(2)}},
+        {"\x1b[1~", {F(3)}},
+        {"\x1b[2$", {Key::Del}},
+        {"\x1b[2", {Key::Ins}},             // nothing more came
+        {"\x1b[2~", {Key::Ins}},            // the common table's Ins
+        {"\x08", {Key::Backspace}},
+        {"\x1b[B\x1bOA", {Key::Down, Key::Up}},
+        {"\x1b", {Key::Esc}},
+    };
+    for (const Case& c : cases) {
+        KeyDecoder decoder(ByteEncoding::Utf8, KeyDecoder::DefaultEscDelay, keys);
+        decoder.feed(c.input);
+        decoder.flush();
+        EXPECT_EQ(keysOf(decoder), c.keys) << ::testing::PrintToString(c.input);
+    }
+}
+
 // Where the locale is not UTF-8 each byte is the code page 437 character
 // it stands for.
 TEST(KeyDecoder, EightBitBytesAreCodePage437WithoutUtf8) {

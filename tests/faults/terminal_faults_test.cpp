@@ -315,6 +315,24 @@ void expectRestored(PtySession& s, std::size_t from) {
     EXPECT_EQ(tail.find("\x1b[2 q"), std::string::npos) << "cursor left a steady block";
 }
 
+// The keypad is set to send the keys as the entry has them (smkx) on the
+// way in, and back (rmkx) on the way out; the arrows it then sends move.
+TEST(TerminalFaults, TheKeypadSendsTheEntrysKeys) {
+    PtySession s(Program);
+    ASSERT_TRUE(s.waitFor("Version 1.08"));
+    const std::string& out = s.output();
+    const std::size_t keypad = out.find("\x1b[?1h\x1b=");
+    ASSERT_NE(keypad, std::string::npos) << "keypad not set to send its keys";
+    EXPECT_LT(keypad, out.find("Version 1.08"));
+    s.send("x");
+    ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS"));
+    s.settle(200);
+    s.send("\x1bOB");   // kcud1 in that mode: the second item takes the highlight
+    EXPECT_TRUE(s.waitFor("ebrew to Common Date", 3)) << "the entry's Down did not move";
+    quits(s);
+    EXPECT_NE(s.output().rfind("\x1b[?1l\x1b>"), std::string::npos) << "keypad left sending its keys";
+}
+
 // On a terminal without a screen of the shell's own (vt100), however the
 // program ends, the screen is cleared and what follows stands alone at its
 // top: the message, on a line of its own, or nothing.
