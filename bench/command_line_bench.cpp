@@ -166,6 +166,12 @@ int main(int argc, char** argv) {
                     "--longitude", "35.2167", "--zone", "Asia/Jerusalem"},
                    "", {hebcal, "-c", "-l", "31,47", "-L", "-35,13", "-z", "Asia/Jerusalem", "2027"},
                    "", Runs));
+    report("portions 5660-5960: parsha --years 301  vs  -s",
+           measure({tavorin, "parsha", "5660", "--years", "301"}, "",
+                   {hebcal, "-H", "-s", "-h", "-x", "--years", "301", "5660"}, "", Runs));
+    report("the same in Israel: --israel  vs  -i -s",
+           measure({tavorin, "parsha", "5660", "--years", "301", "--israel"}, "",
+                   {hebcal, "-H", "-i", "-s", "-h", "-x", "--years", "301", "5660"}, "", Runs));
     std::printf("ratio: hebcal's figure over tavorin's (above 1.0x tavorin is faster or smaller)\n");
 
     std::remove(days.c_str());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "words/hebrew_lines.h"
 #include "words/month_grid.h"
 #include "words/readers.h"
 
@@ -37,16 +38,21 @@ void runCalendar(Run& run, const std::vector<std::string>& parts) {
     const bool holdsToday = run.today.month == month && run.today.year == year;
     const CommonDate shownDay = holdsToday ? run.today : CommonDate{month, 1, year};
     MonthGrid common = commonMonthGrid(shownDay);
-    MonthGrid hebrew = hebrewMonthGrid(commonToHebrew(shownDay));
+    const HebrewDate hebrewDay = commonToHebrew(shownDay);
+    MonthGrid hebrew = hebrewMonthGrid(hebrewDay);
     if (!holdsToday) common.marked = hebrew.marked = 0;
 
     Listing listing;
     if (run.options.format == OutputFormat::Text) {
-        listing.heading = sideBySide(gridLines(common), gridLines(hebrew));
+        listing.heading = sideBySide(gridLines(common),
+                                     run.options.script == Script::Hebrew
+                                         ? hebrewScriptGridLines(hebrew, hebrewDay)
+                                         : gridLines(hebrew));
     } else {
         for (int d = 1; d <= common.days; ++d) {
             listing.records.push_back(
-                conversionRecord(CommonDate{month, static_cast<std::int16_t>(d), year}));
+                conversionRecord(CommonDate{month, static_cast<std::int16_t>(d), year},
+                                 run.options.script));
         }
     }
     answer(run, listing);

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/ical_library.h"
+#include "words/hebrew_lines.h"
+#include "words/hebrew_script.h"
 #include "words/list_text.h"
 #include "words/version.h"
 
@@ -31,6 +33,15 @@ constexpr std::string_view YahrzeitSummary = "Yahrzeit ";
 
 void put(std::FILE* out, std::string_view text) { std::fwrite(text.data(), 1, text.size(), out); }
 
+std::string_view monthNameOf(const DateRecord& r) {
+    return r.script == Script::Hebrew ? monthNameInHebrew(r.hebrew.year, r.hebrew.month)
+                                      : hebrewMonthName(r.hebrew);
+}
+
+std::string hebrewDateText(const DateRecord& r) {
+    return r.script == Script::Hebrew ? hebrewScriptDate(r.hebrew) : longHebrewDate(r.hebrew);
+}
+
 // A field quoted when it holds a comma, a quote or a line break.
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -52,7 +63,7 @@ void appendCsvRecord(std::string& line, const DateRecord& r, RecordFields fields
     line += ',';
     line += weekdayName(dayNumber(r.common));
     line += ',' + std::to_string(r.hebrew.year) + ',' + std::to_string(r.hebrew.month) + ',';
-    line += csvField(hebrewMonthName(r.hebrew));
+    line += csvField(monthNameOf(r));
     line += ',' + std::to_string(r.hebrew.day);
     if (fields == RecordFields::Observance) {
         line += ',' + csvField(r.name) + ',' + csvField(markText(r.mark));
@@ -72,7 +83,7 @@ nlohmann::ordered_json jsonRecord(const DateRecord& r, RecordFields fields) {
     o["weekday"] = weekdayName(dayNumber(r.common));
     o["hebrew_year"] = r.hebrew.year;
     o["hebrew_month"] = r.hebrew.month;
-    o["hebrew_month_name"] = hebrewMonthName(r.hebrew);
+    o["hebrew_month_name"] = monthNameOf(r);
     o["hebrew_day"] = r.hebrew.day;
     if (fields == RecordFields::Observance) {
         o["name"] = r.name;
@@ -120,15 +131,15 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
     } else if (listing.kind == EventKind::Holiday) {
         // The name and the day: a name stands once on a day.
         summary = r.name;
-        description = longHebrewDate(r.hebrew);
+        description = hebrewDateText(r);
         key = "holiday " + r.name + " " + isoDate(r.common);
     } else if (listing.kind == EventKind::Observance) {
         summary = r.name;
         if (!markText(r.mark).empty()) summary += " " + std::string(r.mark);
-        description = longHebrewDate(r.hebrew);
+        description = hebrewDateText(r);
         key = "observance " + std::string(r.name) + " " + year;
     } else {
-        summary = std::string(YahrzeitSummary) + longHebrewDate(r.hebrew);
+        summary = std::string(YahrzeitSummary) + hebrewDateText(r);
         description = listing.description;
         key = listing.eventKey + " " + year;
     }
@@ -198,7 +209,9 @@ namespace {
 
 // A record's text line, all of it inlined: the inner loop of a long list.
 [[gnu::flatten]] void appendTextRecord(std::string& out, const DateRecord& record) {
-    if (record.resultLine) {
+    if (record.resultLine && record.script == Script::Hebrew) {
+        out += hebrewScriptCommonResult(record.common, record.hebrew);
+    } else if (record.resultLine) {
         appendCommonResultLine(out, record.common, record.hebrew);
     } else {
         out += record.line;

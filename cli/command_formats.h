@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "cli/places.h"
+#include "words/hebrew_script.h"
 
 namespace tavorin {
 
@@ -46,6 +47,8 @@ struct DateRecord {
     std::string summary;
     std::string description;
     std::string eventKey;
+    // The script of its Hebrew month's name and Hebrew date in the files.
+    Script script = Script::Latin;
 };
 
 struct Listing {

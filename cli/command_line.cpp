@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "words/locale_charset.h"
 #include "engine/engine.h"
 #include "words/version.h"
 
@@ -58,6 +59,8 @@ constexpr std::array Commands{
     Command{"holidays", "Every holiday of a year as kept today, abroad or in Israel",
             Formats::Events, holidaysArguments},
     Command{"omer", "The count of the Omer on an evening", Formats::Events, omerArguments},
+    Command{"parsha", "The weekly Torah portion of a Shabbat, or of every Shabbat of a year",
+            Formats::Events, parshaArguments},
     Command{"times", "The day's times at a place, dawn to nightfall", Formats::Events,
             timesArguments},
     Command{"shabbat", "Candle lighting and havdalah at a place, week by week", Formats::Events,
@@ -72,9 +75,13 @@ const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Tex
                                                       {"json", OutputFormat::Json},
                                                       {"ics", OutputFormat::Ics}};
 
+const std::map<std::string, Script> ScriptNames{{"latin", Script::Latin},
+                                                {"hebrew", Script::Hebrew}};
+
 // The shared options as typed, until they are read into the run's options.
 struct OptionTexts {
     std::string format = "text";
+    std::string script = "latin";
 };
 
 void addRunOptions(CLI::App& command, OptionTexts& texts, Formats formats) {
@@ -89,12 +96,27 @@ void addRunOptions(CLI::App& command, OptionTexts& texts, Formats formats) {
                            : "text (default), csv or json")
         ->check(CLI::IsMember(names))
         ->option_text(events ? "text|csv|json|ics" : "text|csv|json");
+    command
+        .add_option("--script", texts.script,
+                    "latin (default) or hebrew: Hebrew dates in Hebrew letters, names in Hebrew")
+        ->check(CLI::IsMember({"latin", "hebrew"}))
+        ->option_text("latin|hebrew");
 }
 
 RunOptions readRunOptions(const OptionTexts& texts) {
     RunOptions options;
     options.format = FormatNames.at(texts.format);
+    options.script = ScriptNames.at(texts.script);
     return options;
+}
+
+// Hebrew letters go out as UTF-8, which only a UTF-8 locale shows.
+void refuseScript(const Run& run) {
+    const std::string locale(environmentLocaleName());
+    std::fprintf(run.err,
+                 "%.*s: --script hebrew writes UTF-8, which the locale %s does not use; "
+                 "set LC_ALL or LANG to a UTF-8 locale such as C.UTF-8\n",
+                 static_cast<int>(ProgramName.size()), ProgramName.data(), shown(locale).c_str());
 }
 
 CommonDate systemToday() {
@@ -186,6 +208,10 @@ int runCommandLine(int argc, char** argv) {
         if (const auto fault = unknownFirst(app, argc, argv)) throw Misuse{*fault};
         app.parse(argc, argv);
         run.options = readRunOptions(optionTexts);
+        if (run.options.script == Script::Hebrew && !environmentLocaleIsUtf8()) {
+            refuseScript(run);
+            return CommandFailed;
+        }
         for (const SetUp& s : setUp) {
             if (s.command->parsed()) s.runner(run);
         }

@@ -28,5 +28,6 @@ Runner omerArguments(CLI::App& command);
 Runner timesArguments(CLI::App& command);
 Runner shabbatArguments(CLI::App& command);
 Runner isHolyDayArguments(CLI::App& command);
+Runner parshaArguments(CLI::App& command);
 
 }  // namespace tavorin

@@ -22,7 +22,7 @@ void runConvert(Run& run, std::vector<std::string> dates) {
         answerLines(run, RecordFields::Dates, Message::InvalidDate,
                     [&](std::string_view line, long number, DateRecord& record) {
             if (const auto date = readWholeCommonDate(line)) {
-                fillConversion(record, *date);
+                fillConversion(record, *date, run.options.script);
                 return true;
             }
             complain(run, lineName(number), Message::InvalidDate);
@@ -36,7 +36,7 @@ void runConvert(Run& run, std::vector<std::string> dates) {
     Listing listing;
     for (const std::string& text : dates) {
         if (const auto date = readWholeCommonDate(text)) {
-            listing.records.push_back(conversionRecord(*date));
+            listing.records.push_back(conversionRecord(*date, run.options.script));
         } else {
             complain(run, shown(text), Message::InvalidDate);
         }

@@ -10,32 +10,21 @@
 
 #include "cli/commands.h"
 #include "cli/line_reader.h"
+#include "words/hebrew_lines.h"
 #include "words/list_text.h"
+#include "words/month_names.h"
 
 namespace tavorin {
 
 namespace {
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-// A month number of the year in digits, or its name in the year, any
-// case; 0 for anything else.
+// A month number of the year in digits, or its name as users write it
+// (any case, the usual transliterations, the Hebrew names); 0 for anything
+// else.
 std::int16_t readHebrewMonth(std::string_view text, std::int16_t year) {
     const std::string_view name = trimmed(text);
     if (!name.empty() && name[0] >= '0' && name[0] <= '9') return readDigits(name).value_or(0);
-    const std::int16_t months = static_cast<std::int16_t>(12 + isLeapYear(year));
-    for (std::int16_t m = 1; m <= months; ++m) {
-        if (sameName(name, hebrewMonthName(HebrewDate{m, year, 1}))) return m;
-    }
-    return 0;
+    return readHebrewMonthName(name, year);
 }
 
 // The Hebrew date, or the message that rejects it.
@@ -56,11 +45,13 @@ HebrewReading readHebrewDate(std::string_view year, std::string_view month, std:
     return r;
 }
 
-DateRecord hebrewRecord(const HebrewDate& date) {
+DateRecord hebrewRecord(const HebrewDate& date, Script script) {
     DateRecord r;
     r.hebrew = date;
     r.common = hebrewToCommonDate(date);
-    r.line = hebrewResultLine(date, r.common);
+    r.line = script == Script::Hebrew ? hebrewScriptHebrewResult(date, r.common)
+                                      : hebrewResultLine(date, r.common);
+    r.script = script;
     return r;
 }
 
@@ -82,7 +73,7 @@ std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long numbe
         complain(run, lineName(number), *r.error);
         return std::nullopt;
     }
-    return hebrewRecord(r.date);
+    return hebrewRecord(r.date, run.options.script);
 }
 
 void runHebrew(Run& run, const std::vector<std::string>& parts) {
@@ -102,7 +93,7 @@ void runHebrew(Run& run, const std::vector<std::string>& parts) {
         return;
     }
     Listing listing;
-    listing.records.push_back(hebrewRecord(r.date));
+    listing.records.push_back(hebrewRecord(r.date, run.options.script));
     answer(run, listing);
 }
 

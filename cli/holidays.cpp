@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "words/hebrew_holiday_names.h"
 #include "words/holiday_names.h"
 #include "words/list_text.h"
 #include "words/readers.h"
@@ -44,12 +45,14 @@ std::string_view scheduleName(Schedule schedule) {
     return schedule == Schedule::Israel ? "Israel" : "diaspora";
 }
 
-DateRecord holidayRecord(const Holiday& h) {
+DateRecord holidayRecord(const Holiday& h, Script script) {
+    const bool hebrew = script == Script::Hebrew;
     DateRecord r;
     r.common = commonDateOf(h.day);
     r.hebrew = h.date;
-    r.line = trimmed(holidayLine(h));
-    r.name = holidayName(h);
+    r.line = trimmed(hebrew ? hebrewScriptHolidayLine(h) : holidayLine(h));
+    r.name = hebrew ? hebrewHolidayName(h) : holidayName(h);
+    r.script = script;
     r.group = holidayGroupName(h.group);
     r.festivalDay = h.festivalDay;
     r.moved = h.moved;
@@ -80,14 +83,21 @@ void runHolidays(Run& run, const HolidaysRequest& request) {
                : std::to_string(year->hebrewYear) + " (" +
                      std::to_string(year->commonYear - 1) + " - " +
                      std::to_string(year->commonYear) + ")";
+    const std::string hebrewYearText =
+        common ? yearText
+               : hebrewYearNumber(year->hebrewYear) + " (" +
+                     std::to_string(year->commonYear - 1) + " - " +
+                     std::to_string(year->commonYear) + ")";
+    const Script script = run.options.script;
     Listing listing = holidayListing(
-        holidaysHeading(yearText, schedule),
+        script == Script::Hebrew ? hebrewScriptHolidaysHeading(hebrewYearText, schedule)
+                                 : holidaysHeading(yearText, schedule),
         "TAVORIN holidays " + yearText + ", " + std::string(scheduleName(schedule)));
     const std::vector<Holiday> days =
         common ? commonYearHolidays(year->commonYear, schedule, groups)
                : hebrewYearHolidays(year->hebrewYear, schedule, groups);
     listing.records.reserve(days.size());
-    for (const Holiday& h : days) listing.records.push_back(holidayRecord(h));
+    for (const Holiday& h : days) listing.records.push_back(holidayRecord(h, script));
     answer(run, listing);
 }
 
@@ -101,8 +111,11 @@ void runOmer(Run& run, const std::string& dateText) {
     const DayNumber evening = dayNumber(*date);
     const HebrewDate begins = hebrewDateOf(evening + 1);
     const int count = omerDay(begins);
-    Listing listing = holidayListing(omerLine(commonDateOf(evening), begins, count),
-                                     "TAVORIN Omer");
+    const Script script = run.options.script;
+    Listing listing = holidayListing(
+        script == Script::Hebrew ? hebrewScriptOmerLine(commonDateOf(evening), begins, count)
+                                 : omerLine(commonDateOf(evening), begins, count),
+        "TAVORIN Omer");
     if (count > 0) {
         // The count's record is the evening's: its date, the Hebrew day it
         // begins.
@@ -112,7 +125,7 @@ void runOmer(Run& run, const std::string& dateText) {
         h.id = HolidayId::OmerDay;
         h.group = HolidayGroup::Omer;
         h.festivalDay = static_cast<std::int8_t>(count);
-        listing.records.push_back(holidayRecord(h));
+        listing.records.push_back(holidayRecord(h, script));
     }
     // The text answer is the one line above.
     if (run.options.format == OutputFormat::Text) listing.records.clear();

@@ -78,9 +78,11 @@ std::string padded(std::string_view text, int width) {
 
 // "16:01 IST".
 std::string clockText(const LocalTime& t) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", t.secondOfDay / 3600, t.secondOfDay / 60 % 60);
-    return std::string(text) + (t.abbreviation.empty() ? "" : " " + t.abbreviation);
+    const int hours = t.secondOfDay / 3600, minutes = t.secondOfDay / 60 % 60;
+    std::string text{static_cast<char>('0' + hours / 10), static_cast<char>('0' + hours % 10), ':',
+                     static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10)};
+    if (!t.abbreviation.empty()) text += " " + t.abbreviation;
+    return text;
 }
 
 std::string degreesText(double depression) {
@@ -131,9 +133,12 @@ TimedRecord timedRecord(const ChosenPlace& where, const std::string& uidWhere, D
     r.label = std::string(label);
     r.uidKey = std::string(name) + " " + uidWhere + " " + isoDayText(day);
     if (event.pass == SunPass::Crosses) {
-        // To the minute on the local clock, whose offset may hold seconds.
-        const std::int32_t offset = where.clock.local(event.at).utcOffset;
-        r.at = where.clock.local(toMinute(event.at + offset) - offset);
+        // To the minute on the local clock: the same as in UTC unless the
+        // offset holds seconds (local mean time).
+        r.at = where.clock.local(toMinute(event.at));
+        if (const std::int32_t offset = r.at->utcOffset; offset % 60 != 0) {
+            r.at = where.clock.local(toMinute(event.at + offset) - offset);
+        }
     } else {
         r.note = missingNote(event.pass, depression);
     }

@@ -31,16 +31,17 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
-DateRecord conversionRecord(const CommonDate& date) {
+DateRecord conversionRecord(const CommonDate& date, Script script) {
     DateRecord r;
-    fillConversion(r, date);
+    fillConversion(r, date, script);
     return r;
 }
 
-[[gnu::flatten]] void fillConversion(DateRecord& record, const CommonDate& date) {
+[[gnu::flatten]] void fillConversion(DateRecord& record, const CommonDate& date, Script script) {
     record.common = date;
     record.hebrew = commonToHebrew(date);
     record.resultLine = true;
+    record.script = script;
 }
 
 void writeDirect(Run& run, std::string_view text) {

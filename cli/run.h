@@ -9,6 +9,7 @@
 
 #include "cli/command_formats.h"
 #include "engine/engine.h"
+#include "words/hebrew_script.h"
 #include "words/messages.h"
 
 namespace tavorin {
@@ -25,6 +26,7 @@ struct Misuse {
 // The options every command takes (command_line.cpp adds them to each).
 struct RunOptions {
     OutputFormat format = OutputFormat::Text;
+    Script script = Script::Latin;   // of the Hebrew dates and the names
 };
 
 struct Run {
@@ -53,8 +55,8 @@ std::string_view trimmed(std::string_view text);
 
 // A common date's conversion as an answer's record; the same written into
 // a record kept for the next.
-DateRecord conversionRecord(const CommonDate& date);
-void fillConversion(DateRecord& record, const CommonDate& date);
+DateRecord conversionRecord(const CommonDate& date, Script script = Script::Latin);
+void fillConversion(DateRecord& record, const CommonDate& date, Script script = Script::Latin);
 
 // The listing on standard output in the run's format.
 void answer(Run& run, const Listing& listing);

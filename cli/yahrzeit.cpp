@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/family.h"
+#include "words/hebrew_lines.h"
 #include "words/list_text.h"
 
 namespace tavorin {
@@ -42,7 +43,9 @@ void runYahrzeitList(Run& run, const FamilyRequest& request) {
     const HebrewDate hebrew = commonToHebrew(hebrewDay);
     Listing listing;
     listing.kind = EventKind::Yahrzeit;
-    listing.description = commonResultLine(*death, hebrew);
+    listing.description = run.options.script == Script::Hebrew
+                              ? hebrewScriptCommonResult(*death, hebrew)
+                              : commonResultLine(*death, hebrew);
     listing.heading.push_back(listing.description);
     listing.eventKey = "yahrzeit " + isoDate(*death) + " " + longHebrewDate(hebrew);
     const auto entries = yahrzeitList(makeYahrzeitBasis(hebrew), start,
@@ -52,6 +55,7 @@ void runYahrzeitList(Run& run, const FamilyRequest& request) {
         r.common = entry.common;
         r.hebrew = entry.date;
         r.line = trimmed(yahrzeitLine(entry));
+        r.script = run.options.script;
         listing.records.push_back(std::move(r));
     }
     answer(run, listing);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "words/hebrew_lines.h"
 #include "words/list_text.h"
 
 namespace tavorin {
@@ -25,14 +26,18 @@ void runObservances(Run& run, const std::string& yearText) {
     Listing listing;
     listing.kind = EventKind::Observance;
     listing.fields = RecordFields::Observance;
-    listing.heading.push_back(observancesHeading(year->hebrewYear));
+    const bool hebrewScript = run.options.script == Script::Hebrew;
+    listing.heading.push_back(hebrewScript ? hebrewScriptObservancesHeading(year->hebrewYear)
+                                           : observancesHeading(year->hebrewYear));
     for (std::int16_t t = 1; t <= 13; ++t) {
         for (const ObservanceEntry& entry : observancesOfMonth(year->hebrewYear, t)) {
             DateRecord r;
             r.common = entry.common;
             r.hebrew = entry.date;
-            r.line = trimmed(observanceLine(entry));
-            r.name = entry.name;
+            r.line = trimmed(hebrewScript ? hebrewScriptObservanceLine(entry)
+                                          : observanceLine(entry));
+            r.name = hebrewScript ? hebrewObservanceName(entry.name) : entry.name;
+            r.script = run.options.script;
             r.mark = entry.mark;
             listing.records.push_back(std::move(r));
         }
@@ -44,12 +49,29 @@ void runMonths(Run& run, const std::string& yearText) {
     const auto year = givenYear(run, yearText);
     if (!year) return;
     Listing listing;
-    listing.heading = {yearLengthLine(year->hebrewYear), secondLengthLine(*year)};
+    const bool hebrewScript = run.options.script == Script::Hebrew;
+    const bool common = year->mode == YearMode::Common;
+    if (hebrewScript) {
+        // The second line: the next Hebrew year's length, or the common
+        // years the Hebrew one spans.
+        listing.heading = {hebrewScriptYearLengthLine(year->hebrewYear),
+                           common ? hebrewScriptYearLengthLine(
+                                        static_cast<std::int16_t>(year->hebrewYear + 1))
+                                  : secondLengthLine(*year)};
+    } else {
+        listing.heading = {yearLengthLine(year->hebrewYear), secondLengthLine(*year)};
+    }
     for (const MonthRow& row : monthRows(*year)) {
         DateRecord r;
         r.common = row.common;
         r.hebrew = row.hebrew;
         r.line = trimmed(row.line);
+        if (hebrewScript) {
+            const CommonDate first = commonDateOf(row.commonDate);
+            r.line = common ? hebrewScriptCommonMonthLine(first, row.hebrew)
+                            : hebrewScriptHebrewMonthLine(row.hebrew, first);
+        }
+        r.script = run.options.script;
         listing.records.push_back(std::move(r));
     }
     answer(run, listing);

@@ -70,57 +70,19 @@ void paintItemHighlighted(TextScreen& screen, const PopupWindow& w, int row,
     writeIn(screen, w.highlightFg, w.highlightBg, text.substr(1) + " ");
 }
 
-// Item number of a key in the letters, 0 when it is none of them.
-int letterPosition(std::string_view letters, KeyCode key) {
-    if (key == 0 || key > 255) return 0;
-    const auto at = letters.find(static_cast<char>(key));
-    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-
-void runSelection(Console& console, PopupWindow& w, std::span<const std::string_view> items,
-                  int width) {
+int runSelection(Console& console, const PopupWindow& w, std::span<const std::string_view> items,
+                 int width, int firstItem) {
     TextScreen& screen = console.screen();
-    const int n = static_cast<int>(items.size());
-    int h = (w.result >= 1 && w.result <= n) ? w.result : 1;
-    // The first highlight is up before the first poll, which shows it.
-    paintItemHighlighted(screen, w, w.top + h, items[static_cast<std::size_t>(h - 1)], width);
-    int q = h;
-    // The choice starts afresh: a typed-ahead Up or Down must not return
-    // the value the caller used for the first highlight.
-    int result = 0;
-    MenuMouse mouse(console);
     const std::string letters = selectionLetters(items);
-
-    while (result == 0) {
-        h = mouse.follow(h, n);
-
-        KeyCode k = mouse.pollKey();
-        if (k >= 'a' && k <= 'z') k = static_cast<KeyCode>(k - 32);
-        if (k == Key::Up) {
-            if (h > 1) --h;
-        } else if (k == Key::Down) {
-            if (h < n) ++h;
-        } else if (k == Key::Enter) {
-            result = h;
-        } else if (k == Key::Esc) {
-            result = -1;
-        } else if (k <= 255) {
-            result = letterPosition(letters, k);
-            if (result != 0) h = result;
+    const RowChoice choice{static_cast<int>(items.size()), firstItem, letters};
+    return chooseRow(console, choice, [&](int k, bool marked) {
+        const std::string_view item = items[static_cast<std::size_t>(k - 1)];
+        if (marked) {
+            paintItemHighlighted(screen, w, w.top + k, item, width);
         } else {
-            result = 0;
+            paintItemPlain(screen, w, w.top + k, item, width);
         }
-
-        if (mouse.leftPressed()) result = h;
-
-        if (q != h) {
-            paintItemPlain(screen, w, w.top + q, items[static_cast<std::size_t>(q - 1)], width);
-            paintItemHighlighted(screen, w, w.top + h, items[static_cast<std::size_t>(h - 1)],
-                                 width);
-            q = h;
-        }
-    }
-    w.result = static_cast<std::int16_t>(result);
+    });
 }
 
 }  // namespace
@@ -147,9 +109,10 @@ std::string selectionLetters(std::span<const std::string_view> items) {
     return letters;
 }
 
-void openPopup(Console& console, PopupWindows& windows, int group, int number) {
+PopupOutcome openPopup(Console& console, PopupWindows& windows, int group, int number,
+                       int firstItem) {
     const PopupEntry* entry = findPopup(windows.catalogue, PopupId{group, number});
-    if (entry == nullptr || group < 1 || group > PopupGroup::Count) return;
+    if (entry == nullptr || group < 1 || group > PopupGroup::Count) return 0;
     PopupWindow& window = windows.group(group);
 
     std::string footer;
@@ -170,11 +133,12 @@ void openPopup(Console& console, PopupWindows& windows, int group, int number) {
         footer = AnyKeyFooter;
         break;
     }
-    runWindow(console, window, entry->lines, entry->title, footer);
+    return runWindow(console, window, entry->lines, entry->title, footer, firstItem);
 }
 
-void runWindow(Console& console, PopupWindow& w, std::span<const std::string_view> lines,
-               std::string_view title, std::string_view footer) {
+PopupOutcome runWindow(Console& console, const PopupWindow& w,
+                       std::span<const std::string_view> lines, std::string_view title,
+                       std::string_view footer, int firstItem) {
     TextScreen& screen = console.screen();
     const int cursorRow = screen.cursorRow();
     const int cursorColumn = screen.cursorColumn();
@@ -224,18 +188,20 @@ void runWindow(Console& console, PopupWindow& w, std::span<const std::string_vie
 
     screen.setPages(page.covered + 1, page.covered + 1);
 
+    PopupOutcome outcome = 0;
     switch (w.kind) {
-    case WindowKind::ShowOnly: w.result = 0; break;
+    case WindowKind::ShowOnly: break;
     case WindowKind::WaitForKey: {
         KeyCode key = Key::None;
         while (key == Key::None) key = console.pollKey();
-        w.result = static_cast<std::int16_t>(key);
+        outcome = key;
         break;
     }
-    case WindowKind::SelectItem: runSelection(console, w, lines, width); break;
+    case WindowKind::SelectItem: outcome = runSelection(console, w, lines, width, firstItem); break;
     }
 
     placeHidden(screen, cursorRow, cursorColumn);
+    return outcome;
 }
 
 }  // namespace tavorin

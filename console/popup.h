@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/menu_mouse.h"
 
 namespace tavorin {
 
@@ -32,28 +33,23 @@ inline constexpr int Information = 4;   // the information window: shown, no wai
 inline constexpr int Count = 4;
 }  // namespace PopupGroup
 
-enum class WindowKind : std::int16_t { ShowOnly = 0, WaitForKey = 1, SelectItem = 2 };
-enum class FrameStyle : std::int16_t { Blank = 0, Single = 1, Double = 2 };
+enum class WindowKind { ShowOnly, WaitForKey, SelectItem };
+enum class FrameStyle { Blank, Single, Double };
 
-// One record per group; every field 16 bits, in this order.
+// How the windows of one group are drawn: one record per group.
 struct PopupWindow {
     WindowKind kind = WindowKind::ShowOnly;
     FrameStyle frame = FrameStyle::Single;
-    std::int16_t top = 0;
-    std::int16_t left = 0;
-    std::int16_t frameFg = 0, frameBg = 0;
-    std::int16_t textFg = 0, textBg = 0;
-    std::int16_t letterFg = 0, letterBg = 0;
-    std::int16_t highlightFg = 0, highlightBg = 0;
-    std::int16_t highlightLetterFg = 0, highlightLetterBg = 0;
-    std::int16_t titleFg = 0, titleBg = 0;
-    std::int16_t footerFg = 0, footerBg = 0;
-    // Menus: the item chosen (1..n) or -1 for Esc, and the item highlighted
-    // first when set before opening. Error boxes: the key that closed them,
-    // as a KeyCode's bit pattern (see closingKey). Otherwise 0.
-    std::int16_t result = 0;
+    int top = 0;
+    int left = 0;
+    int frameFg = 0, frameBg = 0;
+    int textFg = 0, textBg = 0;
+    int letterFg = 0, letterBg = 0;
+    int highlightFg = 0, highlightBg = 0;
+    int highlightLetterFg = 0, highlightLetterBg = 0;
+    int titleFg = 0, titleBg = 0;
+    int footerFg = 0, footerBg = 0;
 };
-static_assert(sizeof(PopupWindow) == 19 * sizeof(std::int16_t));
 
 inline constexpr int MaxPopupLines = 17;
 
@@ -64,9 +60,9 @@ struct PopupEntry {
     PopupId id;
     std::string_view name;
     std::string_view title;
-    std::int16_t top = 0;
-    std::int16_t left = 0;
-    std::int16_t background = 0;
+    int top = 0;
+    int left = 0;
+    int background = 0;
     std::span<const std::string_view> lines;
 };
 
@@ -87,14 +83,16 @@ struct PopupWindows {
 
     PopupWindow& group(int g) { return records[static_cast<std::size_t>(g - 1)]; }
     const PopupWindow& group(int g) const { return records[static_cast<std::size_t>(g - 1)]; }
-    // The result field of the menu record.
-    std::int16_t& menuChoice() { return group(PopupGroup::Menus).result; }
 };
 
+// What a window's run gives back: for a menu the item chosen (1..n) or
+// MenuEscaped, for an error box the key that closed it (see closingKey),
+// otherwise 0.
+using PopupOutcome = int;
+inline constexpr PopupOutcome MenuEscaped = RowEscaped;
+
 // The key that closed an error box.
-inline KeyCode closingKey(const PopupWindow& window) {
-    return static_cast<KeyCode>(static_cast<std::uint16_t>(window.result));
-}
+inline KeyCode closingKey(PopupOutcome outcome) { return static_cast<KeyCode>(outcome); }
 
 // The catalogue entry of an id, or nullptr for one outside it.
 constexpr const PopupEntry* findPopup(std::span<const PopupEntry> catalogue, PopupId id) {
@@ -108,17 +106,20 @@ constexpr const PopupEntry* findPopup(std::span<const PopupEntry> catalogue, Pop
 // the item (leading blanks dropped) not claimed by an earlier item.
 std::string selectionLetters(std::span<const std::string_view> items);
 
-// Builds the window of that id from the windows' catalogue and runs it; the
-// outcome stays in the group's record. An id outside the catalogue does
-// nothing.
-void openPopup(Console& console, PopupWindows& windows, int group, int number);
-inline void openPopup(Console& console, PopupWindows& windows, PopupId id) {
-    openPopup(console, windows, id.group, id.number);
+// Builds the window of that id from the windows' catalogue and runs it. A
+// menu opens with firstItem highlighted (item 1 when it is none of them).
+// An id outside the catalogue does nothing and gives 0.
+PopupOutcome openPopup(Console& console, PopupWindows& windows, int group, int number,
+                       int firstItem = 0);
+inline PopupOutcome openPopup(Console& console, PopupWindows& windows, PopupId id,
+                              int firstItem = 0) {
+    return openPopup(console, windows, id.group, id.number, firstItem);
 }
 
 // Draws one window with its contents on a new page over the visible one,
 // shows it, and runs its kind. The page is left for the caller to pop.
-void runWindow(Console& console, PopupWindow& window, std::span<const std::string_view> lines,
-               std::string_view title, std::string_view footer);
+PopupOutcome runWindow(Console& console, const PopupWindow& window,
+                       std::span<const std::string_view> lines, std::string_view title,
+                       std::string_view footer, int firstItem = 0);
 
 }  // namespace tavorin

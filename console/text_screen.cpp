@@ -136,7 +136,7 @@ void TextScreen::lineEnd() {
 }
 
 VideoState TextScreen::videoState() const {
-    return VideoState{monochrome_ ? 7 : 3, ScreenColumns, visiblePage_};
+    return VideoState{ScreenColumns, visiblePage_};
 }
 
 bool TextScreen::monochrome() const { return monochrome_; }

@@ -26,7 +26,6 @@ struct Cell {
 using Page = std::array<Cell, ScreenRows * ScreenColumns>;
 
 struct VideoState {
-    int mode = 3;        // 3 colour text, 7 monochrome
     int columns = 80;
     int visiblePage = 0;
 };

@@ -22,14 +22,15 @@ constexpr FieldPrompt DatePrompt{"Common date (mm dd yyyy)? ", 5, 10, InvalidDat
 
 }  // namespace
 
-bool readCommonDate(RunState& state, std::string& text) {
-    const auto date = readCommonDate(text, state.fields);
+bool readCommonDate(std::string& text) {
+    FieldList fields;
+    const auto date = readCommonDate(text, fields);
     if (date) text = *date;
     return date.has_value();
 }
 
 bool acceptCommonDate(RunState& state, std::string& text) {
-    if (readCommonDate(state, text)) return true;
+    if (readCommonDate(text)) return true;
     openPopup(state.console, state.windows, InvalidDateError);
     popPage(state.console);
     return false;
@@ -39,15 +40,13 @@ void askCommonDate(RunState& state, const FieldPrompt& ask) {
     std::string field = fitted(state.currentCommonDate, ask.width);
     askField(state, ask, field, [&](const std::string& typed) {
         state.currentCommonDate = typed;
-        return readCommonDate(state, state.currentCommonDate);
+        return readCommonDate(state.currentCommonDate);
     });
 }
 
 void runCommonToHebrew(RunState& state) {
     Console& console = state.console;
-    for (;;) {
-        writeCentred(console, "CONVERT COMMON DATE TO HEBREW DATE", TitleRow, FrameColours, ' ');
-
+    runScreenPasses(state, "CONVERT COMMON DATE TO HEBREW DATE", [&] {
         askCommonDate(state, DatePrompt);
 
         const HebrewDate& hebrew = state.currentHebrewRecord;
@@ -60,21 +59,18 @@ void runCommonToHebrew(RunState& state) {
         drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
         drawHebrewMonth(console, hebrew, right.row, right.column);
-        setColours(console.screen(), PromptColours);
-        pressAnyKeyPrompt(console);
 
-        const NextRun next = runConversionMenu(state);
+        const NextRun next = runScreenMenu(state, ConversionScreenMenu);
         removeCalendarPanels(console);
-        if (next.leave) return;
 
         // The date only fills the field: Enter still has to accept it.
         const CommonDateText& date = state.currentCommonDate;
-        if (next.step != 0) {
+        if (!next.leave && next.step != 0) {
             state.currentCommonDate =
                 commonDateInYear(date, static_cast<std::int16_t>(yearOf(date) + next.step));
         }
-        drawMainFrame(console, state.status);
-    }
+        return next;
+    });
 }
 
 }  // namespace tavorin

@@ -1,30 +1,12 @@
 #include "screens/conversion_menu.h"
 
 #include "console/screen_layout.h"
-#include "screens/information.h"
-#include "screens/windows.h"
 
 namespace tavorin {
 
 void removeCalendarPanels(Console& console) {
     popPage(console);
     popPage(console);
-}
-
-NextRun runConversionMenu(RunState& state) {
-    state.windows.menuChoice() = 0;
-    for (;;) {
-        switch (chooseFrom<ConversionItem>(state.console, state.windows, ConversionMenu)) {
-            case ConversionItem::ToMainMenu: return {};
-            case ConversionItem::Information:
-                showInformation(state.console, state.windows, InfoTopic::Conversion);
-                break;
-            case ConversionItem::NextYear: return {false, +1};
-            case ConversionItem::LastYear: return {false, -1};
-            case ConversionItem::AnotherDate:
-            default: return {false, 0};   // and Esc
-        }
-    }
 }
 
 }  // namespace tavorin

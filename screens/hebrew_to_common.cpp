@@ -57,9 +57,10 @@ void promptYear(RunState& state) {
 void promptDate(RunState& state) {
     std::string field = fieldOf(state.currentHebrewDate, 0, DatePrompt.width);
     askField(state, DatePrompt, field, [&](const std::string& typed) {
-        splitFields(typed, DateSeparators, state.fields);
-        const NumberReading month = readSlot(state.fields[1], SlotWidth);
-        const NumberReading day = readSlot(state.fields[2], SlotWidth);
+        FieldList fields;
+        splitFields(typed, DateSeparators, fields);
+        const NumberReading month = readSlot(fields[1], SlotWidth);
+        const NumberReading day = readSlot(fields[2], SlotWidth);
         HebrewDate& record = state.currentHebrewRecord;
         record.month = month.value;
         record.day = day.value;
@@ -71,8 +72,7 @@ void promptDate(RunState& state) {
 
 void runHebrewToCommon(RunState& state) {
     Console& console = state.console;
-    for (;;) {
-        writeCentred(console, "CONVERT HEBREW DATE TO COMMON DATE", TitleRow, FrameColours, ' ');
+    runScreenPasses(state, "CONVERT HEBREW DATE TO COMMON DATE", [&] {
         promptYear(state);
         const auto& legend = MonthLegend[static_cast<std::size_t>(
             isLeapYear(state.currentHebrewRecord.year))];
@@ -92,21 +92,18 @@ void runHebrewToCommon(RunState& state) {
         drawHebrewMonth(console, hebrew, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRight);
         drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
-        setColours(console.screen(), PromptColours);
-        pressAnyKeyPrompt(console);
 
-        const NextRun next = runConversionMenu(state);
+        const NextRun next = runScreenMenu(state, ConversionScreenMenu);
         removeCalendarPanels(console);
-        if (next.leave) return;
 
         // The month goes by name into the other year, and the day stays one
         // that the month has there. Both prompts run again.
-        if (next.step != 0) {
+        if (!next.leave && next.step != 0) {
             state.currentHebrewDate = hebrewDateText(
                 hebrewDateInYear(hebrew, static_cast<std::int16_t>(hebrew.year + next.step)));
         }
-        drawMainFrame(console, state.status);
-    }
+        return next;
+    });
 }
 
 }  // namespace tavorin

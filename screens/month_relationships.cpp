@@ -11,6 +11,7 @@
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
+#include "screens/feature_screen.h"
 #include "screens/information.h"
 #include "words/list_text.h"
 #include "screens/list_output.h"
@@ -101,13 +102,13 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
 // calendar's month holding its first day on the right, until a key.
 void showMonthCalendars(RunState& state, const GivenYear& year) {
     Console& console = state.console;
-    SelectionBarSettings& bar = state.selectionBar;
-    const std::string prompt = " " + state.windows.menuHint + std::string(BarPromptTail);
+    SelectionBarSettings bar;
     bar.count = monthsIn(year);
-    runSelectionBar(console, bar, prompt);
-    if (bar.choice == -1) return;
+    const std::string prompt = " " + state.windows.menuHint + std::string(BarPromptTail);
+    state.barChoice = runSelectionBar(console, bar, state.barChoice, prompt);
+    if (state.barChoice == RowEscaped) return;
 
-    const auto month = bar.choice;
+    const auto month = static_cast<std::int16_t>(state.barChoice);
     if (year.mode == YearMode::Hebrew) {
         state.currentHebrewRecord = HebrewDate{month, year.hebrewYear, 1};
         state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);
@@ -129,51 +130,21 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
     popPage(console);
 }
 
-NextRun runRelationshipsMenu(RunState& state, const GivenYear& year) {
-    // Opens on "Main Menu" first, then on the item chosen last.
-    state.windows.menuChoice() = 0;
-    for (;;) {
-        switch (chooseFrom<RelationshipsItem>(state.console, state.windows, RelationshipsMenu)) {
-            case RelationshipsItem::ShowMonthCalendar: showMonthCalendars(state, year); break;
-            case RelationshipsItem::PrintDates:
-                printDates(state, [&](ReportTarget target) {
-                    return writeRelationshipTable(state, year, target);
-                });
-                break;
-            case RelationshipsItem::AnotherDate: return {false, 0};
-            case RelationshipsItem::Information:
-                showInformation(state.console, state.windows,
-                                InfoTopic::ObservancesAndRelationships);
-                break;
-            case RelationshipsItem::NextYear: return {false, +1};
-            case RelationshipsItem::LastYear: return {false, -1};
-            case RelationshipsItem::ToMainMenu:
-            default: return {};   // and Esc
-        }
-    }
-}
+// Opens on "Main Menu" first, then on the row chosen last.
+constexpr ScreenMenu Menu{RelationshipsMenu, RelationshipsMenuRows,
+                          InfoTopic::ObservancesAndRelationships};
 
 }  // namespace
 
-void runMonthRelationships(RunState& state, std::string givenDate) {
-    for (;;) {
-        writeCentred(state.console, Title, TitleRow, FrameColours, ' ');
-        const GivenYear year = promptGivenYear(state, givenDate);
-        putGivenYear(state, year);
-
+void runMonthRelationships(RunState& state) {
+    runYearPasses(state, Title, [&](const GivenYear& year) {
         writeYearLengths(state, year);
         writeRelationshipTable(state, year, ScreenTarget);
-        setColours(state.console.screen(), PromptColours);
-        pressAnyKeyPrompt(state.console);
-
-        const NextRun next = runRelationshipsMenu(state, year);
-        if (next.leave) return;
-
-        // The prompt of the next run offers the stepped year in the same
-        // calendar; a step out of range is rejected there.
-        givenDate = steppedSource(state, year, next.step);
-        drawMainFrame(state.console, state.status);
-    }
+        return runScreenMenu(
+            state, Menu,
+            {[&](ReportTarget target) { return writeRelationshipTable(state, year, target); },
+             [&] { showMonthCalendars(state, year); }});
+    });
 }
 
 }  // namespace tavorin

@@ -10,6 +10,7 @@
 #include "console/report.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
+#include "screens/feature_screen.h"
 #include "screens/information.h"
 #include "words/list_text.h"
 #include "screens/list_output.h"
@@ -57,50 +58,19 @@ bool writeObservanceList(RunState& state, std::int16_t year, ReportTarget target
     });
 }
 
-NextRun runObservancesMenu(RunState& state, std::int16_t year) {
-    // Opens on "Main Menu" first, then on the item chosen last.
-    state.windows.menuChoice() = 0;
-    for (;;) {
-        switch (chooseFrom<ObservancesItem>(state.console, state.windows, ObservancesMenu)) {
-            case ObservancesItem::PrintDates:
-                printDates(state, [&](ReportTarget target) {
-                    return writeObservanceList(state, year, target);
-                });
-                break;
-            case ObservancesItem::AnotherDate: return {false, 0};
-            case ObservancesItem::Information:
-                showInformation(state.console, state.windows,
-                                InfoTopic::ObservancesAndRelationships);
-                break;
-            case ObservancesItem::NextYear: return {false, +1};
-            case ObservancesItem::LastYear: return {false, -1};
-            case ObservancesItem::ToMainMenu:
-            default: return {};   // and Esc
-        }
-    }
-}
+// Opens on "Main Menu" first, then on the row chosen last.
+constexpr ScreenMenu Menu{ObservancesMenu, ObservancesMenuRows,
+                          InfoTopic::ObservancesAndRelationships};
 
 }  // namespace
 
 void runObservancesScreen(RunState& state) {
-    std::string source = state.currentCommonDate;
-    for (;;) {
-        writeCentred(state.console, ObservancesTitle, TitleRow, FrameColours, ' ');
-        const GivenYear year = promptGivenYear(state, source);
-        putGivenYear(state, year);
-
+    runYearPasses(state, ObservancesTitle, [&](const GivenYear& year) {
         writeObservanceList(state, year.hebrewYear, ScreenTarget);
-        setColours(state.console.screen(), PromptColours);
-        pressAnyKeyPrompt(state.console);
-
-        const NextRun next = runObservancesMenu(state, year.hebrewYear);
-        if (next.leave) return;
-
-        // The prompt of the next run offers the stepped year in the same
-        // calendar; a step out of range is rejected there.
-        source = steppedSource(state, year, next.step);
-        drawMainFrame(state.console, state.status);
-    }
+        return runScreenMenu(state, Menu, {[&](ReportTarget target) {
+            return writeObservanceList(state, year.hebrewYear, target);
+        }, {}});
+    });
 }
 
 }  // namespace tavorin

@@ -127,32 +127,26 @@ void titlePause(Console& console) {
     endRun(console, ExitQuit, {});
 }
 
+// The menu opens on the row chosen last; Esc draws it again.
 [[noreturn]] void runMainMenu(RunState& state) {
     Console& console = state.console;
     for (;;) {
         drawMainFrame(console, state.status);
         writeCentred(console, "TAVORIN", TitleRow, FrameColours, 240);
-        state.windows.menuChoice() = state.lastMainChoice;
-        const auto item = chooseFrom<MainMenuItem>(console, state.windows, MainMenu);
-        state.lastMainChoice = state.windows.menuChoice();
-        switch (item) {
-            case MainMenuItem::CommonToHebrew: runCommonToHebrew(state); break;
-            case MainMenuItem::HebrewToCommon: runHebrewToCommon(state); break;
-            case MainMenuItem::Yahrzeit: runYahrzeit(state); break;
-            case MainMenuItem::Observances: runObservancesScreen(state); break;
-            case MainMenuItem::MonthRelationships:
-                runMonthRelationships(state, state.currentCommonDate);
-                break;
-            case MainMenuItem::Information:
-                showInformation(console, state.windows, InfoTopic::AboutProgram);
-                break;
-            case MainMenuItem::Quit: showExitScreen(console);
-            default: break;   // Esc
+        state.lastMainChoice = chooseFrom(console, state.windows, MainMenu, state.lastMainChoice);
+        if (const auto* row = rowOf<MainAction>(MainMenuRows, state.lastMainChoice)) {
+            row->action(state);
         }
     }
 }
 
 }  // namespace
+
+void runProgramInformation(RunState& state) {
+    showInformation(state.console, state.windows, InfoTopic::AboutProgram);
+}
+
+void runClosingScreen(RunState& state) { showExitScreen(state.console); }
 
 void runProgram(Console& console) {
     console.armAbort(onUserAbort);
@@ -161,7 +155,6 @@ void runProgram(Console& console) {
     RunState state(console);
     state.mousePresent = console.mouseReset() == -1;
     state.windows = startPopupWindows(state.mousePresent);
-    state.selectionBar = SelectionBarSettings{};
     takeToday(state);
 
     titlePause(console);

@@ -11,21 +11,9 @@
 #include "console/popup.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
-#include "screens/windows.h"
 #include "words/fields.h"
 
 namespace tavorin {
-
-// The row chooser of the month relationships screen; every field 16 bits.
-struct SelectionBarSettings {
-    std::int16_t firstRow = 8;     // row of item 1
-    std::int16_t column = 10;      // column of the ">>" marker
-    std::int16_t count = 0;        // items, set before each use
-    std::int16_t normalFg = BarRowColours.fg, normalBg = BarRowColours.bg;
-    std::int16_t markerFg = BarMarkerColours.fg, markerBg = BarMarkerColours.bg;
-    std::int16_t promptFg = BarPromptColours.fg, promptBg = BarPromptColours.bg;
-    std::int16_t choice = 0;       // in: the item to start on; out: chosen, -1 for Esc
-};
 
 struct RunState {
     explicit RunState(Console& c) : console(c) {}
@@ -34,16 +22,16 @@ struct RunState {
     PopupWindows windows;
     bool mousePresent = false;
     StatusTexts status;
-    SelectionBarSettings selectionBar;
-    // The slots a typed date is split into; later slots keep old fields.
-    FieldList fields;
+    // The month the relationships screen's bar chose last, -1 after Esc;
+    // the bar starts there.
+    int barChoice = 0;
 
     // Today at start-up; afterwards the date a feature screen last left.
     CommonDateText currentCommonDate;
     HebrewDateText currentHebrewDate;
     HebrewDate currentHebrewRecord;
 
-    std::int16_t lastMainChoice = 0;
+    int lastMainChoice = 0;
 };
 
 }  // namespace tavorin

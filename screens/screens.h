@@ -1,6 +1,6 @@
 #pragma once
-// The feature screens the main menu opens. Each draws over the main frame
-// on page 0 and returns when the user chooses "Main Menu".
+// What the main menu opens. Each feature screen draws over the main frame on
+// page 0 and returns when the user chooses "Main Menu".
 
 #include <string>
 #include <string_view>
@@ -21,11 +21,16 @@ void runCommonToHebrew(RunState& state);
 void runHebrewToCommon(RunState& state);
 void runYahrzeit(RunState& state);
 void runObservancesScreen(RunState& state);
-void runMonthRelationships(RunState& state, std::string givenDate);
+// Starts from the year of the current common date.
+void runMonthRelationships(RunState& state);
+// The information page about the program, over the main menu.
+void runProgramInformation(RunState& state);
+// The closing screen; the run ends there.
+[[noreturn]] void runClosingScreen(RunState& state);
 
 // A typed common date: true when it names a real date of 1900-2200, the text
 // then rewritten as "mm-dd-yyyy".
-bool readCommonDate(RunState& state, std::string& text);
+bool readCommonDate(std::string& text);
 // The same; a date it refuses gets InvalidDateError.
 bool acceptCommonDate(RunState& state, std::string& text);
 

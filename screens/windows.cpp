@@ -12,19 +12,17 @@ struct RecordColours {
 };
 
 PopupWindow record(WindowKind kind, FrameStyle frame, int top, int left, const RecordColours& c) {
-    auto n = [](int v) { return static_cast<std::int16_t>(v); };
     return {kind,
             frame,
-            n(top),
-            n(left),
-            n(c.frame.fg), n(c.frame.bg),
-            n(c.text.fg), n(c.text.bg),
-            n(c.letter.fg), n(c.letter.bg),
-            n(c.highlight.fg), n(c.highlight.bg),
-            n(c.highlightLetter.fg), n(c.highlightLetter.bg),
-            n(c.title.fg), n(c.title.bg),
-            n(c.footer.fg), n(c.footer.bg),
-            0};
+            top,
+            left,
+            c.frame.fg, c.frame.bg,
+            c.text.fg, c.text.bg,
+            c.letter.fg, c.letter.bg,
+            c.highlight.fg, c.highlight.bg,
+            c.highlightLetter.fg, c.highlightLetter.bg,
+            c.title.fg, c.title.bg,
+            c.footer.fg, c.footer.bg};
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // The program's catalogue of pop-up windows: the calendar panels, the
 // printing notice, the error boxes, the menus with their items, and the
 // information window; and the start values of the four window records.
-// Each menu's items are an enum beside its lines, so that a screen acts on
-// an item by name.
 
 #include <array>
 #include <cstddef>
@@ -13,6 +11,7 @@
 #include "console/colours.h"
 #include "console/popup.h"
 #include "console/screen_layout.h"
+#include "screens/menus.h"
 #include "words/messages.h"
 
 namespace tavorin {
@@ -41,7 +40,7 @@ inline constexpr PopupId PrinterNotReadyError{PopupGroup::Errors, 5};
 
 inline constexpr std::string_view ErrorTitle = "ERROR";
 
-// ---- Menus: the items in order, numbered from 1 as the menu returns them ----
+// ---- Menus: their rows are in menus.h ----
 
 inline constexpr PopupId MainMenu{PopupGroup::Menus, 1};
 inline constexpr PopupId YahrzeitMenu{PopupGroup::Menus, 3};
@@ -52,47 +51,18 @@ inline constexpr PopupId RelationshipsMenu{PopupGroup::Menus, 7};
 inline constexpr std::string_view MainMenuTitle = "MAIN MENU SELECTIONS";
 inline constexpr std::string_view ScreenMenuTitle = "MAKE SELECTION";
 
-enum class MainMenuItem : std::int16_t {
-    CommonToHebrew = 1, HebrewToCommon, Yahrzeit, Observances, MonthRelationships, Information,
-    Quit,
-};
-inline constexpr std::array<std::string_view, 7> MainMenuLines{
-    "Common to Hebrew Date", "Hebrew to Common Date", "Yahrzeit Dates",
-    "Observances and Holidays for Year", "Month Relationships for Year", "Information", "QUIT"};
-static_assert(MainMenuLines.size() == std::size_t(MainMenuItem::Quit));
+inline constexpr auto MainMenuLines = labelsOf(MainMenuRows);
+inline constexpr auto YahrzeitMenuLines = labelsOf(YahrzeitMenuRows);
+inline constexpr auto ObservancesMenuLines = labelsOf(ObservancesMenuRows);
+inline constexpr auto ConversionMenuLines = labelsOf(ConversionMenuRows);
+inline constexpr auto RelationshipsMenuLines = labelsOf(RelationshipsMenuRows);
 
-enum class YahrzeitItem : std::int16_t { ToMainMenu = 1, PrintDates, AnotherDate, Information };
-inline constexpr std::array<std::string_view, 4> YahrzeitMenuLines{
-    "Main Menu", "Print dates", "Another date", "Information"};
-static_assert(YahrzeitMenuLines.size() == std::size_t(YahrzeitItem::Information));
-
-enum class ObservancesItem : std::int16_t {
-    ToMainMenu = 1, PrintDates, AnotherDate, Information, NextYear, LastYear,
-};
-inline constexpr std::array<std::string_view, 6> ObservancesMenuLines{
-    "Main Menu", "Print dates", "Another date", "Information", "Next year", "Last year"};
-static_assert(ObservancesMenuLines.size() == std::size_t(ObservancesItem::LastYear));
-
-enum class ConversionItem : std::int16_t { ToMainMenu = 1, AnotherDate, Information, NextYear, LastYear };
-inline constexpr std::array<std::string_view, 5> ConversionMenuLines{
-    "Main Menu", "Another date", "Information", "Next year", "Last year"};
-static_assert(ConversionMenuLines.size() == std::size_t(ConversionItem::LastYear));
-
-enum class RelationshipsItem : std::int16_t {
-    ToMainMenu = 1, ShowMonthCalendar, PrintDates, AnotherDate, Information, NextYear, LastYear,
-};
-inline constexpr std::array<std::string_view, 7> RelationshipsMenuLines{
-    "Main Menu", "Show month calendar", "Print dates", "Another date", "Information",
-    "Next year", "Last year"};
-static_assert(RelationshipsMenuLines.size() == std::size_t(RelationshipsItem::LastYear));
-
-// Opens the menu, takes it down again and returns the item chosen; Esc gives
-// a value that is none of the items.
-template <typename Item>
-Item chooseFrom(Console& console, PopupWindows& windows, PopupId menu) {
-    openPopup(console, windows, menu);
+// Opens the menu on the row given (row 1 when it is none of them), takes it
+// down again and returns the row chosen, or MenuEscaped.
+inline int chooseFrom(Console& console, PopupWindows& windows, PopupId menu, int first = 0) {
+    const PopupOutcome chosen = openPopup(console, windows, menu, first);
     popPage(console);
-    return static_cast<Item>(windows.menuChoice());
+    return chosen;
 }
 
 // ---- The information window ----
@@ -108,8 +78,8 @@ inline constexpr std::string_view InformationTitle = "INFORMATION";
 
 // ---- The catalogue ----
 
-inline constexpr auto PanelBackground = static_cast<std::int16_t>(ResultColours.bg);
-inline constexpr auto CyanBackground = static_cast<std::int16_t>(MenuColours.bg);
+inline constexpr int PanelBackground = ResultColours.bg;
+inline constexpr int CyanBackground = MenuColours.bg;
 
 inline constexpr std::array<PopupEntry, 16> PopupCatalogue{{
     //  id                      name                      title             top left background          lines

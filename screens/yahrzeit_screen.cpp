@@ -11,6 +11,7 @@
 #include "console/screen_layout.h"
 #include "engine/engine.h"
 #include "screens/field_prompt.h"
+#include "screens/feature_screen.h"
 #include "screens/information.h"
 #include "words/list_text.h"
 #include "screens/list_output.h"
@@ -92,31 +93,14 @@ bool writeYahrzeitList(RunState& state, const YahrzeitListing& listing, ReportTa
     });
 }
 
-// The menu over the list until the user leaves the list.
-NextRun runYahrzeitMenu(RunState& state, const YahrzeitListing& listing) {
-    for (;;) {
-        state.windows.menuChoice() = 0;
-        switch (chooseFrom<YahrzeitItem>(state.console, state.windows, YahrzeitMenu)) {
-            case YahrzeitItem::PrintDates:
-                printDates(state, [&](ReportTarget target) {
-                    return writeYahrzeitList(state, listing, target);
-                });
-                break;
-            case YahrzeitItem::AnotherDate: return {false, 0};
-            case YahrzeitItem::Information:
-                showInformation(state.console, state.windows, InfoTopic::Yahrzeit);
-                break;
-            case YahrzeitItem::ToMainMenu:
-            default: return {};   // and Esc
-        }
-    }
-}
+// Opens on "Main Menu" every time.
+constexpr ScreenMenu Menu{YahrzeitMenu, YahrzeitMenuRows, InfoTopic::Yahrzeit,
+                          ScreenAction::ToMainMenu, true};
 
 }  // namespace
 
 void runYahrzeit(RunState& state) {
-    for (;;) {
-        writeCentred(state.console, "YAHRZEIT DATES", TitleRow, FrameColours, ' ');
+    runScreenPasses(state, "YAHRZEIT DATES", [&] {
         askCommonDate(state, DatePrompt);
 
         YahrzeitListing listing;
@@ -130,12 +114,10 @@ void runYahrzeit(RunState& state) {
         listing.basis = makeYahrzeitBasis(death);
 
         writeYahrzeitList(state, listing, ScreenTarget);
-        setColours(state.console.screen(), PromptColours);
-        pressAnyKeyPrompt(state.console);
-
-        if (runYahrzeitMenu(state, listing).leave) return;
-        drawMainFrame(state.console, state.status);
-    }
+        return runScreenMenu(state, Menu, {[&](ReportTarget target) {
+            return writeYahrzeitList(state, listing, target);
+        }, {}});
+    });
 }
 
 }  // namespace tavorin

@@ -1,5 +1,6 @@
 #include "screens/year_prompt.h"
 
+#include "screens/feature_screen.h"
 #include "screens/field_prompt.h"
 #include "words/text_shapes.h"
 #include "screens/windows.h"
@@ -41,6 +42,18 @@ std::string steppedSource(RunState& state, const GivenYear& year, int d) {
     state.currentHebrewDate = hebrewDateText(hebrewDateInYear(
         state.currentHebrewRecord, static_cast<std::int16_t>(year.hebrewYear + d)));
     return state.currentHebrewDate;
+}
+
+void runYearPasses(RunState& state, std::string_view title,
+                   const std::function<NextRun(const GivenYear&)>& pass) {
+    std::string source = state.currentCommonDate;
+    runScreenPasses(state, title, [&] {
+        const GivenYear year = promptGivenYear(state, source);
+        putGivenYear(state, year);
+        const NextRun next = pass(year);
+        if (!next.leave) source = steppedSource(state, year, next.step);
+        return next;
+    });
 }
 
 }  // namespace tavorin

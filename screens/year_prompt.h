@@ -4,11 +4,13 @@
 // in the calendar it was typed in.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "words/list_text.h"
 #include "screens/run_state.h"
+#include "screens/screens.h"
 
 namespace tavorin {
 
@@ -24,5 +26,13 @@ void putGivenYear(RunState& state, const GivenYear& year);
 // The source of the next run, d years on in the same calendar: the current
 // common date, or the current Hebrew record, carried to the year + d.
 std::string steppedSource(RunState& state, const GivenYear& year, int d);
+
+// The passes of a year screen (runScreenPasses): the year prompt, offering
+// the year of the current common date at first, the years put into the
+// current dates, then `pass` for the year. After "Next year" or "Last year"
+// the prompt offers the stepped year in the same calendar; a step out of
+// range is rejected there.
+void runYearPasses(RunState& state, std::string_view title,
+                   const std::function<NextRun(const GivenYear&)>& pass);
 
 }  // namespace tavorin

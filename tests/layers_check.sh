@@ -1,10 +1,10 @@
 #!/bin/sh
 # The layers, calls going one way: engine/ includes only itself; words/ the
 # engine and itself; console/ the words and itself, never the Unix side;
-# unix/ (the terminal, keys, signals, printer) the console and itself, never
-# the screens; screens/ the engine, the words, the console and itself; cli/
-# (the command line) the engine, the words and itself, never the console or
-# the screens; tools/ anything. No curses header is included: the terminal
+# unix/ (the terminal, keys, signals, printer) the console, the words and
+# itself, never the screens; screens/ the engine, the words, the console and
+# itself; cli/ (the command line) the engine, the words and itself, never
+# the console or the screens; tools/ anything. No curses header is included: the terminal
 # is driven from its terminfo entry. Any other include fails the check.
 set -u
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
@@ -24,7 +24,7 @@ check() {  # layer allowed-layers...
   }'
 }
 found=$(check engine engine; check words words engine; check console console words;
-        check unix unix console; check screens screens console words engine;
+        check unix unix console words; check screens screens console words engine;
         check cli cli words engine)
 if [ -n "$found" ]; then
   printf '%s\n' "$found"

@@ -2,22 +2,20 @@
 // session composed, signals taken between them.
 #include "unix/terminal_console.h"
 
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "console/cp437.h"
-#include "unix/locale_charset.h"
 #include "unix/terminal_signals.h"
 #include "unix/terminfo.h"
+#include "words/locale_charset.h"
 
 namespace tavorin {
 
@@ -26,16 +24,6 @@ namespace {
 // The console that holds the terminal, for the restore at exit: the one
 // piece of state the process keeps outside it.
 TerminalConsole* holder = nullptr;
-
-// Whether the terminal's characters are UTF-8: from the locale's name where
-// it says, else from the system's locale files.
-bool localeIsUtf8() {
-    const LocaleCharset charset = charsetOfLocaleName(characterLocaleName(
-        std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")));
-    if (charset != LocaleCharset::AskTheSystem) return charset == LocaleCharset::Utf8;
-    std::setlocale(LC_CTYPE, "");
-    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-}
 
 TerminalSize entrySize(const Terminfo& info) {
     return {info.number(TermNumber::Lines), info.number(TermNumber::Columns)};
@@ -68,7 +56,7 @@ TerminalStart TerminalConsole::start() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return {nullptr, "Standard input or output is not a terminal."};
     TerminalEnvironment environment;
-    environment.utf8 = localeIsUtf8();
+    environment.utf8 = environmentLocaleIsUtf8();
     environment.type = std::getenv("TERM");
     const char* noColour = std::getenv("NO_COLOR");
     environment.noColour = noColour != nullptr && *noColour != '\0';

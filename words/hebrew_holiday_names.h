@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/common_date.h"
 #include "engine/holidays.h"
 
 namespace tavorin {
@@ -70,5 +71,16 @@ inline constexpr std::array<std::string_view, HolidayIdCount> HebrewHolidayNames
 // The whole name of one day: "סוכות ג׳ (חול המועד)", "ראש חודש חשוון",
 // "חנוכה: ג׳ נרות", "צום גדליה (נדחה)", "י״ב בעומר".
 std::string hebrewHolidayName(const Holiday& holiday);
+
+// Its line in a text list, in the columns of the Latin one: the name, the
+// Hebrew date in letters, the weekday and the common date.
+std::string hebrewScriptHolidayLine(const Holiday& holiday);
+
+// The Omer's line: "Evening of Sunday, April 13, 2025 (ט״ז ניסן תשפ״ה): א׳
+// בעומר", the count in letters; or that the evening counts no day.
+std::string hebrewScriptOmerLine(const CommonDate& evening, const HebrewDate& begins, int count);
+
+// Above the list: "לוח השנה תשפ״ז, ארץ ישראל".
+std::string hebrewScriptHolidaysHeading(std::string_view yearText, Schedule schedule);
 
 }  // namespace tavorin

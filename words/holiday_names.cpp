@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 9> Numerals{"",  "I",  "II",  "III", "IV"
                                                    "V", "VI", "VII", "VIII"};
 constexpr std::string_view CholHaMoed = " (Chol HaMoed)";
 constexpr std::string_view Observed = " (observed)";
-constexpr int NameColumn = 30;
+constexpr int NameColumn = HolidayNameColumns;
 
 std::string_view nameOf(HolidayId id) { return HolidayNames[static_cast<std::size_t>(id)]; }
 

@@ -81,6 +81,9 @@ std::string_view holidayGroupName(HolidayGroup group);
 // the Omer".
 std::string holidayName(const Holiday& holiday);
 
+// The columns of a holiday's name in a text list, in either script.
+inline constexpr int HolidayNameColumns = 30;
+
 // Its line in a text list: the name, the Hebrew date, the weekday and the
 // common date, in columns.
 std::string holidayLine(const Holiday& holiday);

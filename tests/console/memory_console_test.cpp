@@ -80,11 +80,6 @@ TEST(TextScreen, RevisionMovesWithTheVisiblePageAndCursor) {
     EXPECT_TRUE(moved());
 }
 
-TEST(TextScreen, MonochromeIsModeSeven) {
-    EXPECT_EQ(TextScreen(false).videoState().mode, 3);
-    EXPECT_EQ(TextScreen(true).videoState().mode, 7);
-}
-
 TEST(MemoryConsole, ScriptIsTakenAsTheProgramPolls) {
     MemoryConsole console({.mouse = true, .clockSeconds = 100});
     console.pushKey(Key::Up);

@@ -311,7 +311,6 @@ TEST(PrintList, NotReadyShowsTheErrorBoxAndWritesNothing) {
     EXPECT_FALSE(printList(*console, windows, NotReady, std::ref(list)));
     EXPECT_EQ(list.runs, 0);
     EXPECT_NE(shown.find("Printer is not ready!"), std::string::npos);
-    EXPECT_EQ(closingKey(windows.group(2)), Key::F1);
     EXPECT_EQ(console->screen().visiblePage(), 0);
     EXPECT_TRUE(console->scriptEmpty());
 }

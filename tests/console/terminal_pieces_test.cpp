@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "unix/locale_charset.h"
 #include "unix/mouse_tracker.h"
 #include "unix/rendition.h"
 #include "unix/terminal_signals.h"
+#include "words/locale_charset.h"
 
 namespace tavorin {
 namespace {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/parsha.h"
 #include "list_screens_support.h"
 #include "words/list_text.h"
 #include "replay_harness.h"
@@ -372,7 +373,7 @@ TEST(CommandLineFormatsTest, StandardInputAnswersOneLineEach) {
     EXPECT_EQ(a.err,
               "tavorin: line 2: That is an invalid date or year is out of range of the program!\n"
               "tavorin: line 4: That is an invalid date or year is out of range of the program!\n");
-    const Answer h = shell("printf '5787 nisan 15\\n5784 adar ii 14\\n5787 adar 1\\n' | tavorin hebrew -");
+    const Answer h = shell("printf '5787 nisan 15\\n5784 adar ii 14\\n5785 adar ii 1\\n' | tavorin hebrew -");
     EXPECT_EQ(h.status, 1);
     EXPECT_EQ(h.out, "Nisan 15, 5787 ==> April 22, 2027\nAdar II 14, 5784 ==> March 24, 2024\n");
     EXPECT_EQ(h.err, "tavorin: line 3: That is an invalid date! Check month number or day number\n");
@@ -509,7 +510,8 @@ TEST(CommandLineFaultsTest, EachFaultHasItsStatusAndMessage) {
         {"hebrew 5787 nisan 15 3", 2, "tavorin: YEAR MONTH DAY: At Most 3 required but received 4"},
         {"hebrew 5659 1 1", 1, std::string("tavorin: '5659 1 1': ") + BadHebrewYear},
         {"hebrew 5961 1 1", 1, std::string("tavorin: '5961 1 1': ") + BadHebrewYear},
-        {"hebrew 5787 adar 1", 1, std::string("tavorin: '5787 adar 1': ") + BadHebrewDate},
+        {"hebrew 5785 'adar ii' 1", 1, std::string("tavorin: '5785 adar ii 1': ") + BadHebrewDate},
+        {"hebrew 5787 'adar iii' 1", 1, std::string("tavorin: '5787 adar iii 1': ") + BadHebrewDate},
         {"hebrew 5785 13 1", 1, std::string("tavorin: '5785 13 1': ") + BadHebrewDate},
         {"hebrew 5784 heshvan 30", 1, std::string("tavorin: '5784 heshvan 30': ") + BadHebrewDate},
         {"hebrew 5785 nisan 0", 1, std::string("tavorin: '5785 nisan 0': ") + BadHebrewDate},
@@ -539,6 +541,23 @@ TEST(CommandLineFaultsTest, EachFaultHasItsStatusAndMessage) {
         {"months", 2, "tavorin: YEAR is required"},
         {"months 5659", 1, std::string("tavorin: '5659': ") + BadYear},
         {"months 2024 --format ics", 2, "tavorin: --format: ics not in {text,csv,json}"},
+        // parsha
+        {"parsha 1899", 1, std::string("tavorin: '1899': ") + BadYear},
+        {"parsha 5961", 1, std::string("tavorin: '5961': ") + BadYear},
+        {"parsha 22022", 1, std::string("tavorin: '22022': ") + BadYear},
+        {"parsha 13-01-2026", 1, std::string("tavorin: '13-01-2026': ") + BadDate},
+        {"parsha 12-31-1899", 1, std::string("tavorin: '12-31-1899': ") + BadDate},
+        {"parsha sabbath", 1, std::string("tavorin: 'sabbath': ") + BadDate},
+        {"parsha 5900 --years 100", 1, std::string("tavorin: '5900 --years 100': ") + BadYear},
+        {"parsha 2200 --years 2", 1, std::string("tavorin: '2200 --years 2': ") + BadYear},
+        {"parsha 12-25-2026 --years 2", 2, "tavorin: parsha: --years goes with a YEAR, not a DATE"},
+        {"parsha 5787 --years 0", 2, "tavorin: --years: Value 0 not in range 1 to 301"},
+        {"parsha 5787 --years 302", 2, "tavorin: --years: Value 302 not in range 1 to 301"},
+        {"parsha 5787 5788", 2, "tavorin: The following argument was not expected: 5788"},
+        {"parsha 5787 --format xml", 2, ""},
+        // --script, on every command
+        {"convert --script klingon", 2, "tavorin: --script: klingon not in {latin,hebrew}"},
+        {"parsha --script", 2, ""},
     };
     for (const Case& c : cases) {
         const Answer a = tavorin(c.args);
@@ -764,16 +783,19 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
         const char* words;
         const char* offered;
     };
-    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit birthday observances months holidays omer times shabbat is-holy-day --help --version"},
+    for (const Case& c : {Case{"tavorin ''", "convert hebrew calendar yahrzeit birthday observances months holidays omer times shabbat is-holy-day parsha --help --version"},
                           Case{"tavorin shabbat --we", "--weeks"},
                           Case{"tavorin shabbat --havdalah n", "nightfall"},
                           Case{"tavorin times --zone Asia/Kolk", "Asia/Kolkata"},
                           Case{"tavorin times --format ''", "text csv json ics"},
                           Case{"tavorin ob", "observances"},
-                          Case{"tavorin yahrzeit 1-1-2000 --", "--format --help --start --years --year --after-sunset --file --name --custom --calendar-name"},
+                          Case{"tavorin yahrzeit 1-1-2000 --", "--format --script --help --start --years --year --after-sunset --file --name --custom --calendar-name"},
                           Case{"tavorin birthday --a", "--after-sunset --anniversary"},
                           Case{"tavorin yahrzeit --custom ''", "default hebcal both-adars"},
                           Case{"tavorin birthday x --format ''", "text csv json ics"},
+                          Case{"tavorin parsha 5787 --", "--format --script --help --israel --years"},
+                          Case{"tavorin parsha --format ''", "text csv json ics"},
+                          Case{"tavorin months 2024 --script ''", "latin hebrew"},
                           Case{"tavorin yahrzeit x --format ''", "text csv json ics"},
                           Case{"tavorin months 2024 --format ''", "text csv json"},
                           Case{"tavorin hebrew 5787 ni", "nisan"},
@@ -786,6 +808,169 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
                                "echo \"${COMPREPLY[*]}\"\nEND\n");
         EXPECT_EQ(a.status, 0) << a.err;
         EXPECT_EQ(a.out, std::string(c.offered) + "\n") << c.words;
+    }
+}
+
+// The month as users write it: every spelling gives the answer of the
+// month's own name, a plain Adar of a leap year is Adar II, and standard
+// input reads the same names.
+TEST(CommandLineTest, HebrewReadsTheMonthsAsUsersWriteThem) {
+    struct Case {
+        const char* args;
+        const char* same;   // the answer of these arguments
+    };
+    const Case cases[] = {
+        {"5784 Sh\\'vat 15", "5784 shevat 15"},   {"5784 TISHREI 1", "5784 tishri 1"},
+        {"5784 marcheshvan 29", "5784 heshvan 29"}, {"5784 teves 10", "5784 tevet 10"},
+        {"5784 'adar 1' 30", "5784 'adar i' 30"},   {"5784 adar1 30", "5784 6 30"},
+        {"5784 adar 14", "5784 'adar ii' 14"},      {"5784 'Adar 2' 14", "5784 7 14"},
+        {"5785 adar 14", "5785 6 14"},              {"5784 nissan 15", "5784 nisan 15"},
+        {"5784 iyyar 5", "5784 iyar 5"},            {"5784 tamuz 17", "5784 tammuz 17"},
+        {"5784 'אדר ב׳' 14", "5784 7 14"},          {"5784 ניסן 15", "5784 nisan 15"},
+    };
+    for (const Case& c : cases) {
+        const Answer a = tavorin(std::string("hebrew ") + c.args);
+        EXPECT_EQ(a.status, 0) << c.args << ": " << a.err;
+        EXPECT_EQ(a.out, tavorin(std::string("hebrew ") + c.same).out) << c.args;
+    }
+    EXPECT_EQ(tavorin("hebrew 5784 adar 14").out, "Adar II 14, 5784 ==> March 24, 2024\n");
+    const Answer lines = shell("printf '5784 adar 2 14\\n5784 sh\\047vat 15\\n' | tavorin hebrew -");
+    EXPECT_EQ(lines.out, "Adar II 14, 5784 ==> March 24, 2024\nShevat 15, 5784 ==> January 25, 2024\n");
+}
+
+// The portion of the Shabbat on or after a date, the Shabbat itself
+// included; a year's every Shabbat under its heading; --years, --israel,
+// and the portions in Hebrew letters. 5782 had Pesach on Shabbat: Israel
+// read Acharei Mot on the diaspora's eighth day.
+TEST(CommandLineTest, ParshaOfADateAndOfYears) {
+    struct Case {
+        const char* args;
+        std::size_t lines;       // of the answer
+        const char* first;       // its first line
+        const char* last;        // its last line, or nothing to check
+    };
+    const Case cases[] = {
+        {"parsha 2022-04-20", 1, "Pesach VIII                  Nisan   22, 5782   April     23, 2022", ""},
+        {"parsha 04-23-2022 --israel", 1,
+         "Acharei Mot                  Nisan   22, 5782   April     23, 2022", ""},
+        {"parsha '4 24 2022' --israel", 1,
+         "Kedoshim                     Nisan   29, 5782   April     30, 2022", ""},
+        {"parsha 2026-03-10 --script hebrew", 1,
+         "ויקהל-פקודי                  כ״ה אדר תשפ״ו      March     14, 2026", ""},
+        {"parsha 5787", 56, "WEEKLY PORTIONS FOR 5787 (2026 - 2027), DIASPORA",
+         "Nitzavim-Vayelech            Elul    23, 5787   September 25, 2027"},
+        {"parsha 2026 --israel", 53, "WEEKLY PORTIONS FOR 2026, ISRAEL",
+         "Vayechi                      Tevet   16, 5787   December  26, 2026"},
+        {"parsha 5786 --years 2 --script hebrew", 106, "פרשות השבוע תשפ״ו - תשפ״ז, חוץ לארץ",
+         "נצבים-וילך                   כ״ג אלול תשפ״ז     September 25, 2027"},
+        {"parsha 12-31-2200", 1, "Va'era                       Tevet   27, 5961   January    3, 2201", ""},
+    };
+    for (const Case& c : cases) {
+        const Answer a = shell(std::string("LC_ALL=C.UTF-8 tavorin ") + c.args);
+        ASSERT_EQ(a.status, 0) << c.args << ": " << a.err;
+        const std::vector<std::string> lines = a.lines();
+        ASSERT_EQ(lines.size(), c.lines) << c.args;
+        EXPECT_EQ(lines.front(), c.first) << c.args;
+        if (*c.last != '\0') {
+            EXPECT_EQ(lines.back(), c.last) << c.args;
+        }
+    }
+    // Every Shabbat of the range, one a line, in day order.
+    const Answer all = tavorin("parsha 5660 --years 301 --format csv");
+    ASSERT_EQ(all.status, 0);
+    std::size_t shabbatot = 0;
+    for (std::int16_t y = FirstHebrewYear; y <= LastHebrewYear; ++y) {
+        shabbatot += hebrewYearReadings(y, Schedule::Diaspora).size();
+    }
+    EXPECT_EQ(all.lines().size(), shabbatot + 1);
+    EXPECT_EQ(all.lines().at(1), "1899-09-09,Shabbat,5660,1,Tishri,5,Vayelech,parsha,,false\r");
+    // As iCalendar: one event a Shabbat, its group as its category, the
+    // same UIDs on every run and none twice; a festival Shabbat is in the
+    // festival group with its day.
+    const Answer ics = tavorin("parsha 5660 --years 301 --israel --format ics");
+    ASSERT_EQ(ics.status, 0) << ics.err;
+    std::vector<std::string> uids;
+    std::size_t events = 0, portions = 0;
+    for (const std::string& line : ics.lines()) {
+        events += line.starts_with("BEGIN:VEVENT");
+        portions += line == "CATEGORIES:parsha\r";
+        if (line.starts_with("UID:")) uids.push_back(line);
+    }
+    EXPECT_EQ(events, shabbatot);
+    EXPECT_EQ(uids.size(), events);
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), events);
+    EXPECT_GT(portions, events * 9 / 10);
+    EXPECT_NE(ics.out.find("X-WR-CALNAME:TAVORIN weekly portions 5660 - 5960, Israel\r\n"),
+              std::string::npos);
+    const Answer again = tavorin("parsha 5660 --years 301 --israel --format ics");
+    std::vector<std::string> againUids;
+    for (const std::string& line : again.lines()) {
+        if (line.starts_with("UID:")) againUids.push_back(line);
+    }
+    EXPECT_EQ(againUids, uids);
+    const Answer json = tavorin("parsha 2022-04-20 --format json");
+    EXPECT_EQ(json.lines().at(1),
+              "  {\"date\":\"2022-04-23\",\"weekday\":\"Shabbat\",\"hebrew_year\":5782,"
+              "\"hebrew_month\":8,\"hebrew_month_name\":\"Nisan\",\"hebrew_day\":22,"
+              "\"name\":\"Pesach VIII\",\"group\":\"festival\",\"festival_day\":8,"
+              "\"moved\":false}");
+}
+
+// --script hebrew on every command: the Hebrew dates in letters, the
+// observances and portions by their Hebrew names, in every format; under
+// a locale that is not UTF-8, a refusal with status 1 and nothing written.
+TEST(CommandLineTest, HebrewScriptOnEveryCommand) {
+    struct Case {
+        const char* args;
+        std::size_t line;   // which line of the answer
+        const char* text;
+    };
+    const Case cases[] = {
+        {"convert 12-25-2026", 0, "December 25, 2026 ==> ט״ו טבת תשפ״ז"},
+        {"convert 12-25-2026 --format json", 1,
+         "  {\"date\":\"2026-12-25\",\"weekday\":\"Friday\",\"hebrew_year\":5787,"
+         "\"hebrew_month\":4,\"hebrew_month_name\":\"טבת\",\"hebrew_day\":15}"},
+        {"hebrew 5787 kislev 25", 0, "כ״ה כסלו תשפ״ז ==> December 5, 2026"},
+        {"calendar 3 2027", 0, "          March 2027                       אדר א׳ תשפ״ז"},
+        {"calendar 3 2027", 2, "       1   2   3   4   5   6               א׳  ב׳  ג׳  ד׳  ה׳  ו׳"},
+        {"calendar 3 2027", 4, "  14  15  16  17  18  19  20          י״ד ט״ו ט״ז י״ז י״ח י״ט  כ׳"},
+        {"yahrzeit 12-25-1990 --years 1", 0, "December 25, 1990 ==> ח׳ טבת תשנ״א"},
+        {"yahrzeit 12-25-1990 --years 1 --format csv", 1, "1991-12-15,Sunday,5752,4,טבת,8\r"},
+        {"observances 5784", 0, "OBSERVANCES AND HOLIDAYS FOR YEAR תשפ״ד ( 2023 - 2024 )"},
+        {"observances 5784", 1,
+         "ראש השנה           א׳ תשרי תשפ״ד       Shabbat     September 16, 2023"},
+        {"observances 5784 --format csv", 1, "2023-09-16,Shabbat,5784,1,תשרי,1,ראש השנה,\r"},
+        {"months 5787", 2, "א׳ תשרי תשפ״ז     <==>  September 12, 2026"},
+        {"months 2027", 0, "Hebrew year תשפ״ז has 385 days"},
+        {"months 2027", 2, "January   1, 2027  <==>  כ״ב טבת תשפ״ז"},
+        {"parsha 5787 --format csv", 2, "2026-09-19,Shabbat,5787,1,תשרי,8,האזינו,parsha,,false\r"},
+        {"holidays 5787", 0, "לוח השנה תשפ״ז (2026 - 2027), חוץ לארץ"},
+        {"holidays 5787", 1,
+         "ראש השנה א׳                    א׳ תשרי תשפ״ז      Shabbat     September 12, 2026"},
+        {"holidays 2026 --israel --format csv", 2,
+         "2026-02-02,Monday,5786,5,שבט,15,ט״ו בשבט,minor,,false\r"},
+        {"omer 2025-04-24", 0, "Evening of Thursday, April 24, 2025 (כ״ז ניסן תשפ״ה): י״ב בעומר"},
+    };
+    for (const Case& c : cases) {
+        const Answer a = shell(std::string("LC_ALL=C.UTF-8 tavorin ") + c.args + " --script hebrew");
+        ASSERT_EQ(a.status, 0) << c.args << ": " << a.err;
+        ASSERT_GT(a.lines().size(), c.line) << c.args;
+        EXPECT_EQ(a.lines()[c.line], c.text) << c.args;
+    }
+    const Answer ics = shell("LC_ALL=C.UTF-8 tavorin observances 5784 --format ics --script hebrew");
+    EXPECT_NE(ics.out.find("SUMMARY:ראש השנה\r\nDESCRIPTION:א׳ תשרי תשפ״ד\r\n"), std::string::npos);
+    for (const char* args : {"convert 12-25-2026", "hebrew 5787 1 1", "calendar 3 2027",
+                             "yahrzeit 12-25-1990", "observances 5784", "months 5787",
+                             "holidays 5787", "omer 2025-04-24", "parsha 5787"}) {
+        for (const char* locale : {"LC_ALL=C", "LC_ALL=en_US.ISO-8859-1", "LC_ALL= LANG=POSIX"}) {
+            const Answer a = shell(std::string(locale) + " tavorin " + args + " --script hebrew");
+            EXPECT_EQ(a.status, 1) << locale << " " << args;
+            EXPECT_EQ(a.out, "") << args;
+            EXPECT_NE(a.err.find("tavorin: --script hebrew writes UTF-8, which the locale '"),
+                      std::string::npos) << a.err;
+        }
+        EXPECT_EQ(shell(std::string("LC_ALL=C tavorin ") + args + " --script latin").out,
+                  tavorin(args).out) << args;
     }
 }
 

@@ -24,7 +24,7 @@ constexpr std::uint8_t MenuLetter = 0x3F;        // bright white on cyan
 constexpr std::uint8_t HighlightItem = 0x07;     // white on black
 constexpr std::uint8_t HighlightLetter = 0x0F;   // bright white on black
 
-// Opens a menu after the scripted events and returns MenuChoice.
+// Opens a menu after the scripted events and keeps the item chosen.
 struct MenuRun {
     std::unique_ptr<MemoryConsole> console;
     PopupWindows windows;
@@ -36,9 +36,7 @@ MenuRun runMenu(PopupId menu, int firstChoice, bool mouse, Script script) {
     MenuRun run{scriptedConsole(mouse ? withMouse() : MemoryConsole::Options{}),
                 startPopupWindows(mouse)};
     script(*run.console);
-    run.windows.menuChoice() = static_cast<std::int16_t>(firstChoice);
-    openPopup(*run.console, run.windows, menu);
-    run.choice = run.windows.menuChoice();
+    run.choice = openPopup(*run.console, run.windows, menu, firstChoice);
     return run;
 }
 
@@ -227,14 +225,13 @@ TEST(SelectionBar, MarkerIsUpAtTheFirstPoll) {
         auto console = scriptedConsole();
         SelectionBarSettings bar;
         bar.count = 13;
-        bar.choice = static_cast<std::int16_t>(first);
         const int row = bar.firstRow + std::max(first, 1) - 1;
         std::string atFirstPoll;
         console->onPoll = [&](MemoryConsole& polled) {
             if (atFirstPoll.empty()) atFirstPoll = cells(polled, row, bar.column, bar.column + 1);
         };
         console->pushKey(Key::Esc);
-        runSelectionBar(*console, bar, "prompt");
+        runSelectionBar(*console, bar, first, "prompt");
         EXPECT_EQ(atFirstPoll, ">>");
     }
 }
@@ -269,7 +266,7 @@ TEST(ErrorBox, InvalidYearCentredWithAnOddBlankToTheRight) {
     auto console = scriptedConsole();
     PopupWindows windows = startPopupWindows(false);
     console->pushKey('x');
-    openPopup(*console, windows, InvalidYearError);
+    const PopupOutcome closed = openPopup(*console, windows, InvalidYearError);
     const MemoryConsole& c = *console;
     EXPECT_EQ(cells(c, 12, 40, 68), "┌───────────ERROR───────────┐");
     EXPECT_EQ(cells(c, 13, 40, 68), "│                           │");
@@ -278,7 +275,7 @@ TEST(ErrorBox, InvalidYearCentredWithAnOddBlankToTheRight) {
     EXPECT_EQ(cells(c, 18, 40, 68), "└─PRESS ANY KEY TO CONTINUE─┘");
     EXPECT_EQ(cells(c, 14, 48, 48), "I");
     EXPECT_EQ(visibleAttr(c, 14, 48), 0x4E);   // yellow on red
-    EXPECT_EQ(closingKey(windows.group(2)), 'x');
+    EXPECT_EQ(closingKey(closed), 'x');
 }
 
 TEST(ErrorBox, ReturnsTheKeyThatClosedItExtendedKeysIncluded) {
@@ -287,8 +284,7 @@ TEST(ErrorBox, ReturnsTheKeyThatClosedItExtendedKeysIncluded) {
         PopupWindows windows = startPopupWindows(false);
         console->pushWait(0.2);   // polls that see no key are waited out
         console->pushKey(key);
-        openPopup(*console, windows, PrinterNotReadyError);
-        EXPECT_EQ(closingKey(windows.group(2)), key);
+        EXPECT_EQ(closingKey(openPopup(*console, windows, PrinterNotReadyError)), key);
         EXPECT_EQ(cells(*console, 15, 44, 64), "Printer is not ready!");
     }
 }
@@ -312,7 +308,6 @@ TEST(Panels, PositionsStackAndTheRecordKeepsTheLastPanel) {
     EXPECT_EQ(visibleAttr(c, 13, 44), 0x30);   // black on cyan
     EXPECT_EQ(windows.group(1).top, 12);
     EXPECT_EQ(windows.group(1).left, 43);
-    EXPECT_EQ(windows.group(1).result, 0);
 }
 
 TEST(Notices, PrintingNoticeAndInformationWindowSizes) {

@@ -87,6 +87,14 @@ TEST(ParshaText, HebrewHolidayNamesWithTheirDays) {
         h.moved = c.moved;
         EXPECT_EQ(hebrewHolidayName(h), c.name);
     }
+    Holiday purim;
+    purim.day = dayNumber(CommonDate{3, 3, 2026});
+    purim.date = hebrewDateOf(purim.day);
+    purim.id = HolidayId::Purim;
+    purim.group = HolidayGroup::Minor;
+    EXPECT_EQ(hebrewScriptHolidayLine(purim),
+              "פורים                          י״ד אדר תשפ״ו      Tuesday     March      3, 2026");
+    EXPECT_EQ(hebrewScriptHolidaysHeading("תשפ״ז", Schedule::Israel), "לוח השנה תשפ״ז, ארץ ישראל");
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
-#include "unix/locale_charset.h"
+#include "words/locale_charset.h"
 
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace tavorin {
@@ -27,6 +32,17 @@ std::string_view characterLocaleName(const char* all, const char* ctype, const c
         if (name != nullptr && *name != '\0') return name;
     }
     return "C";
+}
+
+std::string_view environmentLocaleName() {
+    return characterLocaleName(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+}
+
+bool environmentLocaleIsUtf8() {
+    const LocaleCharset charset = charsetOfLocaleName(environmentLocaleName());
+    if (charset != LocaleCharset::AskTheSystem) return charset == LocaleCharset::Utf8;
+    std::setlocale(LC_CTYPE, "");
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 }  // namespace tavorin

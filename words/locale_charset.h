@@ -19,4 +19,11 @@ LocaleCharset charsetOfLocaleName(std::string_view name);
 // LC_ALL, LC_CTYPE and LANG, else "C".
 std::string_view characterLocaleName(const char* all, const char* ctype, const char* lang);
 
+// The same of this process's LC_ALL, LC_CTYPE and LANG.
+std::string_view environmentLocaleName();
+// Whether that locale's characters are UTF-8: from its name, or for a name
+// without a character set from the system's files (which sets LC_CTYPE
+// from the environment).
+bool environmentLocaleIsUtf8();
+
 }  // namespace tavorin
