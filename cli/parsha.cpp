@@ -35,8 +35,7 @@ bool allDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-DateRecord readingRecord(const ShabbatReading& r, Script script) {
-    DateRecord record;
+void fillReading(DateRecord& record, const ShabbatReading& r, Script script) {
     record.common = commonDateOf(r.day);
     record.hebrew = r.date;
     record.line = trimmed(readingLine(r, script));
@@ -44,6 +43,11 @@ DateRecord readingRecord(const ShabbatReading& r, Script script) {
     record.group = r.festival ? holidayGroupName(HolidayGroup::Festival) : PortionGroup;
     record.festivalDay = r.festival ? r.festivalDay : 0;
     record.script = script;
+}
+
+DateRecord readingRecord(const ShabbatReading& r, Script script) {
+    DateRecord record;
+    fillReading(record, r, script);
     return record;
 }
 
@@ -79,14 +83,40 @@ void runYears(Run& run, const ParshaRequest& request, const GivenYear& year, Sch
         return;
     }
     const Script script = run.options.script;
-    Listing listing = readingListing(schedule, yearsText(year, years, Script::Latin));
-    listing.heading.push_back(readingsHeading(yearsText(year, years, script), schedule, script));
-    for (int y = first; y < first + years; ++y) {
+    const std::string heading = readingsHeading(yearsText(year, years, script), schedule, script);
+    const OutputFormat format = run.options.format;
+    const auto readingsOf = [&](int y) {
         const auto year16 = static_cast<std::int16_t>(y);
-        for (const ShabbatReading& r : common ? commonYearReadings(year16, schedule)
-                                              : hebrewYearReadings(year16, schedule)) {
-            listing.records.push_back(readingRecord(r, script));
+        return common ? commonYearReadings(year16, schedule) : hebrewYearReadings(year16, schedule);
+    };
+    if (format != OutputFormat::Ics) {
+        // Record by record into one buffer written as it fills: a list of
+        // three centuries is never held whole.
+        std::string text;
+        text.reserve(OutputPiece + OutputPiece / 4);
+        if (format == OutputFormat::Text) text.append(heading).append("\n");
+        appendStart(text, format, RecordFields::Holiday);
+        DateRecord record;
+        bool firstRecord = true;
+        for (int y = first; y < first + years; ++y) {
+            for (const ShabbatReading& r : readingsOf(y)) {
+                fillReading(record, r, script);
+                appendRecord(text, record, format, RecordFields::Holiday, firstRecord);
+                firstRecord = false;
+                if (text.size() >= OutputPiece) {
+                    writeDirect(run, text);
+                    text.clear();
+                }
+            }
         }
+        appendEnd(text, format);
+        writeDirect(run, text);
+        return;
+    }
+    Listing listing = readingListing(schedule, yearsText(year, years, Script::Latin));
+    listing.heading.push_back(heading);
+    for (int y = first; y < first + years; ++y) {
+        for (const ShabbatReading& r : readingsOf(y)) listing.records.push_back(readingRecord(r, script));
     }
     answer(run, listing);
 }

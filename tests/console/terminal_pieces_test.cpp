@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "unix/mouse_tracker.h"
 #include "unix/rendition.h"
+#include "unix/terminal_profile.h"
 #include "unix/terminal_signals.h"
 #include "words/locale_charset.h"
 
@@ -263,6 +266,64 @@ TEST(TerminalSignals, TheRestoreNeverWaitsForTheTerminal) {
     ASSERT_EQ(done, pid) << "the restore waited on a terminal that takes nothing";
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGUSR1);
+}
+
+// The profile is a value made from the entry and the environment alone:
+// installed entries give what their capabilities say, and the entries the
+// program cannot drive are refused with their reason.
+TEST(TerminalProfile, FromTheEntryAndTheEnvironment) {
+    struct Case {
+        const char* type;
+        bool noColour;
+        const char* refusal;   // nullptr: a profile
+        bool monochrome, directColour, coloursFirst, mouse;
+    };
+    const Case cases[] = {
+        {"xterm-256color", false, nullptr, false, false, false, true},
+        {"xterm-256color", true, nullptr, true, false, false, true},
+        {"xterm-direct", false, nullptr, false, true, false, true},
+        {"linux-16color", false, nullptr, false, false, true, true},   // kmous: a mouse
+        {"ansi", false, nullptr, false, false, false, false},
+        {"vt100", false, nullptr, true, false, false, false},
+        {"dumb", false, "The terminal cannot place the cursor (TERM=dumb).", false, false, false, false},
+        {"qume", false, "The terminal cannot place the cursor (TERM=qume).", false, false, false, false},
+        {"no-such-type", false, "The terminal could not be started (TERM=no-such-type).", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        TerminalEnvironment environment;
+        environment.type = c.type;
+        environment.noColour = c.noColour;
+        auto entry = loadTerminfo(c.type);
+        if (!entry && c.refusal == nullptr) {
+            std::printf("%s is not installed here: passed over\n", c.type);
+            continue;
+        }
+        const ProfileStart made = makeProfile(std::move(entry), environment);
+        if (c.refusal != nullptr) {
+            EXPECT_FALSE(made.profile.has_value());
+            EXPECT_EQ(made.error, c.refusal);
+            continue;
+        }
+        ASSERT_TRUE(made.profile.has_value()) << made.error;
+        const TerminalProfile& p = *made.profile;
+        EXPECT_EQ(p.caps.monochrome, c.monochrome);
+        EXPECT_EQ(p.directColour, c.directColour);
+        EXPECT_EQ(p.coloursFirst, c.coloursFirst);
+        EXPECT_EQ(p.hasMouse, c.mouse);
+    }
+    // xterm's own keys, from its entry: the arrows as its keypad sends them
+    // once set to, and the way in sets it.
+    TerminalEnvironment environment;
+    environment.type = "xterm-256color";
+    const ProfileStart xterm = makeProfile(loadTerminfo("xterm-256color"), environment);
+    ASSERT_TRUE(xterm.profile.has_value());
+    const auto& keys = xterm.profile->keys;
+    const auto up = std::find_if(keys.begin(), keys.end(), [](const TerminalKey& k) { return k.key == Key::Up; });
+    ASSERT_NE(up, keys.end());
+    EXPECT_EQ(up->bytes, "\x1bOA");
+    EXPECT_NE(enterBytes(*xterm.profile).find("\x1b[?1h\x1b="), std::string::npos);
+    EXPECT_EQ(xterm.profile->cursorStyleEnd, "\x1b[0 q");
 }
 
 }  // namespace
