@@ -239,16 +239,22 @@ private:
     std::map<int, std::vector<ShabbatReading>> readings_;
 };
 
+// A place's listing, named and headed by what it holds.
+TimedListing placeListing(const ChosenPlace& where, std::string_view title) {
+    TimedListing listing;
+    listing.zone = where.place.zone;
+    listing.location = placeLine(where);
+    listing.calendarName = std::string(title) + ", " + where.place.name;
+    listing.heading.push_back(std::string(title) + " for " + listing.location);
+    return listing;
+}
+
 }  // namespace
 
 bool isRestDay(DayNumber day, bool israel) { return DayCalendar(israel).isRest(day); }
 
 TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day) {
-    TimedListing listing;
-    listing.zone = where.place.zone;
-    listing.location = placeLine(where);
-    listing.calendarName = "Times, " + where.place.name;
-    listing.heading.push_back("Times for " + listing.location);
+    TimedListing listing = placeListing(where, "Times");
     const std::string uidWhere = uidPlace(where);
     listing.heading.push_back(dayText(day) + ", " +
                               longHebrewDate(commonToHebrew(commonDateOf(day))));
@@ -263,11 +269,7 @@ TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day) {
 }
 
 TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32_t weeks) {
-    TimedListing listing;
-    listing.zone = where.place.zone;
-    listing.location = placeLine(where);
-    listing.calendarName = "Shabbat times, " + where.place.name;
-    listing.heading.push_back("Shabbat times for " + listing.location);
+    TimedListing listing = placeListing(where, "Shabbat times");
     const std::string uidWhere = uidPlace(where);
     const ShabbatRules& rules = where.rules;
     listing.heading.push_back(
