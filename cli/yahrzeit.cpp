@@ -32,7 +32,7 @@ void runYahrzeitList(Run& run, const FamilyRequest& request) {
             return;
         }
     }
-    std::optional<int> given;
+    std::optional<std::int16_t> given;
     if (!readStartYear(run, request.start, given)) return;
     const int start = given.value_or(offeredStartYear(*death));
     const HebrewDate hebrew = commonToHebrew(hebrewDay);
