@@ -31,6 +31,22 @@ constexpr std::string_view CsvLineEnd = "\r\n";
 constexpr std::string_view UidDomain = "@tavorin";
 constexpr std::string_view YahrzeitSummary = "Yahrzeit ";
 
+// The calendar every iCalendar answer opens with; the name only where there is one.
+icalcomponent* newCalendar(const Ical& ical, const std::string& calendarName) {
+    const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
+    icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_prodid(prodId.c_str()));
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_calscale("GREGORIAN"));
+    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    if (!calendarName.empty()) {
+        icalproperty* name = ical.icalproperty_new_x(calendarName.c_str());
+        ical.icalproperty_set_x_name(name, "X-WR-CALNAME");
+        ical.icalcomponent_add_property(calendar, name);
+    }
+    return calendar;
+}
+
 void put(std::FILE* out, std::string_view text) { std::fwrite(text.data(), 1, text.size(), out); }
 
 std::string_view monthNameOf(const DateRecord& r) {
@@ -163,17 +179,7 @@ icalcomponent* icalEvent(const Ical& ical, const Listing& listing, const DateRec
 
 std::string appendCalendar(const Ical& ical, std::string& out, const Listing& listing,
                            std::time_t now) {
-    const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
-    icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
-    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
-    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_prodid(prodId.c_str()));
-    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_calscale("GREGORIAN"));
-    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_method(ICAL_METHOD_PUBLISH));
-    if (!listing.calendarName.empty()) {
-        icalproperty* name = ical.icalproperty_new_x(listing.calendarName.c_str());
-        ical.icalproperty_set_x_name(name, "X-WR-CALNAME");
-        ical.icalcomponent_add_property(calendar, name);
-    }
+    icalcomponent* calendar = newCalendar(ical, listing.calendarName);
     const icaltimetype stamp =
         ical.icaltime_from_timet_with_zone(now, 0, ical.icaltimezone_get_utc_timezone());
     for (const DateRecord& r : listing.records) {
@@ -332,15 +338,7 @@ icalcomponent* icalTimedEvent(const Ical& ical, const TimedListing& listing, con
 std::string writeTimedIcs(const Ical& ical, std::FILE* out, const TimedListing& listing, std::time_t now) {
     icaltimezone* zone = ical.icaltimezone_get_builtin_timezone(listing.zone.c_str());
     if (zone == nullptr) return "iCalendar output failed: the library has no rules for the zone";
-    const std::string prodId = "-//TAVORIN//tavorin " + std::string(VersionText) + "//EN";
-    icalcomponent* calendar = ical.icalcomponent_new_vcalendar();
-    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_version("2.0"));
-    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_prodid(prodId.c_str()));
-    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_calscale("GREGORIAN"));
-    ical.icalcomponent_add_property(calendar, ical.icalproperty_new_method(ICAL_METHOD_PUBLISH));
-    icalproperty* name = ical.icalproperty_new_x(listing.calendarName.c_str());
-    ical.icalproperty_set_x_name(name, "X-WR-CALNAME");
-    ical.icalcomponent_add_property(calendar, name);
+    icalcomponent* calendar = newCalendar(ical, listing.calendarName);
     // The zone's rules from the system's zone data, under the zone's own
     // name rather than libical's prefixed one.
     icalcomponent* rules = ical.icalcomponent_new_clone(ical.icaltimezone_get_component(zone));

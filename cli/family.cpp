@@ -178,18 +178,26 @@ void write(Run& run, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), run.out);
 }
 
+}  // namespace
+
+bool readStartYear(Run& run, const std::string& text, std::optional<std::int16_t>& start) {
+    if (text.empty()) return true;
+    const auto year = readDigits(trimmed(text));
+    if (!year || *year < FirstStartYear || *year > LastStartYear) {
+        complain(run, shown(text), Message::InvalidYear);
+        return false;
+    }
+    start = *year;
+    return true;
+}
+
+namespace {
+
 // Each person's list of years.
 void answerLists(Run& run, const FamilyRequest& request, const std::vector<RegisterEntry>& people,
                  YahrzeitCustom custom, Listing& listing) {
     std::optional<std::int16_t> start;
-    if (!request.start.empty()) {
-        const auto year = readDigits(trimmed(request.start));
-        if (!year || *year < FirstStartYear || *year > LastStartYear) {
-            complain(run, shown(request.start), Message::InvalidYear);
-            return;
-        }
-        start = *year;
-    }
+    if (!readStartYear(run, request.start, start)) return;
     const bool text = run.options.format == OutputFormat::Text;
     bool first = true;
     for (const RegisterEntry& person : people) {

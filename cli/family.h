@@ -2,6 +2,8 @@
 // The days of people: one person's, or a family register's, as a list of
 // years each or as everyone's days of one year.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cli/run.h"
@@ -38,6 +40,10 @@ void addFamilyOptions(CLI::App& command, FamilyRequest& request);
 // The request is the yahrzeit list of one unnamed death by the default
 // custom, which keeps the yahrzeit screen's answer.
 bool plainYahrzeit(const FamilyRequest& request);
+
+// --start, a common year 1900-2150 in plain digits, into start; an empty
+// text leaves start as it is. False, with the complaint made, otherwise.
+bool readStartYear(Run& run, const std::string& text, std::optional<std::int16_t>& start);
 
 void runFamily(Run& run, const FamilyRequest& request);
 

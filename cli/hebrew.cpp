@@ -1,6 +1,8 @@
 // hebrew: the common date of a Hebrew date given as year, month and day, or
 // of each line of standard input.
 
+#include "cli/hebrew_reader.h"
+
 #include <CLI/CLI.hpp>
 
 #include <memory>
@@ -27,11 +29,7 @@ std::int16_t readHebrewMonth(std::string_view text, std::int16_t year) {
     return readHebrewMonthName(name, year);
 }
 
-// The Hebrew date, or the message that rejects it.
-struct HebrewReading {
-    HebrewDate date;
-    std::optional<Message> error;
-};
+}  // namespace
 
 HebrewReading readHebrewDate(std::string_view year, std::string_view month, std::string_view day) {
     HebrewReading r;
@@ -45,6 +43,18 @@ HebrewReading readHebrewDate(std::string_view year, std::string_view month, std:
     return r;
 }
 
+HebrewReading readHebrewLine(std::string_view line) {
+    const std::string_view text = trimmed(line);
+    const std::size_t yearEnd = text.find(' ');
+    const std::size_t dayStart = text.rfind(' ');
+    if (yearEnd == std::string_view::npos || dayStart == yearEnd)
+        return HebrewReading{{}, Message::InvalidHebrewDate};
+    return readHebrewDate(text.substr(0, yearEnd), text.substr(yearEnd + 1, dayStart - yearEnd - 1),
+                          text.substr(dayStart + 1));
+}
+
+namespace {
+
 DateRecord hebrewRecord(const HebrewDate& date, Script script) {
     DateRecord r;
     r.hebrew = date;
@@ -55,20 +65,8 @@ DateRecord hebrewRecord(const HebrewDate& date, Script script) {
     return r;
 }
 
-// "5787 nisan 15", "5784 adar ii 14": the year first, the day last and the
-// month between.
 std::optional<DateRecord> hebrewLine(Run& run, std::string_view line, long number) {
-    const std::string_view text = trimmed(line);
-    const std::size_t yearEnd = text.find(' ');
-    const std::size_t dayStart = text.rfind(' ');
-    HebrewReading r;
-    if (yearEnd == std::string_view::npos || dayStart == yearEnd) {
-        r.error = Message::InvalidHebrewDate;
-    } else {
-        r = readHebrewDate(text.substr(0, yearEnd),
-                           text.substr(yearEnd + 1, dayStart - yearEnd - 1),
-                           text.substr(dayStart + 1));
-    }
+    const HebrewReading r = readHebrewLine(line);
     if (r.error) {
         complain(run, lineName(number), *r.error);
         return std::nullopt;

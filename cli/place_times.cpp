@@ -242,16 +242,22 @@ private:
     std::map<std::int16_t, std::vector<ShabbatReading>> readings_;
 };
 
+// A place's listing, named and headed by what it holds.
+TimedListing placeListing(const ChosenPlace& where, std::string_view title) {
+    TimedListing listing;
+    listing.zone = where.place.zone;
+    listing.location = placeLine(where);
+    listing.calendarName = std::string(title) + ", " + where.place.name;
+    listing.heading.push_back(std::string(title) + " for " + listing.location);
+    return listing;
+}
+
 }  // namespace
 
 bool isRestDay(DayNumber day, bool israel) { return DayCalendar(israel).isRest(day); }
 
 TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day, Script script) {
-    TimedListing listing;
-    listing.zone = where.place.zone;
-    listing.location = placeLine(where);
-    listing.calendarName = "Times, " + where.place.name;
-    listing.heading.push_back("Times for " + listing.location);
+    TimedListing listing = placeListing(where, "Times");
     const std::string uidWhere = uidPlace(where);
     const HebrewDate hebrew = commonToHebrew(commonDateOf(day));
     listing.heading.push_back(dayText(day) + ", " +
@@ -269,11 +275,7 @@ TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day, Script scr
 
 TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32_t weeks,
                             Script script) {
-    TimedListing listing;
-    listing.zone = where.place.zone;
-    listing.location = placeLine(where);
-    listing.calendarName = "Shabbat times, " + where.place.name;
-    listing.heading.push_back("Shabbat times for " + listing.location);
+    TimedListing listing = placeListing(where, "Shabbat times");
     const std::string uidWhere = uidPlace(where);
     const ShabbatRules& rules = where.rules;
     listing.heading.push_back(

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/commands.h"
@@ -31,15 +32,9 @@ void runYahrzeitList(Run& run, const FamilyRequest& request) {
             return;
         }
     }
-    std::int16_t start = offeredStartYear(*death);
-    if (!request.start.empty()) {
-        const auto year = readDigits(trimmed(request.start));
-        if (!year || *year < FirstStartYear || *year > LastStartYear) {
-            complain(run, shown(request.start), Message::InvalidYear);
-            return;
-        }
-        start = *year;
-    }
+    std::optional<std::int16_t> given;
+    if (!readStartYear(run, request.start, given)) return;
+    const std::int16_t start = given.value_or(offeredStartYear(*death));
     const HebrewDate hebrew = commonToHebrew(hebrewDay);
     Listing listing;
     listing.kind = EventKind::Yahrzeit;

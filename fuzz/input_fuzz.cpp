@@ -1,11 +1,11 @@
 // Everything a user can type, fed with arbitrary bytes: the line editor as a
 // state machine and on a console, field splitting, the number reader and the
-// date readers of the screens; the command line's readers of numbers, years
-// and dates and its line reader; what a user's own terminfo folder may hold:
-// a compiled entry and its control strings; and the screen writer, with
-// pages of any content on terminals of every kind. Each check aborts on the
-// first broken rule, which libFuzzer reports as a crash with the input that
-// caused it.
+// date readers of the screens; the command line's readers of numbers, years,
+// dates and Hebrew dates and its line reader; what a user's own terminfo
+// folder may hold: a compiled entry and its control strings; and the screen
+// writer, with pages of any content on terminals of every kind. Each check
+// aborts on the first broken rule, which libFuzzer reports as a crash with
+// the input that caused it.
 //
 // Built with -fsanitize=fuzzer by `make fuzz`; input_replay.cpp gives the same
 // entry point a main that runs saved inputs as an ordinary test.
@@ -25,6 +25,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "cli/hebrew_reader.h"
 #include "cli/line_reader.h"
 #include "cli/places.h"
 #include "unix/key_decoder.h"
@@ -38,6 +39,8 @@
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/screens.h"
+#include "words/hebrew_script.h"
+#include "words/list_text.h"
 #include "words/readers.h"
 #include "support/model_terminal.h"
 
@@ -504,6 +507,36 @@ void checkCommandLineReaders(std::string_view text) {
     }
 }
 
+// The Hebrew date reader of `hebrew`: what it takes is a real date of the
+// range whose year is the line's first word and whose day is its last, in
+// digits; the date written back, its month by number, by the program's name
+// or by the Hebrew one, reads as the same day, as a line and as arguments.
+void checkHebrewReader(std::string_view text) {
+    const HebrewReading r = readHebrewLine(text);
+    if (r.error) {
+        FUZZ_CHECK(*r.error == Message::HebrewYear || *r.error == Message::InvalidHebrewDate);
+        return;
+    }
+    FUZZ_CHECK(isValidHebrewDate(r.date));
+    FUZZ_CHECK(r.date.year >= FirstHebrewYear && r.date.year <= LastHebrewYear);
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    FUZZ_CHECK(first != std::string_view::npos);
+    const std::string_view words = text.substr(first, last + 1 - first);
+    FUZZ_CHECK(digitsValue(words.substr(0, words.find(' '))) == r.date.year);
+    FUZZ_CHECK(digitsValue(words.substr(words.rfind(' ') + 1)) == r.date.day);
+
+    const std::string year = std::to_string(r.date.year);
+    const std::string day = std::to_string(r.date.day);
+    for (const std::string& month : {std::to_string(r.date.month), std::string(hebrewMonthName(r.date)),
+                                     std::string(monthNameInHebrew(r.date.year, r.date.month))}) {
+        const HebrewReading line = readHebrewLine(year + " " + month + " " + day);
+        FUZZ_CHECK(!line.error && line.date == r.date);
+        const HebrewReading parts = readHebrewDate(year, month, day);
+        FUZZ_CHECK(!parts.error && parts.date == r.date);
+    }
+}
+
 // Standard input a line at a time, as `convert -` reads it, with the reads
 // cut where the input's first byte says (a packet socket gives one packet
 // a read): the lines are the text between LF, CR LF and CR, a line end cut
@@ -658,6 +691,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkConversionScreen(typed, false);
     checkMenuMotion(typed);
     checkCommandLineReaders(typed);
+    checkHebrewReader(typed);
     checkLineReader(bytes);
     checkPlaceReaders(typed);
     checkKeyDecoder(bytes);

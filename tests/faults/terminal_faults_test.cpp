@@ -243,6 +243,18 @@ void quits(PtySession& s) {
     EXPECT_EQ(e.status, 0);
 }
 
+// From a conversion's result: past its prompt, its menu back to the main
+// menu, and out.
+void leavesResultAndQuits(PtySession& s) {
+    s.send("x");
+    ASSERT_TRUE(s.waitFor("MAKE SELECTION"));
+    s.settle(100);
+    s.send("m");
+    ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS"));
+    s.settle(100);
+    quits(s);
+}
+
 // Each terminal is sent the colours in its own terms: RGB values where the
 // entry takes colours as RGB (colour 9 is not 0:0:9), setf and setb in their
 // blue-green-red order (the PC's own numbers).
@@ -273,13 +285,7 @@ TEST(TerminalFaults, ColoursGoInEachTerminalsOwnTerms) {
         toDatePrompt(s);
         convertsChristmas1990(s);
         s.settle(200);
-        s.send("x");
-        ASSERT_TRUE(s.waitFor("MAKE SELECTION"));
-        s.settle(100);
-        s.send("m");
-        ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS"));
-        s.settle(100);
-        quits(s);
+        ASSERT_NO_FATAL_FAILURE(leavesResultAndQuits(s));
         const std::string& out = s.output();
         for (const std::string& bytes : c.sent)
             EXPECT_NE(out.find(bytes), std::string::npos) << ::testing::PrintToString(bytes);
@@ -411,13 +417,7 @@ TEST(HostileInput, BytesThatAreNoUtf8AreIgnored) {
         ASSERT_TRUE(running(s, 0.3)) << "ended on the byte in the prompt";
         convertsChristmas1990(s);
         s.settle(100);
-        s.send("x");
-        ASSERT_TRUE(s.waitFor("MAKE SELECTION"));
-        s.settle(100);
-        s.send("m");
-        ASSERT_TRUE(s.waitFor("MAIN MENU SELECTIONS"));
-        s.settle(100);
-        quits(s);
+        ASSERT_NO_FATAL_FAILURE(leavesResultAndQuits(s));
     }
 }
 

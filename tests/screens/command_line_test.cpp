@@ -26,43 +26,15 @@
 #include "words/list_text.h"
 #include "replay_harness.h"
 #include "support/read_file.h"
+#include "support/shell_run.h"
 #include "words/version.h"
 
 namespace tavorin::testing {
 namespace {
 
-struct Answer {
-    int status = -1;
-    std::string out;
-    std::string err;
-    std::vector<std::string> lines() const {
-        std::vector<std::string> result;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);) result.push_back(line);
-        return result;
-    }
-};
+using Answer = ShellAnswer;
 
-// A shell command line in which "tavorin" names the program; standard
-// output and error are kept apart unless the command redirects them.
-Answer shell(const std::string& command) {
-    char dir[] = "/tmp/tavorin-cli-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return {};
-    const std::string base(dir);
-    {
-        std::ofstream script(base + "/run.sh");
-        script << "tavorin() { \"" << TAVORIN_PATH << "\" \"$@\"; }\n"
-               << "( " << command << " ) >" << base << "/out 2>" << base << "/err\n";
-    }
-    const int raw = std::system(("sh " + base + "/run.sh").c_str());
-    Answer answer;
-    answer.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    answer.out = readFile(base + "/out");
-    answer.err = readFile(base + "/err");
-    for (const char* name : {"/run.sh", "/out", "/err"}) std::remove((base + name).c_str());
-    rmdir(dir);
-    return answer;
-}
+Answer shell(const std::string& command) { return runShell(command, "tavorin-cli"); }
 
 Answer tavorin(const std::string& args) { return shell("tavorin " + args); }
 

@@ -16,36 +16,15 @@
 
 #include "engine/engine.h"
 #include "support/read_file.h"
+#include "support/shell_run.h"
 #include "words/holiday_names.h"
 
 namespace tavorin {
 namespace {
 
-struct Answer {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Answer = testing::ShellAnswer;
 
-// A shell command line in which "tavorin" names the program.
-Answer shell(const std::string& command) {
-    char dir[] = "/tmp/tavorin-holidays-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return {};
-    const std::string base(dir);
-    {
-        std::ofstream script(base + "/run.sh");
-        script << "tavorin() { \"" << TAVORIN_PATH << "\" \"$@\"; }\n"
-               << "( " << command << " ) >" << base << "/out 2>" << base << "/err\n";
-    }
-    const int raw = std::system(("sh " + base + "/run.sh").c_str());
-    Answer answer;
-    answer.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    answer.out = testing::readFile(base + "/out");
-    answer.err = testing::readFile(base + "/err");
-    for (const char* name : {"/run.sh", "/out", "/err"}) std::remove((base + name).c_str());
-    rmdir(dir);
-    return answer;
-}
+Answer shell(const std::string& command) { return testing::runShell(command, "tavorin-holidays"); }
 
 Answer tavorin(const std::string& args) { return shell("tavorin " + args); }
 
