@@ -14,7 +14,8 @@ run: check-run
 test: check-test
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && { ctest --output-on-failure -j $(JOBS); status=$$?; \
+	  "$(CURDIR)/tests/support/skip_reasons.sh" Testing/Temporary/LastTest.log; exit $$status; }
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build of its own; the first finding stops the run.
@@ -25,7 +26,8 @@ test-asan: check-test
 	@cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="$(ASAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(ASAN_FLAGS)" >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
-	@cd $(BUILD)-asan && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD)-asan && { $(ASAN_ENV) ctest --output-on-failure -j $(JOBS); status=$$?; \
+	  "$(CURDIR)/tests/support/skip_reasons.sh" Testing/Temporary/LastTest.log; exit $$status; }
 
 # A bounded libFuzzer run over everything a user types (clang). New inputs
 # that widen coverage go to the build's corpus; a failing one is saved there

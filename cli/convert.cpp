@@ -50,6 +50,7 @@ void runConvert(Run& run, std::vector<std::string> dates) {
 bool runConvertNow(Run& run, const PlaceRequest& request) {
     PlaceFault fault;
     if (request.at.empty() && !choosePlace(request.options, PlaceSources{}, fault) && fault.none) {
+        sayConfigFaults(run, fault.warnings);
         return false;
     }
     const std::optional<ChosenPlace> where = placeOf(run, request.options);

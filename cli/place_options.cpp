@@ -55,16 +55,21 @@ std::optional<ChosenPlace> placeOf(Run& run, const PlaceOptions& options) {
     PlaceFault fault;
     std::optional<ChosenPlace> where = choosePlace(options, PlaceSources{}, fault);
     if (!where) {
+        sayConfigFaults(run, fault.warnings);
         if (fault.misuse) throw Misuse{fault.message};
         say(run, fault.message);
         run.failed = true;
         return std::nullopt;
     }
-    for (const std::string& w : where->warnings) {
-        say(run, w);
+    sayConfigFaults(run, where->warnings);
+    return where;
+}
+
+void sayConfigFaults(Run& run, const std::vector<std::string>& faults) {
+    for (const std::string& f : faults) {
+        say(run, f);
         run.failed = true;
     }
-    return where;
 }
 
 UtcSeconds nowAt(const ChosenPlace& where, const std::string& at) {

@@ -34,6 +34,9 @@ void addNowOptions(CLI::App& command, PlaceRequest& request, const char* nowHelp
 // nothing.
 std::optional<ChosenPlace> placeOf(Run& run, const PlaceOptions& options);
 
+// The config file's bad lines, each named; the run fails.
+void sayConfigFaults(Run& run, const std::vector<std::string>& faults);
+
 // The instant "now" stands for: the system's clock, or --at read on the
 // place's clock (a usage fault when it is not a time).
 UtcSeconds nowAt(const ChosenPlace& where, const std::string& at);

@@ -357,12 +357,16 @@ std::string joined(const std::vector<std::string>& names) {
     return text;
 }
 
-}  // namespace
+// A PlaceFault but for the config file's bad lines, which are kept apart.
+struct Refusal {
+    std::string message;
+    bool misuse = true;
+    bool none = false;
+};
 
-std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceSources& sources,
-                                       PlaceFault& fault) {
+std::optional<ChosenPlace> placeOrFault(const PlaceOptions& options, const PlaceSources& sources,
+                                        Refusal& fault, std::vector<std::string>& warnings) {
     PlaceSettings config;
-    std::vector<std::string> warnings;
     const std::string shownConfig = printable(sources.config);
     if (const auto text = fileText(sources.config, MostConfigBytes)) {
         ConfigReading r = readConfig(*text);
@@ -480,6 +484,18 @@ std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceS
     }
     return ChosenPlace{place, *clock, rules, options.israel || config.israel.value_or(false),
                        std::move(warnings)};
+}
+
+}  // namespace
+
+std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceSources& sources,
+                                       PlaceFault& fault) {
+    std::vector<std::string> warnings;
+    Refusal refusal;
+    std::optional<ChosenPlace> where = placeOrFault(options, sources, refusal, warnings);
+    // A bad line may be why the file gave no place: it goes with the fault.
+    if (!where) fault = PlaceFault{refusal.message, refusal.misuse, refusal.none, std::move(warnings)};
+    return where;
 }
 
 }  // namespace tavorin

@@ -147,6 +147,7 @@ struct PlaceFault {
     std::string message;
     bool misuse = true;    // a usage fault; else bad data
     bool none = false;     // no place was given or kept at all
+    std::vector<std::string> warnings;   // the config file's bad lines, said before the fault
 };
 
 // The zone table and the config file are read from the paths given.

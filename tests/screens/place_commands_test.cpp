@@ -329,6 +329,17 @@ TEST(PlaceCommandsTest, TheConfigFileGivesTheDefaultPlaceAndRules) {
     const Answer d = tavorin("times", env);
     EXPECT_EQ(d.status, 1);
     EXPECT_NE(d.err.find("tavorin/config: unknown city 'Atlantis'"), std::string::npos) << d.err;
+    // A place the file meant to give, spoilt by a bad line: that line is named
+    // before the place is asked for, or the file looks as if it held none.
+    write("latitude = 40.71, longitude = -74.01, zone = America/New_York\n");
+    const Answer e = tavorin("times", env);
+    EXPECT_EQ(e.status, 2);
+    EXPECT_NE(e.err.find("tavorin/config: line 1: bad latitude"), std::string::npos) << e.err;
+    EXPECT_LT(e.err.find("bad latitude"), e.err.find("a place is needed")) << e.err;
+    const Answer f = tavorin("convert --now", env);   // today by the system's clock, and why
+    EXPECT_EQ(f.status, 1);
+    EXPECT_NE(f.err.find("tavorin/config: line 1: bad latitude"), std::string::npos) << f.err;
+    EXPECT_EQ(f.out, tavorin("convert").out);
     // Without a place anywhere, convert --now is today by the system's clock.
     write("# nothing yet\n");
     EXPECT_EQ(tavorin("convert --now", env).out, tavorin("convert", env).out);
