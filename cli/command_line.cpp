@@ -15,6 +15,7 @@
 
 #include "cli/commands.h"
 #include "words/locale_charset.h"
+#include "words/today.h"
 #include "engine/engine.h"
 #include "words/version.h"
 
@@ -119,15 +120,6 @@ void refuseScript(const Run& run) {
                  static_cast<int>(ProgramName.size()), ProgramName.data(), shown(locale).c_str());
 }
 
-CommonDate systemToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return CommonDate{static_cast<std::int16_t>(local.tm_mon + 1),
-                      static_cast<std::int16_t>(local.tm_mday),
-                      static_cast<std::int16_t>(local.tm_year + 1900)};
-}
-
 // The first argument names a command or an option the program has.
 std::optional<std::string> unknownFirst(const CLI::App& app, int argc, char** argv) {
     if (argc < 2) return std::nullopt;
@@ -172,7 +164,7 @@ void misused(const Run& run, std::string_view message) {
 int runCommandLine(int argc, char** argv) {
     Run run;
     std::setvbuf(run.out, nullptr, _IOFBF, OutputBuffer);
-    run.today = systemToday();
+    run.today = localToday();
 
     CLI::App app{"TAVORIN, the Jewish calendar. Without arguments the full-screen program "
                  "starts; with a command it answers on standard output.",

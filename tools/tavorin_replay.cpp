@@ -18,6 +18,7 @@
 #include "engine/common_date.h"
 #include "screens/program.h"
 #include "tools/replay_script.h"
+#include "words/today.h"
 
 namespace {
 
@@ -92,21 +93,12 @@ std::string readAll(std::istream& in) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Today from the local clock, as the terminal console reads it.
-std::string localToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return tavorin::makeDateText(static_cast<std::int16_t>(local.tm_mon + 1),
-                                 static_cast<std::int16_t>(local.tm_mday),
-                                 static_cast<std::int16_t>(local.tm_year + 1900));
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     tavorin::MemoryConsole::Options options;
-    options.today = localToday();
+    options.today = tavorin::makeDateText(tavorin::localToday());
     bool checkPageStack = false;
     std::string script;
     for (int i = 1; i < argc; ++i) {

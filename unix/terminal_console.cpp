@@ -16,6 +16,7 @@
 #include "unix/terminal_signals.h"
 #include "unix/terminfo.h"
 #include "words/locale_charset.h"
+#include "words/today.h"
 
 namespace tavorin {
 
@@ -269,13 +270,7 @@ bool TerminalConsole::printerEnd() {
 
 std::string TerminalConsole::readSystemDate() {
     checkPending();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900);
-    return text;
+    return makeDateText(localToday());
 }
 
 double TerminalConsole::readClockSeconds() {
