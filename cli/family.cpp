@@ -277,6 +277,15 @@ void checkArgumentText(std::string_view option, const std::string& text) {
 
 }  // namespace
 
+void addStartOption(CLI::App& command, std::string& start, std::string_view event) {
+    command
+        .add_option("--start", start,
+                    "Common year to start (" + std::to_string(FirstStartYear) + "-" +
+                        std::to_string(LastStartYear) + "; default the year of " +
+                        std::string(event) + ")")
+        ->option_text("YEAR");
+}
+
 CLI::Option* addYearsOption(CLI::App& command, int& years) {
     return command.add_option("--years", years, "How many years to list (1-50, default 30)")
         ->check(CLI::Validator(
