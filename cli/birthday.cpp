@@ -22,10 +22,7 @@ Runner birthdayArguments(CLI::App& command) {
     request->years = DefaultYears;
     auto anniversary = std::make_shared<bool>(false);
     command.add_option("DATE", request->date, "Common date of birth");
-    command
-        .add_option("--start", request->start,
-                    "Common year to start (1900-2150; default the year of birth)")
-        ->option_text("YEAR");
+    addStartOption(command, request->start, "birth");
     CLI::Option* years = addYearsOption(command, request->years);
     command.add_flag("--after-sunset", request->afterSunset,
                      "Born after nightfall: the Hebrew date is the next day's");

@@ -123,11 +123,15 @@ std::optional<RegisterEntry> onePerson(Run& run, const FamilyRequest& request) {
     return entry;
 }
 
+std::string hebrewDateIn(const HebrewDate& date, Script script) {
+    return script == Script::Hebrew ? hebrewScriptDate(date) : longHebrewDate(date);
+}
+
 // A kept day as a list line: the screen's yahrzeit line and the Hebrew date.
-std::string keptDayLine(const YahrzeitEntry& kept) {
+std::string keptDayLine(const YahrzeitEntry& kept, Script script) {
     std::string line(trimmed(yahrzeitLine(kept)));
     line.resize(std::max(line.size(), ListLineWidth), ' ');
-    return line + longHebrewDate(kept.date);
+    return line + hebrewDateIn(kept.date, script);
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -136,11 +140,11 @@ std::string padded(std::string text, std::size_t width) {
 }
 
 // "Wednesday  January 1, 2025     Tevet 1, 5785      Yahrzeit of Sarah Levi".
-std::string yearDayLine(const YahrzeitEntry& kept, const RegisterEntry& person) {
+std::string yearDayLine(const YahrzeitEntry& kept, const RegisterEntry& person, Script script) {
     std::string common;
     appendLongCommonDate(common, kept.common);
     return padded(std::string(kept.weekday), WeekdayWidth + 2) + padded(common, 20) +
-           padded(longHebrewDate(kept.date), HebrewDateWidth + 2) +
+           paddedTo(hebrewDateIn(kept.date, script), HebrewDateWidth + 2) +
            occasionOf(person.occasion, person.name);
 }
 
@@ -148,18 +152,19 @@ std::string yearDayLine(const YahrzeitEntry& kept, const RegisterEntry& person) 
 // it begins, and an identity from the person and the year alone, so that a
 // calendar importing the answer again updates the event.
 DateRecord personRecord(const RegisterEntry& person, const YahrzeitEntry& kept,
-                        YahrzeitCustom custom, bool secondInYear) {
+                        YahrzeitCustom custom, bool secondInYear, Script script) {
     DateRecord r;
+    r.script = script;
     r.common = kept.common;
     r.hebrew = kept.date;
     r.name = person.name;
     r.occasion = occasionName(person.occasion);
     r.summary = person.name.empty()
-                    ? std::string(occasionTitle(person.occasion)) + " " + longHebrewDate(kept.date)
+                    ? std::string(occasionTitle(person.occasion)) + " " + hebrewDateIn(kept.date, script)
                     : occasionOf(person.occasion, person.name);
-    r.description = sundownSentence(kept) + " " +
+    r.description = sundownSentence(kept, script) + " " +
                     originSentence(person.occasion, person.date, person.afterSunset,
-                                   person.hebrew);
+                                   person.hebrew, script);
     if (const std::string c = customSentence(person.occasion, custom); !c.empty()) {
         r.description += " " + c;
     }
@@ -206,13 +211,13 @@ void answerLists(Run& run, const FamilyRequest& request, const std::vector<Regis
                 write(run, occasionOf(person.occasion, person.name) + "\n");
             }
             write(run, originSentence(person.occasion, person.date, person.afterSunset,
-                                      person.hebrew) + "\n");
-            for (const YahrzeitEntry& k : kept) write(run, keptDayLine(k) + "\n");
+                                      person.hebrew, run.options.script) + "\n");
+            for (const YahrzeitEntry& k : kept) write(run, keptDayLine(k, run.options.script) + "\n");
             continue;
         }
         for (std::size_t i = 0; i < kept.size(); ++i) {
             const bool second = i > 0 && kept[i].date.year == kept[i - 1].date.year;
-            listing.records.push_back(personRecord(person, kept[i], custom, second));
+            listing.records.push_back(personRecord(person, kept[i], custom, second, run.options.script));
         }
     }
     if (!text) answer(run, listing);
@@ -254,10 +259,10 @@ void answerYear(Run& run, const FamilyRequest& request, const std::vector<Regist
     if (run.options.format == OutputFormat::Text) {
         write(run, "Kept in " + std::to_string(common ? year->commonYear : year->hebrewYear) +
                        "\n");
-        for (const Day& d : days) write(run, yearDayLine(d.kept, *d.person) + "\n");
+        for (const Day& d : days) write(run, yearDayLine(d.kept, *d.person, run.options.script) + "\n");
         return;
     }
-    for (const Day& d : days) listing.records.push_back(personRecord(*d.person, d.kept, custom, d.second));
+    for (const Day& d : days) listing.records.push_back(personRecord(*d.person, d.kept, custom, d.second, run.options.script));
     answer(run, listing);
 }
 
@@ -271,6 +276,15 @@ void checkArgumentText(std::string_view option, const std::string& text) {
 }
 
 }  // namespace
+
+void addStartOption(CLI::App& command, std::string& start, std::string_view event) {
+    command
+        .add_option("--start", start,
+                    "Common year to start (" + std::to_string(FirstStartYear) + "-" +
+                        std::to_string(LastStartYear) + "; default the year of " +
+                        std::string(event) + ")")
+        ->option_text("YEAR");
+}
 
 CLI::Option* addYearsOption(CLI::App& command, int& years) {
     return command.add_option("--years", years, "How many years to list (1-50, default 30)")

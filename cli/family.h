@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/run.h"
 #include "engine/birthday.h"
@@ -29,6 +30,9 @@ struct FamilyRequest {
     std::string custom = "default";
     std::string calendarName;
 };
+
+// --start YEAR, whose default is the year of the event named.
+void addStartOption(CLI::App& command, std::string& start, std::string_view event);
 
 // --years N, 1 to 50 in plain digits, into years.
 CLI::Option* addYearsOption(CLI::App& command, int& years);

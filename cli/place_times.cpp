@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "words/hebrew_holiday_names.h"
 #include "words/holiday_names.h"
 #include "words/parsha_text.h"
 #include "words/portion_names.h"
@@ -57,6 +58,8 @@ constexpr std::string_view FastEndsName = "fast_ends";
 constexpr std::string_view FastEndsLabel = "Fast ends";
 constexpr std::string_view HolidayName = "holiday";
 constexpr std::string_view PortionName = "portion";
+constexpr std::string_view PortionWord = "Parashat ";
+constexpr std::string_view HebrewPortionWord = "פרשת ";
 constexpr std::string_view WhiteNightsWayOn = "; --havdalah MIN gives one by minutes after sunset";
 
 LocalDay localDay(const ChosenPlace& where, DayNumber day) {
@@ -253,11 +256,13 @@ TimedListing placeListing(const ChosenPlace& where, std::string_view title) {
 
 bool isRestDay(DayNumber day, bool israel) { return DayCalendar(israel).isRest(day); }
 
-TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day) {
+TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day, Script script) {
     TimedListing listing = placeListing(where, "Times");
     const std::string uidWhere = uidPlace(where);
+    const HebrewDate hebrew = commonToHebrew(commonDateOf(day));
     listing.heading.push_back(dayText(day) + ", " +
-                              longHebrewDate(commonToHebrew(commonDateOf(day))));
+                              (script == Script::Hebrew ? hebrewScriptDate(hebrew)
+                                                        : longHebrewDate(hebrew)));
     const DayTimes times = dayTimes(localDay(where, day));
     for (std::size_t k = 0; k < DayTimeCount; ++k) {
         const DayTimeRow& row = DayTimeRows[k];
@@ -268,7 +273,8 @@ TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day) {
     return listing;
 }
 
-TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32_t weeks) {
+TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32_t weeks,
+                            Script script) {
     TimedListing listing = placeListing(where, "Shabbat times");
     const std::string uidWhere = uidPlace(where);
     const ShabbatRules& rules = where.rules;
@@ -296,17 +302,24 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
     const DayNumber lastShabbat = from + toShabbat + 7 * (weeks - 1);
     DayNumber last = lastShabbat;
     while (rest(last + 1)) ++last;
-    const auto dayLine = [&](DayNumber day, std::string_view name, const std::string& label,
-                             std::string_view kind) {
+    // A day's name in the script; its event's identity from the Latin
+    // name, the same in either script.
+    const auto dayLine = [&](DayNumber day, std::string_view name, const std::string& latin,
+                             const std::string& label, std::string_view kind) {
         TimedRecord r;
         r.date = commonDateOf(day);
         r.name = name;
         r.label = label;
-        r.uidKey = std::string(kind) + " " + label + " " + isoDayText(day);
+        r.uidKey = std::string(kind) + " " + latin + " " + isoDayText(day);
         r.line = padded(dayText(day), DateColumn) + label;
         listing.records.push_back(std::move(r));
     };
     // Only the Shabbatot and the days with a festival or fast have lines.
+    const bool hebrewNames = script == Script::Hebrew;
+    const auto holidayLine = [&](DayNumber day, const Holiday& h) {
+        const std::string latin = holidayName(h);
+        dayLine(day, HolidayName, latin, hebrewNames ? hebrewHolidayName(h) : latin, "holiday");
+    };
     std::vector<DayNumber> days = calendar.holidayDays(from, last);
     for (DayNumber shabbat = from + toShabbat; shabbat <= last; shabbat += 7) days.push_back(shabbat);
     std::sort(days.begin(), days.end());
@@ -319,7 +332,7 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
                 add(day - 1, FastBeginsName, FastBeginsLabel, sunset(localDay(where, day - 1)),
                     SunriseDepression, "fast");
             }
-            dayLine(day, HolidayName, holidayName(h), "holiday");
+            holidayLine(day, h);
             if (h.id != HolidayId::TishaBAv) {
                 add(day, FastBeginsName, FastBeginsLabel, dawn(localDay(where, day)),
                     DawnDepression, "fast");
@@ -339,13 +352,17 @@ TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32
                 SunriseDepression, "candles");
         }
         if (const Holiday* festival = calendar.festival(day)) {
-            dayLine(day, HolidayName, holidayName(*festival), "holiday");
+            holidayLine(day, *festival);
         } else if (weekdayOf(day) == Weekday::Shabbat && yearOf(dateFromDayNumber(day)) <= LastCommonYear) {
             // The week's portion, or the festival's reading on Chol HaMoed.
             const ShabbatReading reading = calendar.reading(day);
-            dayLine(day, PortionName,
-                    reading.festival ? readingName(reading, Script::Latin)
-                                     : "Parashat " + readingPortionName(reading, Script::Latin),
+            const auto named = [&](Script in) {
+                if (reading.festival) return readingName(reading, in);
+                return std::string(in == Script::Hebrew ? HebrewPortionWord : PortionWord) +
+                       readingPortionName(reading, in);
+            };
+            const std::string latin = named(Script::Latin);
+            dayLine(day, PortionName, latin, hebrewNames ? named(Script::Hebrew) : latin,
                     "portion");
         }
         if (!rest(day + 1)) {

@@ -7,15 +7,19 @@
 #include "engine/engine.h"
 #include "cli/command_formats.h"
 #include "cli/places.h"
+#include "words/hebrew_script.h"
 
 namespace tavorin {
 
-// The day's times, dawn to nightfall.
-TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day);
+// The day's times, dawn to nightfall; the Hebrew date in the script.
+TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day,
+                             Script script = Script::Latin);
 
 // Candle lighting and havdalah for `weeks` weeks from the day: each
-// Shabbat, and the festivals and fasts that fall among them.
-TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32_t weeks);
+// Shabbat, and the festivals and fasts that fall among them, named in the
+// script.
+TimedListing shabbatListing(const ChosenPlace& where, DayNumber from, std::int32_t weeks,
+                            Script script = Script::Latin);
 
 // The common day at the place at the instant, and whether its sun has set:
 // then the Hebrew date of the day after has begun.

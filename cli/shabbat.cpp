@@ -34,7 +34,7 @@ Runner shabbatArguments(CLI::App& command) {
         const auto where = placeOf(run, request->options);
         if (!where) return;
         if (const auto day = placeDay(run, *where, request->date)) {
-            answerTimed(run, shabbatListing(*where, *day, request->weeks));
+            answerTimed(run, shabbatListing(*where, *day, request->weeks, run.options.script));
         }
     };
 }

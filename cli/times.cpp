@@ -18,7 +18,7 @@ Runner timesArguments(CLI::App& command) {
         const auto where = placeOf(run, request->options);
         if (!where) return;
         if (const auto day = placeDay(run, *where, request->date)) {
-            answerTimed(run, dayTimesListing(*where, *day));
+            answerTimed(run, dayTimesListing(*where, *day, run.options.script));
         }
     };
 }

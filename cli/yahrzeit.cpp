@@ -62,10 +62,7 @@ Runner yahrzeitArguments(CLI::App& command) {
     auto request = std::make_shared<FamilyRequest>();
     request->years = ScreenYears;
     command.add_option("DATE", request->date, "Common date of death");
-    command
-        .add_option("--start", request->start,
-                    "Common year to start (1900-2150; default the year of death)")
-        ->option_text("YEAR");
+    addStartOption(command, request->start, "death");
     CLI::Option* years = addYearsOption(command, request->years);
     command.add_flag("--after-sunset", request->afterSunset,
                      "The death was after nightfall: its Hebrew date is the next day's");

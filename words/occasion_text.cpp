@@ -19,18 +19,22 @@ std::string occasionOf(Occasion occasion, std::string_view name) {
 }
 
 std::string originSentence(Occasion occasion, const CommonDate& date, bool afterSunset,
-                           const HebrewDate& hebrew) {
+                           const HebrewDate& hebrew, Script script) {
     std::string out(OriginVerbs[static_cast<std::size_t>(occasion)]);
     appendLongCommonDate(out, date);
     if (afterSunset) out += " after sunset";
     out += ", ";
-    appendLongHebrewDate(out, hebrew);
+    if (script == Script::Hebrew) {
+        out += hebrewScriptDate(hebrew);
+    } else {
+        appendLongHebrewDate(out, hebrew);
+    }
     return out += '.';
 }
 
-std::string sundownSentence(const YahrzeitEntry& kept) {
+std::string sundownSentence(const YahrzeitEntry& kept, Script script) {
     const DayNumber evening = dayNumber(kept.common) - 1;
-    std::string out = longHebrewDate(kept.date);
+    std::string out = script == Script::Hebrew ? hebrewScriptDate(kept.date) : longHebrewDate(kept.date);
     out += " begins at sundown on ";
     out += weekdayName(evening);
     out += ", ";

@@ -348,5 +348,63 @@ TEST(PlaceCommandsTest, TheConfigFileGivesTheDefaultPlaceAndRules) {
     rmdir(dir);
 }
 
+// Under --script hebrew the Hebrew dates and the days' names are in
+// letters, as convert and parsha write them; the times' labels and the
+// common dates stay as they are.
+TEST(PlaceCommandsTest, TheHebrewScriptNamesTheDatesFestivalsAndPortionsInLetters) {
+    struct Case {
+        const char* args;
+        std::vector<const char*> lines;   // in order, each whole
+    };
+    const Case cases[] = {
+        {"times 2026-12-25 --city jerusalem",
+         {"Friday, December 25, 2026, ט״ו טבת תשפ״ז"}},
+        {"shabbat 2026-09-10 --weeks 2 --city 'new york'",
+         {"Shabbat, September 12, 2026    ראש השנה א׳",
+          "Sunday, September 13, 2026     ראש השנה ב׳",
+          "Monday, September 14, 2026     צום גדליה",
+          "Monday, September 14, 2026     Fast begins        05:13 EDT",
+          "Shabbat, September 19, 2026    פרשת האזינו"}},
+        {"shabbat 2026-03-10 --city 'new york'",
+         {"Shabbat, March 14, 2026        פרשת ויקהל-פקודי"}},
+        {"shabbat 2026-04-02 --city jerusalem --israel",
+         {"Thursday, April 2, 2026        פסח א׳",
+          "Shabbat, April 4, 2026         פסח ג׳ (חול המועד)"}},
+        {"birthday 3-15-1990 --years 2",
+         {"Born on March 15, 1990, י״ח אדר תש״נ.",
+          "1991  Monday     March      4   י״ח אדר תשנ״א",
+          "1992  Monday     March     23   י״ח אדר ב׳ תשנ״ב"}},
+    };
+    for (const Case& c : cases) {
+        const Answer a = tavorin(std::string(c.args) + " --script hebrew", "LC_ALL=C.UTF-8");
+        ASSERT_EQ(a.status, 0) << c.args << "\n" << a.err;
+        const std::string out = "\n" + a.out;
+        std::size_t at = 0;
+        for (const char* line : c.lines) {
+            const std::size_t found = out.find("\n" + std::string(line) + "\n", at);
+            ASSERT_NE(found, std::string::npos) << c.args << ": " << line << "\n" << a.out;
+            at = found + 1;
+        }
+    }
+    // An event is the same in either script: a calendar importing both
+    // answers updates one event.
+    const auto uids = [](const std::string& ics) {
+        std::vector<std::string> found;
+        std::istringstream in(ics);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("UID:", 0) == 0) found.push_back(line);
+        }
+        return found;
+    };
+    const std::string weeks = "shabbat 2026-09-10 --weeks 4 --city 'new york' --format ics";
+    const Answer latin = tavorin(weeks, "LC_ALL=C.UTF-8");
+    const Answer hebrew = tavorin(weeks + " --script hebrew", "LC_ALL=C.UTF-8");
+    ASSERT_EQ(latin.status, 0) << latin.err;
+    ASSERT_EQ(hebrew.status, 0) << hebrew.err;
+    EXPECT_FALSE(uids(latin.out).empty());
+    EXPECT_EQ(uids(latin.out), uids(hebrew.out));
+    EXPECT_NE(hebrew.out.find("SUMMARY:פרשת האזינו"), std::string::npos) << hebrew.out;
+}
+
 }  // namespace
 }  // namespace tavorin::testing

@@ -25,7 +25,8 @@ def from_json(text):
     return json.loads(text)
 
 
-def from_ics(text):
+def event_lines(text, last_field, calendar_line):
+    """One line an event, its last field by last_field, then calendar_line's."""
     import icalendar
     calendar = icalendar.Calendar.from_ical(text)
     lines = []
@@ -36,31 +37,30 @@ def from_ics(text):
             str(event["SUMMARY"]),
             str(event["DESCRIPTION"]),
             str(event["UID"]),
-            event.decoded("DTSTAMP").strftime("%Y%m%dT%H%M%SZ"),
+            last_field(event),
         ]))
-    last = [str(calendar["PRODID"]), str(calendar["VERSION"])]
-    if "X-WR-CALNAME" in calendar:
-        last.append(str(calendar["X-WR-CALNAME"]))
-    lines.append("|".join(last))
+    lines.append("|".join(calendar_line(calendar)))
     return lines
+
+
+def from_ics(text):
+    def calendar_line(calendar):
+        last = [str(calendar["PRODID"]), str(calendar["VERSION"])]
+        if "X-WR-CALNAME" in calendar:
+            last.append(str(calendar["X-WR-CALNAME"]))
+        return last
+    return event_lines(text, lambda event: event.decoded("DTSTAMP").strftime("%Y%m%dT%H%M%SZ"),
+                       calendar_line)
+
+
+def categories(event):
+    found = event.get("CATEGORIES")
+    return ",".join(str(c) for c in found.cats) if found is not None else ""
 
 
 def from_named_ics(text):
-    import icalendar
-    calendar = icalendar.Calendar.from_ical(text)
-    lines = []
-    for event in calendar.walk("VEVENT"):
-        categories = event.get("CATEGORIES")
-        lines.append("|".join([
-            event.decoded("DTSTART").isoformat(),
-            event.decoded("DTEND").isoformat(),
-            str(event["SUMMARY"]),
-            str(event["DESCRIPTION"]),
-            str(event["UID"]),
-            ",".join(str(c) for c in categories.cats) if categories is not None else "",
-        ]))
-    lines.append("|".join([str(calendar.get("X-WR-CALNAME", "")), str(calendar["PRODID"])]))
-    return lines
+    return event_lines(text, categories,
+                       lambda calendar: [str(calendar.get("X-WR-CALNAME", "")), str(calendar["PRODID"])])
 
 
 def shown(value):
