@@ -269,7 +269,7 @@ ConfigReading readConfig(std::string_view text) {
 
 std::string configPath() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    // The base directory specification: a relative value is ignored.
+    // XDG base directories: a relative value is ignored.
     if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/tavorin/config";
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/tavorin/config";
