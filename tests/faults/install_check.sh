@@ -21,7 +21,8 @@ printf '%s' "$out" | grep -qF 'December 25, 1990 ==> Tevet 8, 5751' || fail "ins
 [ $? -eq 1 ] || fail "installed tavorin without a terminal is not status 1"
 if command -v man >/dev/null 2>&1; then
   for page in tavorin tavorin-replay; do
-    warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    # In the C locale too: a reader without UTF-8 must get no warning.
+    warnings=$(LC_ALL=C MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page.1 warnings: $warnings"
     MANWIDTH=80 man -l "$prefix/share/man/man1/$page.1.gz" 2>/dev/null | grep -q 'EXIT STATUS' ||
       fail "$page.1 does not render"

@@ -41,7 +41,8 @@ printf '%s' "$out" | grep -qF 'MAIN MENU SELECTIONS' || fail "the packaged tavor
 
 if command -v man >/dev/null 2>&1; then
   for page in tavorin tavorin-replay; do
-    warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    # In the C locale too: a reader without UTF-8 must get no warning.
+    warnings=$(LC_ALL=C MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page.1 warnings: $warnings"
   done
 fi
