@@ -5,7 +5,7 @@ minutes after sunset, which hebcal's command takes) against hebcal's, given
 the same coordinates and zone; with @hebcal/core on NODE_PATH, havdalah at
 nightfall (the sun 8.5 degrees below) against its tzeit(8.5) as well.
 
-usage: times_against_hebcal.py TAVORIN [PAIRS]   (TAVORIN_SEED picks the seed)
+usage: times_against_hebcal.py TAVORIN [PAIRS]   (TAVORIN_SEED picks the seed: 20261221 by default, "random" for a new one)
 Prints the seed, the figures and every difference over a minute. Each is
 looked at again in UTC (hebcal -z UTC): where the instants agree, the two
 clocks differ (hebcal's zone data against the system's); where they do
@@ -146,7 +146,10 @@ def main():
     if shutil.which("hebcal") is None:
         print("hebcal is not installed: skipped")
         return 77
-    seed = int(os.environ.get("TAVORIN_SEED", random.randrange(1 << 30)))
+    # A fixed seed by default, so that every run checks the same pairs;
+    # TAVORIN_SEED=N checks others (TAVORIN_SEED=random for a new one).
+    given = os.environ.get("TAVORIN_SEED", "20261221")
+    seed = random.randrange(1 << 30) if given == "random" else int(given)
     print("seed", seed)
     rng = random.Random(seed)
     table = zones()
