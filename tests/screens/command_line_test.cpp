@@ -1006,7 +1006,7 @@ TEST(CommandLineTest, DefaultsAreTodayAndTheScreensStartYear) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char today[16];
+    char today[sizeof "-2147483648--2147483648--2147483648"];   // the longest: never cut
     std::snprintf(today, sizeof today, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
                   local.tm_year + 1900);
     EXPECT_EQ(tavorin("convert").out, tavorin(std::string("convert ") + today).out);
