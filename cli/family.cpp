@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "words/date_text.h"
 #include "words/list_text.h"
 #include "words/occasion_text.h"
 #include "words/register.h"
