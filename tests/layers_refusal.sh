@@ -18,15 +18,19 @@ copy
 if ! sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
   echo "the unchanged tree fails the check:"; cat "$work/out"; bad=1
 fi
+# The copy with the line added to layer/file fails the check, naming the file.
+refused() {  # layer file line
+  copy
+  printf '%s\n' "$3" >>"$work/tree/$1/$2"
+  if sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
+    echo "not refused: $3 in $1/$2"; bad=1
+  elif ! grep -q "$1/$2" "$work/out"; then
+    echo "refused without naming $1/$2:"; cat "$work/out"; bad=1
+  fi
+}
 # layer, file in it, include planted
 while read -r layer file include; do
-  copy
-  printf '#include %s\n' "$include" >>"$work/tree/$layer/$file"
-  if sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
-    echo "not refused: $include in $layer/$file"; bad=1
-  elif ! grep -q "$layer/$file" "$work/out"; then
-    echo "refused without naming $layer/$file:"; cat "$work/out"; bad=1
-  fi
+  refused "$layer" "$file" "#include $include"
 done <<'PLANTS'
 engine conversion.cpp "words/list_text.h"
 engine conversion.cpp "console/console.h"
@@ -53,13 +57,7 @@ PLANTS
 # The engine makes and reads no text: a planted line of code that does is
 # refused; the same words in a comment are not.
 while read -r file line; do
-  copy
-  printf '%s\n' "$line" >>"$work/tree/engine/$file"
-  if sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
-    echo "not refused: $line in engine/$file"; bad=1
-  elif ! grep -q "engine/$file" "$work/out"; then
-    echo "refused without naming engine/$file:"; cat "$work/out"; bad=1
-  fi
+  refused engine "$file" "$line"
 done <<'LINES'
 conversion.cpp std::string planted(int n) { return std::to_string(n); }
 months.h inline int planted(char* out, int n) { return std::snprintf(out, 8, "%d", n); }
@@ -71,5 +69,5 @@ printf '%s\n' '// std::string, snprintf(), <charconv>: the words make the text' 
 if ! sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
   echo "a comment naming text is refused:"; cat "$work/out"; bad=1
 fi
-[ $bad -eq 0 ] && echo "PASS: every planted include refused"
+[ $bad -eq 0 ] && echo "PASS: every planted include and line refused"
 exit $bad
