@@ -3,7 +3,6 @@
 // year or take a typed one: always a day that the year has.
 
 #include <cstdint>
-#include <string_view>
 
 #include "engine/calendar_tables.h"
 #include "engine/common_date.h"
@@ -12,7 +11,7 @@ namespace tavorin {
 
 // The month and day of the date in the year; 02-29 becomes 02-28 in a
 // common year.
-CommonDateText commonDateInYear(std::string_view date, int year);
+CommonDate commonDateInYear(const CommonDate& date, int year);
 
 // The Hebrew date in the year with its month kept by name: Adar I and
 // Adar II become Adar in a common year, Adar becomes Adar II (the month of
