@@ -271,14 +271,8 @@ namespace {
 
 constexpr std::string_view TimedCsvHeader = "date,weekday,name,label,time,zone,note";
 
-std::string isoDay(const CommonDate& d) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
-}
-
 std::string timedCsvRecord(const TimedRecord& r, std::string_view zone) {
-    std::string line = isoDay(r.date);
+    std::string line = isoDate(r.date);
     line += ',';
     line += weekdayName(dayNumber(r.date));
     line += ',' + std::string(r.name) + ',' + csvField(r.label) + ',';
@@ -289,7 +283,7 @@ std::string timedCsvRecord(const TimedRecord& r, std::string_view zone) {
 
 nlohmann::ordered_json timedJsonRecord(const TimedRecord& r, std::string_view zone) {
     nlohmann::ordered_json o;
-    o["date"] = isoDay(r.date);
+    o["date"] = isoDate(r.date);
     o["weekday"] = weekdayName(dayNumber(r.date));
     o["name"] = r.name;
     o["label"] = r.label;
@@ -365,7 +359,7 @@ std::string writeTimedIcs(const Ical& ical, std::FILE* out, const TimedListing& 
 std::string isoLocalTime(const LocalTime& t) {
     const std::int32_t offset = t.utcOffset < 0 ? -t.utcOffset : t.utcOffset;
     char text[48];
-    std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d%c%02d:%02d", isoDay(t.date).c_str(),
+    std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d%c%02d:%02d", isoDate(t.date).c_str(),
                   t.secondOfDay / 3600, t.secondOfDay / 60 % 60, t.secondOfDay % 60,
                   t.utcOffset < 0 ? '-' : '+', offset / 3600, offset / 60 % 60);
     return text;

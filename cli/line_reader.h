@@ -93,28 +93,15 @@ void forEachLine(Run& run, Message refusal, Visit visit) {
 
 // Each line of standard input through read, one record a line, in the
 // run's format: read fills the one record kept for every line, or says
-// there is none; the records go into one buffer that goes out whenever it
-// holds a piece.
+// there is none.
 template <typename Read>
 void answerLines(Run& run, RecordFields fields, Message refusal, Read read) {
-    const OutputFormat format = run.options.format;
-    std::string text;
-    text.reserve(OutputPiece + OutputPiece / 4);
-    appendStart(text, format, fields);
-    bool first = true;
+    RecordStream stream(run, fields);
     DateRecord record;
     forEachLine(run, refusal, [&](std::string_view line, long number) {
-        if (read(line, number, record)) {
-            appendRecord(text, record, format, fields, first);
-            first = false;
-            if (text.size() >= OutputPiece) {
-                writeDirect(run, text);
-                text.clear();
-            }
-        }
+        if (read(line, number, record)) stream.add(record);
     });
-    appendEnd(text, format);
-    writeDirect(run, text);
+    stream.end();
 }
 
 }  // namespace tavorin

@@ -90,27 +90,17 @@ void runYears(Run& run, const ParshaRequest& request, const GivenYear& year, Sch
         return common ? commonYearReadings(year16, schedule) : hebrewYearReadings(year16, schedule);
     };
     if (format != OutputFormat::Ics) {
-        // Record by record into one buffer written as it fills: a list of
-        // three centuries is never held whole.
-        std::string text;
-        text.reserve(OutputPiece + OutputPiece / 4);
-        if (format == OutputFormat::Text) text.append(heading).append("\n");
-        appendStart(text, format, RecordFields::Holiday);
+        // Record by record: a list of three centuries is never held whole.
+        RecordStream stream(run, RecordFields::Holiday,
+                            format == OutputFormat::Text ? heading + "\n" : std::string());
         DateRecord record;
-        bool firstRecord = true;
         for (int y = first; y < first + years; ++y) {
             for (const ShabbatReading& r : readingsOf(y)) {
                 fillReading(record, r, script);
-                appendRecord(text, record, format, RecordFields::Holiday, firstRecord);
-                firstRecord = false;
-                if (text.size() >= OutputPiece) {
-                    writeDirect(run, text);
-                    text.clear();
-                }
+                stream.add(record);
             }
         }
-        appendEnd(text, format);
-        writeDirect(run, text);
+        stream.end();
         return;
     }
     Listing listing = readingListing(schedule, yearsText(year, years, Script::Latin));

@@ -69,4 +69,40 @@ inline constexpr std::size_t OutputPiece = 1 << 16;
 // run's end.
 void writeDirect(Run& run, std::string_view text);
 
+// An answer that goes out a record at a time: the records, in the run's
+// format, go into one buffer written whenever it holds a piece, so that a
+// long list is never held whole.
+class RecordStream {
+public:
+    // head goes before the records' start (a text answer's heading).
+    RecordStream(Run& run, RecordFields fields, std::string_view head = {})
+        : run_(run), format_(run.options.format), fields_(fields) {
+        text_.reserve(OutputPiece + OutputPiece / 4);
+        text_.append(head);
+        appendStart(text_, format_, fields_);
+    }
+
+    void add(const DateRecord& record) {
+        appendRecord(text_, record, format_, fields_, first_);
+        first_ = false;
+        if (text_.size() >= OutputPiece) {
+            writeDirect(run_, text_);
+            text_.clear();
+        }
+    }
+
+    // The answer's end, and the rest of the buffer.
+    void end() {
+        appendEnd(text_, format_);
+        writeDirect(run_, text_);
+    }
+
+private:
+    Run& run_;
+    OutputFormat format_;
+    RecordFields fields_;
+    std::string text_;
+    bool first_ = true;
+};
+
 }  // namespace tavorin

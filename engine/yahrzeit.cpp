@@ -13,7 +13,6 @@ namespace {
 
 constexpr int Heshvan = HeshvanNumber;
 constexpr int Kislev = KislevNumber;
-constexpr int Tevet = 4;
 constexpr int Adar = 6;   // Adar I in a leap year
 
 }  // namespace
@@ -27,10 +26,11 @@ YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death) {
     basis.deathDay = death.day;
     basis.diedInAdarI = death.month == Adar && leap;
     // Both flags look at the year after the death, whatever kind of year it is.
-    basis.heshvanLongAfter =
-        death.month == Heshvan && onThirtieth && monthLength(yearAfter, Heshvan) == 30;
-    basis.kislevLongAfter =
-        death.month == Kislev && onThirtieth && monthLength(yearAfter, Kislev) == 30;
+    const auto longAfter = [&](int month) {
+        return death.month == month && onThirtieth && monthLength(yearAfter, month) == 30;
+    };
+    basis.heshvanLongAfter = longAfter(Heshvan);
+    basis.kislevLongAfter = longAfter(Kislev);
     // Adar II to Elul of a leap year carry the numbers of a common year.
     basis.baseMonth = (leap && death.month > Adar ? death.month - 1
                                                                           : death.month);
@@ -44,27 +44,22 @@ YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death) {
 // that any death in Adar, Adar I or Adar II is kept in Adar I of a leap year.
 HebrewDate observedDate(const YahrzeitBasis& basis, int year) {
     HebrewDate date{basis.baseMonth, basis.deathDay, year};
-    // A 30th of Heshvan in a year whose Heshvan is short: the 29th if Heshvan
-    // was short the year after the death, else 1 Kislev.
-    if (basis.baseMonth == Heshvan && basis.deathDay == 30 && monthLength(year, Heshvan) == 29) {
-        if (basis.heshvanLongAfter) {
-            date.month = Kislev;
+    // A 30th of Heshvan or Kislev in a year whose month is short: the 29th if
+    // the month was short the year after the death, else the 1st of the next
+    // month. Only a death in that month: 1 Kislev from a 30th of Heshvan stays.
+    const auto shortThirtieth = [&](int month, bool longAfter) {
+        if (basis.baseMonth != month || basis.deathDay != 30 || monthLength(year, month) != 29) {
+            return;
+        }
+        if (longAfter) {
+            date.month = month + 1;
             date.day = 1;
         } else {
             date.day = 29;
         }
-    }
-    // A 30th of Kislev in a year whose Kislev is short: the 29th if Kislev was
-    // short the year after the death, else 1 Tevet. Only a death in Kislev;
-    // 1 Kislev from the step above stays.
-    if (basis.baseMonth == Kislev && basis.deathDay == 30 && monthLength(year, Kislev) == 29) {
-        if (basis.kislevLongAfter) {
-            date.month = Tevet;
-            date.day = 1;
-        } else {
-            date.day = 29;
-        }
-    }
+    };
+    shortThirtieth(Heshvan, basis.heshvanLongAfter);
+    shortThirtieth(Kislev, basis.kislevLongAfter);
     // 30 Adar I in a common year, whose Adar has 29 days: the 29th.
     if (date.month == Adar && basis.diedInAdarI && !isLeapYear(year) && date.day == 30) {
         date.day = 29;

@@ -16,11 +16,7 @@ static_assert(HolidayNames.back() == "Purim Meshulash", "one name for each id, i
 
 constexpr std::array<std::string_view, 9> Numerals{"",  "I",  "II",  "III", "IV",
                                                    "V", "VI", "VII", "VIII"};
-constexpr std::string_view CholHaMoed = " (Chol HaMoed)";
-constexpr std::string_view Observed = " (observed)";
 constexpr int NameColumn = HolidayNameColumns;
-
-std::string_view nameOf(HolidayId id) { return HolidayNames[static_cast<std::size_t>(id)]; }
 
 }  // namespace
 
@@ -39,35 +35,54 @@ std::string ordinal(int n) {
     return std::to_string(n) + suffix;
 }
 
-std::string holidayName(const Holiday& h) {
-    std::string name(nameOf(h.id));
-    const std::size_t day = static_cast<std::size_t>(h.festivalDay);
+std::string holidayName(const Holiday& h, const HolidayNameWords& words) {
+    std::string name(words.names[static_cast<std::size_t>(h.id)]);
+    const int day = h.festivalDay;
+    const auto addDay = [&] {
+        if (day <= 0) return;
+        const std::string number = words.festivalDay(day);
+        if (!number.empty()) name += ' ' + number;
+    };
     switch (h.id) {
         case HolidayId::RoshChodesh:
             name += ' ';
-            name += trimmedMonthName(h.date.year, h.month);
+            name += words.monthName(h.date.year, h.month);
             break;
         case HolidayId::RoshHashana:
         case HolidayId::Sukkot:
         case HolidayId::Pesach:
         case HolidayId::Shavuot:
-            if (day > 0 && day < Numerals.size()) name += ' ' + std::string(Numerals[day]);
+            addDay();
             break;
         case HolidayId::SukkotCholHaMoed:
         case HolidayId::PesachCholHaMoed:
-            if (day > 0 && day < Numerals.size()) name += ' ' + std::string(Numerals[day]);
-            name += CholHaMoed;
+            addDay();
+            name += words.cholHaMoed;
             break;
-        case HolidayId::ChanukahCandles:
-            name += ": " + std::to_string(h.festivalDay) + (h.festivalDay == 1 ? " candle" : " candles");
-            break;
-        case HolidayId::OmerDay:
-            name = ordinal(h.festivalDay) + " day of the Omer";
-            break;
+        case HolidayId::ChanukahCandles: name += words.candles(day); break;
+        case HolidayId::OmerDay: name = words.omerDay(day); break;
         default: break;
     }
-    if (h.moved && h.group == HolidayGroup::Fast) name += Observed;
+    if (h.moved && h.group == HolidayGroup::Fast) name += words.observed;
     return name;
+}
+
+std::string holidayName(const Holiday& h) {
+    static constexpr HolidayNameWords Words{
+        HolidayNames,
+        trimmedMonthName,
+        [](int day) {
+            const auto n = static_cast<std::size_t>(day);
+            return n < Numerals.size() ? std::string(Numerals[n]) : std::string();
+        },
+        " (Chol HaMoed)",
+        [](int count) {
+            return ": " + std::to_string(count) + (count == 1 ? " candle" : " candles");
+        },
+        [](int count) { return ordinal(count) + " day of the Omer"; },
+        " (observed)",
+    };
+    return holidayName(h, Words);
 }
 
 std::string holidayLine(const Holiday& h) {

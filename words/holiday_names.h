@@ -81,6 +81,21 @@ std::string_view holidayGroupName(HolidayGroup group);
 // the Omer".
 std::string holidayName(const Holiday& holiday);
 
+// The words of one script that a day's whole name is made of.
+struct HolidayNameWords {
+    const std::array<std::string_view, HolidayIdCount>& names;   // by HolidayId
+    std::string_view (*monthName)(int year, int month);          // Rosh Chodesh's month
+    std::string (*festivalDay)(int day);                         // a festival's day; "" for none
+    std::string_view cholHaMoed;                                 // after a day of Chol HaMoed
+    std::string (*candles)(int count);                           // after Chanukah's name
+    std::string (*omerDay)(int count);                           // a day of the Omer, all of it
+    std::string_view observed;                                   // after a fast kept on another day
+};
+
+// The whole name of one day in those words: both scripts name a day by
+// this one rule.
+std::string holidayName(const Holiday& holiday, const HolidayNameWords& words);
+
 // The columns of a holiday's name in a text list, in either script.
 inline constexpr int HolidayNameColumns = 30;
 

@@ -118,26 +118,23 @@ std::string secondLengthLine(const GivenYear& year) {
 }
 
 std::vector<MonthRow> monthRows(const GivenYear& year) {
+    // A row for the first day of each month of the year given, common or
+    // Hebrew.
+    const bool common = year.mode == YearMode::Common;
+    const int months = common || !isLeapYear(year.hebrewYear) ? 12 : 13;
     std::vector<MonthRow> rows;
-    const int y = year.commonYear, h = year.hebrewYear;
-    if (year.mode == YearMode::Common) {
-        for (int m = 1; m <= 12; ++m) {
-            MonthRow row;
-            row.common = CommonDate{m, 1, y};
-            row.commonDate = makeDateText(row.common);
-            row.hebrew = commonToHebrew(row.common);
-            row.line = commonMonthLine(row.commonDate, row.hebrew);
-            rows.push_back(std::move(row));
-        }
-        return rows;
-    }
-    const int months = isLeapYear(h) ? 13 : 12;
     for (int m = 1; m <= months; ++m) {
         MonthRow row;
-        row.hebrew = HebrewDate{m, 1, h};
-        row.common = hebrewToCommonDate(row.hebrew);
+        if (common) {
+            row.common = CommonDate{m, 1, year.commonYear};
+            row.hebrew = commonToHebrew(row.common);
+        } else {
+            row.hebrew = HebrewDate{m, 1, year.hebrewYear};
+            row.common = hebrewToCommonDate(row.hebrew);
+        }
         row.commonDate = makeDateText(row.common);
-        row.line = hebrewMonthLine(row.hebrew, row.commonDate);
+        row.line = common ? commonMonthLine(row.commonDate, row.hebrew)
+                          : hebrewMonthLine(row.hebrew, row.commonDate);
         rows.push_back(std::move(row));
     }
     return rows;
