@@ -11,6 +11,7 @@
 #include "cli/line_reader.h"
 #include "cli/place_options.h"
 #include "cli/place_times.h"
+#include "words/date_text.h"
 #include "words/list_text.h"
 
 namespace tavorin {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "words/date_text.h"
 #include "words/list_text.h"
 #include "words/occasion_text.h"
 #include "words/register.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "words/date_text.h"
 #include "words/hebrew_holiday_names.h"
 #include "words/holiday_names.h"
 #include "words/list_text.h"

@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "engine/parsha.h"
+#include "words/date_text.h"
 #include "words/holiday_names.h"
 #include "words/list_text.h"
 #include "words/parsha_text.h"

@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/family.h"
+#include "words/date_text.h"
 #include "words/hebrew_lines.h"
 #include "words/list_text.h"
 

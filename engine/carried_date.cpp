@@ -25,7 +25,8 @@ int monthInKind(int month, bool fromLeap, bool toLeap) {
 
 CommonDate commonDateInYear(const CommonDate& date, int year) {
     const int month = std::clamp(date.month, 1, 12);
-    return CommonDate{month, std::clamp(date.day, 1, commonMonthLength(month, year)), year};
+    const int last = commonMonthLength(month, year);
+    return CommonDate{month, std::clamp(date.day, 1, last), year};
 }
 
 HebrewDate hebrewDateInYear(const HebrewDate& date, int year) {

@@ -10,7 +10,8 @@
 namespace tavorin {
 
 // The month and day of the date in the year; 02-29 becomes 02-28 in a
-// common year.
+// common year. A month outside 1-12 becomes the nearer of them, a day the
+// nearer of 1 and the month's last.
 CommonDate commonDateInYear(const CommonDate& date, int year);
 
 // The Hebrew date in the year with its month kept by name: Adar I and

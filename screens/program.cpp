@@ -11,6 +11,7 @@
 #include "screens/information.h"
 #include "screens/run_state.h"
 #include "screens/screens.h"
+#include "words/date_text.h"
 #include "words/text_shapes.h"
 #include "screens/title_screen.h"
 

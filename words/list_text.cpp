@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "words/date_text.h"
 #include "words/line_template.h"
 #include "words/text_shapes.h"
 

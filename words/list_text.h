@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "words/date_text.h"
 #include "words/readers.h"
 
 namespace tavorin {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "words/date_text.h"
 #include "words/fields.h"
 
 namespace tavorin {

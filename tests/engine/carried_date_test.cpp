@@ -5,6 +5,7 @@
 #include "engine/carried_date.h"
 #include "engine/conversion.h"
 #include "engine/months.h"
+#include "tests/support/engine_printers.h"
 
 namespace tavorin {
 namespace {
@@ -20,11 +21,11 @@ TEST(CarriedDateTest, CommonDateKeepsADayTheYearHas) {
         {{2, 28, 2001}, 2000, {2, 28, 2000}},
         {{12, 31, 1990}, 1991, {12, 31, 1991}},
         {{1, 31, 2200}, 2201, {1, 31, 2201}},   // out of range: the prompt rejects it
+        {{0, 0, 1990}, 1991, {1, 1, 1991}},     // fields beyond the calendar's: its nearer ends
+        {{13, 32, 1990}, 1991, {12, 31, 1991}},
     };
     for (const Case& c : cases) {
-        const CommonDate carried = commonDateInYear(c.date, c.year);
-        EXPECT_EQ(carried, c.carried) << c.date.month << "-" << c.date.day << "-" << c.date.year
-                                      << " in " << c.year;
+        EXPECT_EQ(commonDateInYear(c.date, c.year), c.carried) << c.date << " in " << c.year;
     }
 }
 
