@@ -12,6 +12,7 @@
 #include "words/date_text.h"
 #include "words/list_text.h"
 #include "screens/month_calendar.h"
+#include "words/number_text.h"
 #include "words/text_shapes.h"
 #include "screens/screens.h"
 

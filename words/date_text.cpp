@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/months.h"
-#include "engine/number_text.h"
+#include "words/number_text.h"
 
 namespace tavorin {
 

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "words/date_text.h"
 #include "words/fields.h"
+#include "words/number_text.h"
 
 namespace tavorin {
 
