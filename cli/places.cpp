@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/number_text.h"
+#include "words/number_text.h"
 
 namespace tavorin {
 

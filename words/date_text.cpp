@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/months.h"
-#include "engine/number_text.h"
+#include "words/number_text.h"
 
 namespace tavorin {
 
@@ -162,10 +162,6 @@ std::string longHebrewDate(const HebrewDate& date) {
 
 void appendLongHebrewDate(std::string& out, const HebrewDate& date) {
     appendLongDate(out, trimmedMonthName(date.year, date.month), date.day, date.year);
-}
-
-CommonDateText commonDateInYear(std::string_view date, int year) {
-    return makeDateText(commonDateInYear(CommonDate{monthOf(date), dayOf(date), year}, year));
 }
 
 }  // namespace tavorin

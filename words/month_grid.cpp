@@ -33,8 +33,6 @@ MonthGrid hebrewMonthGrid(const HebrewDate& date) {
     return grid;
 }
 
-MonthGrid commonMonthGrid(std::string_view date) { return commonMonthGrid(commonDateOf(date)); }
-
 MonthGrid commonMonthGrid(const CommonDate& fields) {
     MonthGrid grid = titledGrid(commonMonthName(fields.month), fields.year);
     grid.firstWeekday = weekdayOf(dayNumber(CommonDate{fields.month, 1, fields.year}));

@@ -36,7 +36,6 @@ GridPlace gridPlace(const MonthGrid& grid, int day);
 
 MonthGrid hebrewMonthGrid(const HebrewDate& date);
 MonthGrid commonMonthGrid(const CommonDate& date);
-MonthGrid commonMonthGrid(std::string_view date);
 // One day's cell, GridCellWidth characters.
 std::string gridCell(int day);
 

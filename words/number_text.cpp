@@ -1,4 +1,4 @@
-#include "engine/number_text.h"
+#include "words/number_text.h"
 
 #include <clocale>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/number_text.h"
+#include "words/number_text.h"
 
 namespace tavorin {
 namespace {
