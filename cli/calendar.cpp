@@ -12,7 +12,7 @@
 #include "words/month_grid.h"
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -66,4 +66,4 @@ Runner calendarArguments(CLI::App& command) {
     return [parts](Run& run) { runCalendar(run, *parts); };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

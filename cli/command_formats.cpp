@@ -10,7 +10,7 @@
 #include "words/list_text.h"
 #include "words/version.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -403,4 +403,4 @@ std::string writeTimedListing(std::FILE* out, const TimedListing& listing, Outpu
     return {};
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

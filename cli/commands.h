@@ -11,7 +11,7 @@ namespace CLI {
 class App;
 }
 
-namespace tavorin {
+namespace tavorin::cli {
 
 using Runner = std::function<void(Run&)>;
 using CommandArguments = Runner (*)(CLI::App& command);
@@ -30,4 +30,4 @@ Runner shabbatArguments(CLI::App& command);
 Runner isHolyDayArguments(CLI::App& command);
 Runner parshaArguments(CLI::App& command);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

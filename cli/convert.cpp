@@ -13,7 +13,7 @@
 #include "cli/place_times.h"
 #include "words/list_text.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -89,4 +89,4 @@ Runner convertArguments(CLI::App& command) {
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -20,7 +20,7 @@
 #include "words/occasion_text.h"
 #include "words/register.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -378,4 +378,4 @@ void runFamily(Run& run, const FamilyRequest& request) {
     }
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

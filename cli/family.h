@@ -15,7 +15,7 @@ class App;
 class Option;
 }
 
-namespace tavorin {
+namespace tavorin::cli {
 
 struct FamilyRequest {
     Occasion occasion = Occasion::Yahrzeit;   // the command's, and of lines without a kind
@@ -51,4 +51,4 @@ bool readStartYear(Run& run, const std::string& text, std::optional<std::int16_t
 
 void runFamily(Run& run, const FamilyRequest& request);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

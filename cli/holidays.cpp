@@ -12,7 +12,7 @@
 #include "words/list_text.h"
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -161,4 +161,4 @@ Runner omerArguments(CLI::App& command) {
     return [date](Run& run) { runOmer(run, *date); };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -15,7 +15,7 @@
 #include "words/parsha_text.h"
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -154,4 +154,4 @@ Runner parshaArguments(CLI::App& command) {
     return [request](Run& run) { runParsha(run, *request); };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -7,7 +7,7 @@
 
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -105,4 +105,4 @@ void answerTimed(Run& run, const TimedListing& listing) {
     run.failed = true;
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -13,7 +13,7 @@ namespace CLI {
 class App;
 }
 
-namespace tavorin {
+namespace tavorin::cli {
 
 // What a place command is asked, as typed.
 struct PlaceRequest {
@@ -47,4 +47,4 @@ std::optional<DayNumber> placeDay(Run& run, const ChosenPlace& where, const std:
 // The timed listing on standard output in the run's format.
 void answerTimed(Run& run, const TimedListing& listing);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -498,4 +498,4 @@ std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceS
     return where;
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -6,7 +6,7 @@
 #include <ctime>
 
 
-namespace tavorin {
+namespace tavorin::cli {
 
 std::string shown(std::string_view text) {
     std::string out = "'";
@@ -73,4 +73,4 @@ void answer(Run& run, const Listing& listing) {
     run.failed = true;
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -12,7 +12,7 @@
 #include "words/hebrew_script.h"
 #include "words/messages.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 inline constexpr std::string_view ProgramName = "tavorin";
 // The argument that reads the dates from standard input, one a line.
@@ -105,4 +105,4 @@ private:
     bool first_ = true;
 };
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

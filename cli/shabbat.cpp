@@ -10,7 +10,7 @@
 #include "cli/place_times.h"
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -39,4 +39,4 @@ Runner shabbatArguments(CLI::App& command) {
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -11,7 +11,7 @@
 #include "words/hebrew_lines.h"
 #include "words/list_text.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -77,4 +77,4 @@ Runner yahrzeitArguments(CLI::App& command) {
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli
