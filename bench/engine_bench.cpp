@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "words/date_text.h"
 
 namespace {
 

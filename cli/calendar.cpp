@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "words/date_text.h"
 #include "words/hebrew_lines.h"
 #include "words/month_grid.h"
 #include "words/readers.h"

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/ical_library.h"
+#include "words/date_text.h"
 #include "words/hebrew_lines.h"
 #include "words/hebrew_script.h"
 #include "words/list_text.h"

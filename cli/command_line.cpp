@@ -133,11 +133,9 @@ RunOptions readRunOptions(const OptionTexts& texts) {
 
 // Hebrew letters go out as UTF-8, which only a UTF-8 locale shows.
 void refuseScript(const Run& run) {
-    const std::string locale(environmentLocaleName());
-    std::fprintf(run.err,
-                 "%.*s: --script hebrew writes UTF-8, which the locale %s does not use; "
-                 "set LC_ALL or LANG to a UTF-8 locale such as C.UTF-8\n",
-                 static_cast<int>(ProgramName.size()), ProgramName.data(), shown(locale).c_str());
+    say(run, "--script hebrew writes UTF-8, which the locale " +
+                 shown(environmentLocaleName()) +
+                 " does not use; set LC_ALL or LANG to a UTF-8 locale such as C.UTF-8");
 }
 
 // The first argument names a command or an option the program has.
@@ -158,8 +156,8 @@ int finish(Run& run) {
         std::fflush(run.out) == 0 && !std::ferror(run.out) && run.writeCause == 0;
     const int cause = run.writeCause != 0 ? run.writeCause : errno;
     if (!flushed || std::fclose(run.out) != 0) {
-        std::fprintf(run.err, "%.*s: write error: %s\n", static_cast<int>(ProgramName.size()),
-                     ProgramName.data(), std::strerror(flushed ? errno : cause));
+        const int reason = flushed ? errno : cause;   // fclose's, when the flush went well
+        say(run, std::string("write error: ") + std::strerror(reason));
         return run.answerStatus ? CommandMisused : CommandFailed;
     }
     if (run.answerStatus) return run.failed ? CommandMisused : *run.answerStatus;
@@ -174,12 +172,23 @@ void misused(const Run& run, std::string_view message) {
         const auto code = static_cast<unsigned char>(c);
         if ((code < 32 && c != '\n') || code == 127) c = '?';
     }
-    std::fprintf(run.err, "%.*s: %.*s\n%.*s\n", static_cast<int>(ProgramName.size()),
-                 ProgramName.data(), static_cast<int>(what.size()), what.data(),
-                 static_cast<int>(TryHelp.size()), TryHelp.data());
+    say(run, what + "\n" + std::string(TryHelp));
 }
 
 }  // namespace
+
+CLI::Option* addCountOption(CLI::App& command, const std::string& name, int& count,
+                            const std::string& help, const std::string& units, int most) {
+    return command.add_option(name, count, help)
+        ->check(CLI::Validator(
+            [units](const std::string& text) {
+                return readDigits(text) ? std::string()
+                                        : text + " is not a whole number of " + units;
+            },
+            ""))
+        ->check(CLI::Range(1, most))
+        ->option_text("N");
+}
 
 int runCommandLine(int argc, char** argv) {
     Run run;

@@ -4,17 +4,24 @@
 // in command_line.cpp names them.
 
 #include <functional>
+#include <string>
 
 #include "cli/run.h"
 
 namespace CLI {
 class App;
+class Option;
 }
 
 namespace tavorin::cli {
 
 using Runner = std::function<void(Run&)>;
 using CommandArguments = Runner (*)(CLI::App& command);
+
+// An option counting units (--years N, --weeks N): 1 to most in plain
+// digits, into count; other text is "... is not a whole number of " units.
+CLI::Option* addCountOption(CLI::App& command, const std::string& name, int& count,
+                            const std::string& help, const std::string& units, int most);
 
 Runner convertArguments(CLI::App& command);
 Runner hebrewArguments(CLI::App& command);

@@ -11,6 +11,7 @@
 #include "cli/line_reader.h"
 #include "cli/place_options.h"
 #include "cli/place_times.h"
+#include "words/date_text.h"
 #include "words/list_text.h"
 
 namespace tavorin::cli {
@@ -35,10 +36,8 @@ void runConvert(Run& run, std::vector<std::string> dates) {
     if (dates.empty()) dates.push_back(makeDateText(run.today));
     Listing listing;
     for (const std::string& text : dates) {
-        if (const auto date = readWholeCommonDate(text)) {
+        if (const auto date = typedDate(run, text)) {
             listing.records.push_back(conversionRecord(*date, run.options.script));
-        } else {
-            complain(run, shown(text), Message::InvalidDate);
         }
     }
     answer(run, listing);

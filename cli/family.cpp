@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/commands.h"
+#include "words/date_text.h"
 #include "words/list_text.h"
 #include "words/occasion_text.h"
 #include "words/register.h"
@@ -80,9 +82,7 @@ std::vector<RegisterEntry> readRegister(Run& run, const FamilyRequest& request) 
         const int cause = fd < 0 ? errno : fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
         if (cause != 0) {
             if (fd >= 0) close(fd);
-            std::fprintf(run.err, "%.*s: %s: %s\n", static_cast<int>(ProgramName.size()),
-                         ProgramName.data(), shown(request.file).c_str(), std::strerror(cause));
-            run.failed = true;
+            fail(run, shown(request.file) + ": " + std::strerror(cause));
             return entries;
         }
     }
@@ -93,15 +93,11 @@ std::vector<RegisterEntry> readRegister(Run& run, const FamilyRequest& request) 
         RegisterLine read = reader.read(line, overlong);
         if (read.entry) entries.push_back(std::move(*read.entry));
         if (!read.fault) return;
-        std::fprintf(run.err, "%.*s: %sline %ld: %s\n", static_cast<int>(ProgramName.size()),
-                     ProgramName.data(), where.c_str(), number, registerFaultText(read).c_str());
-        run.failed = true;
+        fail(run, where + lineName(number) + ": " + registerFaultText(read));
     });
     if (!fromInput) close(fd);
     if (cause != 0) {
-        std::fprintf(run.err, "%.*s: %sread error: %s\n", static_cast<int>(ProgramName.size()),
-                     ProgramName.data(), where.c_str(), std::strerror(cause));
-        run.failed = true;
+        fail(run, where + "read error: " + std::strerror(cause));
     }
     return entries;
 }
@@ -112,14 +108,10 @@ std::optional<RegisterEntry> onePerson(Run& run, const FamilyRequest& request) {
     entry.occasion = request.occasion;
     entry.afterSunset = request.afterSunset;
     entry.name = request.name;
-    const auto date = readWholeCommonDate(request.date);
-    const auto hebrew = date ? hebrewDayOf(*date, request.afterSunset) : std::nullopt;
-    if (!hebrew) {
-        complain(run, shown(request.date), Message::InvalidDate);
-        return std::nullopt;
-    }
-    entry.date = *date;
-    entry.hebrew = *hebrew;
+    const auto day = personDay(run, request);
+    if (!day) return std::nullopt;
+    entry.date = day->date;
+    entry.hebrew = day->hebrew;
     return entry;
 }
 
@@ -227,11 +219,8 @@ void answerLists(Run& run, const FamilyRequest& request, const std::vector<Regis
 // a day.
 void answerYear(Run& run, const FamilyRequest& request, const std::vector<RegisterEntry>& people,
                 YahrzeitCustom custom, Listing& listing) {
-    const auto year = readWholeGivenYear(request.year);
-    if (!year) {
-        complain(run, shown(request.year), Message::InvalidYear);
-        return;
-    }
+    const auto year = typedYear(run, request.year);
+    if (!year) return;
     // A common year holds the end of one Hebrew year and the start of the next.
     const bool common = year->mode == YearMode::Common;
     const int firstYear = common ? year->commonYear + HebrewYearOffset : year->hebrewYear;
@@ -287,15 +276,8 @@ void addStartOption(CLI::App& command, std::string& start, std::string_view even
 }
 
 CLI::Option* addYearsOption(CLI::App& command, int& years) {
-    return command.add_option("--years", years, "How many years to list (1-50, default 30)")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return readDigits(text) ? std::string()
-                                        : text + " is not a whole number of years";
-            },
-            ""))
-        ->check(CLI::Range(1, MostYears))
-        ->option_text("N");
+    return addCountOption(command, "--years", years, "How many years to list (1-50, default 30)",
+                          "years", MostYears);
 }
 
 void addFamilyOptions(CLI::App& command, FamilyRequest& request) {
@@ -329,6 +311,16 @@ void addFamilyOptions(CLI::App& command, FamilyRequest& request) {
                            std::string(CalendarNames[static_cast<std::size_t>(request.occasion)]) +
                            "\")")
         ->option_text("NAME");
+}
+
+std::optional<PersonDay> personDay(Run& run, const FamilyRequest& request) {
+    const auto date = readWholeCommonDate(request.date);
+    const auto hebrew = date ? hebrewDayOf(*date, request.afterSunset) : std::nullopt;
+    if (!hebrew) {
+        complain(run, shown(request.date), Message::InvalidDate);
+        return std::nullopt;
+    }
+    return PersonDay{*date, *hebrew};
 }
 
 bool plainYahrzeit(const FamilyRequest& request) {

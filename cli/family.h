@@ -49,6 +49,15 @@ bool plainYahrzeit(const FamilyRequest& request);
 // text leaves start as it is. False, with the complaint made, otherwise.
 bool readStartYear(Run& run, const std::string& text, std::optional<std::int16_t>& start);
 
+// One person's date as typed and its Hebrew day (the next day's after
+// sunset); nothing, with the complaint made, for any other text or a Hebrew
+// day past 12-31-2200.
+struct PersonDay {
+    CommonDate date;
+    HebrewDate hebrew;
+};
+std::optional<PersonDay> personDay(Run& run, const FamilyRequest& request);
+
 void runFamily(Run& run, const FamilyRequest& request);
 
 }  // namespace tavorin::cli

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "words/date_text.h"
 #include "words/hebrew_holiday_names.h"
 #include "words/holiday_names.h"
 #include "words/list_text.h"
@@ -69,29 +70,18 @@ Listing holidayListing(std::string heading, std::string calendarName) {
 }
 
 void runHolidays(Run& run, const HolidaysRequest& request) {
-    const auto year = readWholeGivenYear(request.year);
-    if (!year) {
-        complain(run, shown(request.year), Message::InvalidYear);
-        return;
-    }
+    const auto year = typedYear(run, request.year);
+    if (!year) return;
     const Schedule schedule = request.israel ? Schedule::Israel : Schedule::Diaspora;
     const HolidayGroups groups = groupsOf(request);
     // A common year is January to December, a Hebrew one Tishri to Elul.
     const bool common = year->mode == YearMode::Common;
-    const std::string yearText =
-        common ? std::to_string(year->commonYear)
-               : std::to_string(year->hebrewYear) + " (" +
-                     std::to_string(year->commonYear - 1) + " - " +
-                     std::to_string(year->commonYear) + ")";
-    const std::string hebrewYearText =
-        common ? yearText
-               : hebrewYearNumber(year->hebrewYear) + " (" +
-                     std::to_string(year->commonYear - 1) + " - " +
-                     std::to_string(year->commonYear) + ")";
+    const std::string yearText = yearsText(*year, 1, Script::Latin);
     const Script script = run.options.script;
     Listing listing = holidayListing(
-        script == Script::Hebrew ? hebrewScriptHolidaysHeading(hebrewYearText, schedule)
-                                 : holidaysHeading(yearText, schedule),
+        script == Script::Hebrew
+            ? hebrewScriptHolidaysHeading(yearsText(*year, 1, Script::Hebrew), schedule)
+            : holidaysHeading(yearText, schedule),
         "TAVORIN holidays " + yearText + ", " + std::string(scheduleName(schedule)));
     const std::vector<Holiday> days =
         common ? commonYearHolidays(year->commonYear, schedule, groups)
@@ -102,12 +92,8 @@ void runHolidays(Run& run, const HolidaysRequest& request) {
 }
 
 void runOmer(Run& run, const std::string& dateText) {
-    const std::string text = dateText.empty() ? makeDateText(run.today) : dateText;
-    const auto date = readWholeCommonDate(text);
-    if (!date) {
-        complain(run, shown(text), Message::InvalidDate);
-        return;
-    }
+    const auto date = typedDate(run, dateText.empty() ? makeDateText(run.today) : dateText);
+    if (!date) return;
     const DayNumber evening = dayNumber(*date);
     const HebrewDate begins = hebrewDateOf(evening + 1);
     const int count = omerDay(begins);

@@ -21,11 +21,8 @@ int holyDayStatus(Run& run, const PlaceRequest& request) {
         throw Misuse{"is-holy-day: a DATE, or --now: not both"};
     }
     if (!request.date.empty()) {
-        const auto date = readWholeCommonDate(request.date);
-        if (!date) {
-            complain(run, shown(request.date), Message::InvalidDate);
-            return CommandMisused;
-        }
+        const auto date = typedDate(run, request.date);
+        if (!date) return CommandMisused;
         return isRestDay(dayNumber(*date), request.options.israel) ? CommandSucceeded
                                                                     : CommandFailed;
     }

@@ -49,9 +49,7 @@ void forEachLine(Run& run, Message refusal, Visit visit) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             const int cause = errno;
-            std::fprintf(run.err, "%.*s: read error: %s\n", static_cast<int>(ProgramName.size()),
-                         ProgramName.data(), std::strerror(cause));
-            run.failed = true;
+            fail(run, std::string("read error: ") + std::strerror(cause));
             return;
         }
         if (got == 0) break;

@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "engine/parsha.h"
+#include "words/date_text.h"
 #include "words/holiday_names.h"
 #include "words/list_text.h"
 #include "words/parsha_text.h"
@@ -58,19 +59,6 @@ Listing readingListing(Schedule schedule, std::string_view calendarYears) {
     listing.calendarName = "TAVORIN weekly portions " + std::string(calendarYears) +
                            (schedule == Schedule::Israel ? ", Israel" : ", diaspora");
     return listing;
-}
-
-// "5787 (2026 - 2027)", "2026", "5660 - 5960": the years a list covers.
-std::string yearsText(const GivenYear& year, int years, Script script) {
-    const bool common = year.mode == YearMode::Common;
-    const int first = common ? year.commonYear : year.hebrewYear;
-    const auto name = [&](int y) {
-        return !common && script == Script::Hebrew ? hebrewYearNumber(y) : std::to_string(y);
-    };
-    if (years > 1) return name(first) + " - " + name(first + years - 1);
-    if (common) return name(first);
-    return name(first) + " (" + std::to_string(year.commonYear - 1) + " - " +
-           std::to_string(year.commonYear) + ")";
 }
 
 void runYears(Run& run, const ParshaRequest& request, const GivenYear& year, Schedule schedule) {
@@ -125,12 +113,9 @@ void runParsha(Run& run, const ParshaRequest& request) {
     if (request.years != 0) throw Misuse{"parsha: --years goes with a YEAR, not a DATE"};
     // Today is read as a typed date is, so that a clock outside the range
     // is refused as such a date would be.
-    const std::string text = request.when.empty() ? makeDateText(run.today) : request.when;
-    const std::optional<CommonDate> date = readWholeCommonDate(text);
-    if (!date) {
-        complain(run, shown(text), Message::InvalidDate);
-        return;
-    }
+    const std::optional<CommonDate> date =
+        typedDate(run, request.when.empty() ? makeDateText(run.today) : request.when);
+    if (!date) return;
     Listing listing = readingListing(schedule, isoDate(*date));
     listing.records.push_back(
         readingRecord(readingOnOrAfter(dayNumber(*date), schedule), run.options.script));

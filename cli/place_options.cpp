@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <ctime>
 
 #include "words/readers.h"
@@ -13,11 +12,6 @@ namespace {
 
 bool twoDigits(std::string_view text) {
     return text.size() == 2 && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-void say(const Run& run, const std::string& message) {
-    std::fprintf(run.err, "%.*s: %s\n", static_cast<int>(ProgramName.size()), ProgramName.data(),
-                 message.c_str());
 }
 
 }  // namespace
@@ -57,8 +51,7 @@ std::optional<ChosenPlace> placeOf(Run& run, const PlaceOptions& options) {
     if (!where) {
         sayConfigFaults(run, fault.warnings);
         if (fault.misuse) throw Misuse{fault.message};
-        say(run, fault.message);
-        run.failed = true;
+        fail(run, fault.message);
         return std::nullopt;
     }
     sayConfigFaults(run, where->warnings);
@@ -66,10 +59,7 @@ std::optional<ChosenPlace> placeOf(Run& run, const PlaceOptions& options) {
 }
 
 void sayConfigFaults(Run& run, const std::vector<std::string>& faults) {
-    for (const std::string& f : faults) {
-        say(run, f);
-        run.failed = true;
-    }
+    for (const std::string& f : faults) fail(run, f);
 }
 
 UtcSeconds nowAt(const ChosenPlace& where, const std::string& at) {
@@ -93,16 +83,13 @@ UtcSeconds nowAt(const ChosenPlace& where, const std::string& at) {
 
 std::optional<DayNumber> placeDay(Run& run, const ChosenPlace& where, const std::string& text) {
     if (text.empty()) return where.clock.dayOf(static_cast<UtcSeconds>(std::time(nullptr)));
-    if (const auto date = readWholeCommonDate(text)) return dayNumber(*date);
-    complain(run, shown(text), Message::InvalidDate);
+    if (const auto date = typedDate(run, text)) return dayNumber(*date);
     return std::nullopt;
 }
 
 void answerTimed(Run& run, const TimedListing& listing) {
     const std::string failure = writeTimedListing(run.out, listing, run.options.format, std::time(nullptr));
-    if (failure.empty()) return;
-    say(run, failure);
-    run.failed = true;
+    if (!failure.empty()) fail(run, failure);
 }
 
 }  // namespace tavorin::cli

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "words/date_text.h"
 #include "words/hebrew_holiday_names.h"
 #include "words/holiday_names.h"
 #include "words/parsha_text.h"

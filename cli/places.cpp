@@ -3,11 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include "words/number_text.h"
 
 namespace tavorin::cli {
 
@@ -191,12 +192,8 @@ std::optional<double> readDegrees(std::string_view text, double bound) {
         return std::nullopt;
     }
     if (text[0] == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (fault != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        std::fabs(value) > bound) {
-        return std::nullopt;
-    }
+    const std::optional<double> value = readDecimal(text);
+    if (!value || !std::isfinite(*value) || std::fabs(*value) > bound) return std::nullopt;
     return value;
 }
 

@@ -17,10 +17,18 @@ std::string shown(std::string_view text) {
     return out + "'";
 }
 
-void complain(Run& run, std::string_view where, Message message) {
-    std::fprintf(run.err, "%.*s: %s: %s\n", static_cast<int>(ProgramName.size()),
-                 ProgramName.data(), std::string(where).c_str(), messageText(message).c_str());
+void say(const Run& run, std::string_view message) {
+    std::fprintf(run.err, "%.*s: %.*s\n", static_cast<int>(ProgramName.size()), ProgramName.data(),
+                 static_cast<int>(message.size()), message.data());
+}
+
+void fail(Run& run, std::string_view message) {
+    say(run, message);
     run.failed = true;
+}
+
+void complain(Run& run, std::string_view where, Message message) {
+    fail(run, std::string(where) + ": " + messageText(message));
 }
 
 std::string lineName(long number) { return "line " + std::to_string(number); }
@@ -29,6 +37,18 @@ std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+std::optional<CommonDate> typedDate(Run& run, std::string_view text) {
+    const auto date = readWholeCommonDate(text);
+    if (!date) complain(run, shown(text), Message::InvalidDate);
+    return date;
+}
+
+std::optional<GivenYear> typedYear(Run& run, std::string_view text) {
+    const auto year = readWholeGivenYear(text);
+    if (!year) complain(run, shown(text), Message::InvalidYear);
+    return year;
 }
 
 DateRecord conversionRecord(const CommonDate& date, Script script) {
@@ -68,9 +88,7 @@ void answer(Run& run, const Listing& listing) {
         writeDirect(run, text);
         return;
     }
-    std::fprintf(run.err, "%.*s: %s\n", static_cast<int>(ProgramName.size()), ProgramName.data(),
-                 failure.c_str());
-    run.failed = true;
+    fail(run, failure);
 }
 
 }  // namespace tavorin::cli

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "words/hebrew_script.h"
 #include "words/messages.h"
+#include "words/readers.h"
 
 namespace tavorin::cli {
 
@@ -45,6 +46,11 @@ struct Run {
 // or piped escape never reaches the terminal through an error message.
 std::string shown(std::string_view text);
 
+// A line on standard error after the program's name: "tavorin: ...".
+void say(const Run& run, std::string_view message);
+// The same, and the run fails.
+void fail(Run& run, std::string_view message);
+
 // The message on standard error, after where it came from; the run fails.
 void complain(Run& run, std::string_view where, Message message);
 
@@ -52,6 +58,11 @@ void complain(Run& run, std::string_view where, Message message);
 std::string lineName(long number);
 
 std::string_view trimmed(std::string_view text);
+
+// A date or a year as typed; for any other text, its message (the run
+// fails) and nothing.
+std::optional<CommonDate> typedDate(Run& run, std::string_view text);
+std::optional<GivenYear> typedYear(Run& run, std::string_view text);
 
 // A common date's conversion as an answer's record; the same written into
 // a record kept for the next.

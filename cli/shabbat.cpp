@@ -8,7 +8,6 @@
 #include "cli/commands.h"
 #include "cli/place_options.h"
 #include "cli/place_times.h"
-#include "words/readers.h"
 
 namespace tavorin::cli {
 
@@ -21,14 +20,8 @@ constexpr int MostWeeks = 520;
 Runner shabbatArguments(CLI::App& command) {
     auto request = std::make_shared<PlaceRequest>();
     command.add_option("DATE", request->date, "The first week's day (default today at the place)");
-    command.add_option("--weeks", request->weeks, "How many weeks (1-520, default 1)")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return readDigits(text) ? std::string() : text + " is not a whole number of weeks";
-            },
-            ""))
-        ->check(CLI::Range(1, MostWeeks))
-        ->option_text("N");
+    addCountOption(command, "--weeks", request->weeks, "How many weeks (1-520, default 1)", "weeks",
+                   MostWeeks);
     addPlaceOptions(command, request->options, true);
     return [request](Run& run) {
         const auto where = placeOf(run, request->options);

@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/family.h"
+#include "words/date_text.h"
 #include "words/hebrew_lines.h"
 #include "words/list_text.h"
 
@@ -18,31 +19,20 @@ namespace {
 constexpr int ScreenYears = 30;
 
 void runYahrzeitList(Run& run, const FamilyRequest& request) {
-    const auto death = readWholeCommonDate(request.date);
-    if (!death) {
-        complain(run, shown(request.date), Message::InvalidDate);
-        return;
-    }
-    // After nightfall the Hebrew day is already the next common day's.
-    CommonDate hebrewDay = *death;
-    if (request.afterSunset) {
-        hebrewDay = commonDateOf(dayNumber(*death) + 1);
-        if (hebrewDay.year > LastCommonYear) {
-            complain(run, shown(request.date), Message::InvalidDate);
-            return;
-        }
-    }
+    const auto day = personDay(run, request);
+    if (!day) return;
+    const CommonDate& death = day->date;
+    const HebrewDate& hebrew = day->hebrew;
     std::optional<std::int16_t> given;
     if (!readStartYear(run, request.start, given)) return;
-    const int start = given.value_or(offeredStartYear(*death));
-    const HebrewDate hebrew = commonToHebrew(hebrewDay);
+    const int start = given.value_or(offeredStartYear(death));
     Listing listing;
     listing.kind = EventKind::Yahrzeit;
     listing.description = run.options.script == Script::Hebrew
-                              ? hebrewScriptCommonResult(*death, hebrew)
-                              : commonResultLine(*death, hebrew);
+                              ? hebrewScriptCommonResult(death, hebrew)
+                              : commonResultLine(death, hebrew);
     listing.heading.push_back(listing.description);
-    listing.eventKey = "yahrzeit " + isoDate(*death) + " " + longHebrewDate(hebrew);
+    listing.eventKey = "yahrzeit " + isoDate(death) + " " + longHebrewDate(hebrew);
     const auto entries = yahrzeitList(makeYahrzeitBasis(hebrew), start,
                                       static_cast<int>(request.years));
     for (const YahrzeitEntry& entry : entries) {

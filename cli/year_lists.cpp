@@ -14,14 +14,8 @@ namespace tavorin::cli {
 
 namespace {
 
-std::optional<GivenYear> givenYear(Run& run, std::string_view text) {
-    const auto year = readWholeGivenYear(text);
-    if (!year) complain(run, shown(text), Message::InvalidYear);
-    return year;
-}
-
 void runObservances(Run& run, const std::string& yearText) {
-    const auto year = givenYear(run, yearText);
+    const auto year = typedYear(run, yearText);
     if (!year) return;
     Listing listing;
     listing.kind = EventKind::Observance;
@@ -46,7 +40,7 @@ void runObservances(Run& run, const std::string& yearText) {
 }
 
 void runMonths(Run& run, const std::string& yearText) {
-    const auto year = givenYear(run, yearText);
+    const auto year = typedYear(run, yearText);
     if (!year) return;
     Listing listing;
     const bool hebrewScript = run.options.script == Script::Hebrew;

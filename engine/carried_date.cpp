@@ -23,11 +23,10 @@ int monthInKind(int month, bool fromLeap, bool toLeap) {
 
 }  // namespace
 
-CommonDateText commonDateInYear(std::string_view date, int year) {
-    const int month = std::clamp<int>(monthOf(date), 1, 12);
+CommonDate commonDateInYear(const CommonDate& date, int year) {
+    const int month = std::clamp(date.month, 1, 12);
     const int last = commonMonthLength(month, year);
-    const int day = std::clamp<int>(dayOf(date), 1, last);
-    return makeDateText(month, day, year);
+    return CommonDate{month, std::clamp(date.day, 1, last), year};
 }
 
 HebrewDate hebrewDateInYear(const HebrewDate& date, int year) {

@@ -3,7 +3,6 @@
 // year or take a typed one: always a day that the year has.
 
 #include <cstdint>
-#include <string_view>
 
 #include "engine/calendar_tables.h"
 #include "engine/common_date.h"
@@ -11,8 +10,9 @@
 namespace tavorin {
 
 // The month and day of the date in the year; 02-29 becomes 02-28 in a
-// common year.
-CommonDateText commonDateInYear(std::string_view date, int year);
+// common year. A month outside 1-12 becomes the nearer of them, a day the
+// nearer of 1 and the month's last.
+CommonDate commonDateInYear(const CommonDate& date, int year);
 
 // The Hebrew date in the year with its month kept by name: Adar I and
 // Adar II become Adar in a common year, Adar becomes Adar II (the month of

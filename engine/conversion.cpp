@@ -108,10 +108,6 @@ DayNumber dayNumberOf(const HebrewDate& date) { return toDayNumber(daysOf(date))
     return commonDateOf(dayNumberOf(date), yearBefore);
 }
 
-CommonDateText hebrewToCommon(const HebrewDate& date) {
-    return dateFromDayNumber(dayNumberOf(date));
-}
-
 HebrewDate hebrewDateOf(DayNumber j) {
     // Clamped before the subtraction, which could overflow.
     const EpochDays days =
@@ -146,22 +142,6 @@ HebrewDate hebrewDateOf(DayNumber j) {
                           FirstHebrewYear + i + inNext};
     }
     return hebrewDateOfEpochDays(toEpochDays(dayNumber(date)), date.year + HebrewYearOffset);
-}
-
-void commonToHebrew(std::string_view text, HebrewDate& date) {
-    date = commonToHebrew(commonDateOf(text));
-}
-
-HebrewDate commonToHebrew(std::string_view text) { return commonToHebrew(commonDateOf(text)); }
-
-std::string longHebrewDate(const HebrewDate& date) {
-    std::string out;
-    appendLongHebrewDate(out, date);
-    return out;
-}
-
-void appendLongHebrewDate(std::string& out, const HebrewDate& date) {
-    appendLongDate(out, trimmedMonthName(date.year, date.month), date.day, date.year);
 }
 
 bool isValidHebrewDate(const HebrewDate& date) {

@@ -2,7 +2,7 @@
 // Conversion between the calendars. Both directions meet in the count of
 // days since 1 Tishri 5660 (epochDaysOf).
 
-#include <string>
+#include <cstdint>
 
 #include "engine/calendar_tables.h"
 #include "engine/common_date.h"
@@ -16,20 +16,12 @@ namespace tavorin {
 // and 5962, a month as the nearer
 // of 1 and the year's last, a day as the nearer of 1 and 30.
 
-// Text or fields in, text or fields out; the same answers.
-void commonToHebrew(std::string_view text, HebrewDate& date);
-HebrewDate commonToHebrew(std::string_view text);
 HebrewDate commonToHebrew(const CommonDate& date);
 HebrewDate hebrewDateOf(DayNumber j);
 // Days since 1 Tishri 5660, which is day 0.
 std::int32_t epochDaysOf(const HebrewDate& date);
 DayNumber dayNumberOf(const HebrewDate& date);
-CommonDateText hebrewToCommon(const HebrewDate& date);
 CommonDate hebrewToCommonDate(const HebrewDate& date);
-
-// "Tishri 1, 5750", "Adar II 14, 5752".
-std::string longHebrewDate(const HebrewDate& date);
-void appendLongHebrewDate(std::string& out, const HebrewDate& date);
 
 // The year lies in 5660-5960, the month in that year's months and the day in
 // that month's length.

@@ -1,5 +1,5 @@
 #pragma once
-// The calendar engine: pure date computation, no devices.
+// The calendar engine: pure date computation on fields; no text, no devices.
 
 #include "engine/birthday.h"
 #include "engine/calendar_tables.h"
@@ -10,7 +10,6 @@
 #include "engine/day_times.h"
 #include "engine/holidays.h"
 #include "engine/months.h"
-#include "engine/number_text.h"
 #include "engine/observances.h"
 #include "engine/omer.h"
 #include "engine/sun.h"

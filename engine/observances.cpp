@@ -94,7 +94,6 @@ std::vector<ObservanceEntry> observancesOfMonth(int year, int t) {
         moveOffShabbat(entry, rule.onShabbat);
         const DayNumber j = dayNumberOf(entry.date);
         entry.common = commonDateOf(j);
-        entry.commonDate = makeDateText(entry.common);
         entry.weekday = weekdayName(j);
         entries.push_back(std::move(entry));
     }

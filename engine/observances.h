@@ -25,7 +25,6 @@ struct ObservanceEntry {
     HebrewDate date;               // after any move, month in the year's numbering
     PostponementMark mark = NoMark;
     CommonDate common;             // the day it falls on
-    CommonDateText commonDate;     // the same as text
     std::string_view weekday;      // of that day
 };
 

@@ -1,15 +1,14 @@
 #pragma once
-// Sine, cosine and their inverses for the sun's formulas, in degrees, to
-// about 1e-15. The program links the maths library's archive, whose double
-// sin, cos, asin, acos and atan each pick a CPU variant when loaded and so
-// cannot be linked there; these are plain arithmetic. Series, not tables:
-// each reduced argument is small enough that the terms named below fall
-// under the last bit.
+// Sine, cosine, their inverses and the square root for the sun's formulas,
+// in degrees, to about 1e-15, in plain arithmetic: the program needs no
+// maths library. Series, not tables: each reduced argument is small enough
+// that the terms named below fall under the last bit.
 
 #include <array>
-#include <cmath>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace tavorin::trig {
 
@@ -84,9 +83,55 @@ constexpr double cosDegrees(double degrees) {
 }
 constexpr double tanDegrees(double degrees) { return sinDegrees(degrees) / cosDegrees(degrees); }
 
-// The square root is the processor's own instruction (sqrtsd); the maths
-// archive's sqrt, for the rest, has no CPU variants.
-inline double squareRoot(double x) { return x <= 0 ? 0 : std::sqrt(x); }
+// The square root correctly rounded, without the maths library. x is a
+// whole significand times 2 to an even power; the root of the significand
+// shifted by 54 lies in [2^53, 2^54), and the nearest double's significand m
+// is the one with (2m - 1)^2 <= that < (2m + 1)^2 (never equal: an odd
+// number's square is odd, the shifted significand even). Newton's method in
+// doubles lands within one of m; whole-number squares settle it.
+constexpr double squareRoot(double x) {
+    if (!(x > 0)) return 0;
+    if (x > std::numeric_limits<double>::max()) return x;
+    __extension__ typedef unsigned __int128 Wide;
+    constexpr int FractionBits = 52;
+    constexpr int Bias = 1075;                                  // of a whole significand
+    constexpr std::uint64_t Hidden = std::uint64_t{1} << FractionBits;
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    std::uint64_t significand = bits & (Hidden - 1);
+    int exponent = static_cast<int>(bits >> FractionBits);
+    if (exponent == 0) {                                        // subnormal
+        exponent = 1;
+        while (significand < Hidden) {
+            significand <<= 1;
+            --exponent;
+        }
+    } else {
+        significand |= Hidden;
+    }
+    exponent -= Bias;                                           // x = significand * 2^exponent
+    if (exponent % 2 != 0) {
+        significand <<= 1;
+        --exponent;
+    }
+
+    // sqrt(significand) * 2^26, the root of the shifted significand halved.
+    const auto s = static_cast<double>(significand);            // exact, below 2^54
+    double y = s > 0x1p53 ? 0x1p27 * 1.2 : 0x1p26 * 1.2;         // within 20%
+    for (int step = 0; step < 6; ++step) y = 0.5 * (y + s / y);
+    auto m = static_cast<std::uint64_t>(y * 0x1p26 + 0.5);
+    const Wide shifted = Wide{significand} << 54;
+    const auto square = [](std::uint64_t odd) { return Wide{odd} * odd; };
+    while (square(2 * m + 1) <= shifted) ++m;
+    while (square(2 * m - 1) > shifted) --m;
+
+    int scale = (exponent - 54) / 2 + 1;                        // root = m * 2^scale
+    if (m == 2 * Hidden) {
+        m >>= 1;
+        ++scale;
+    }
+    return std::bit_cast<double>((static_cast<std::uint64_t>(scale + Bias) << FractionBits) |
+                                 (m & (Hidden - 1)));
+}
 
 // Arctangent in radians. Reduced to |x| <= 1 by 1/x, then below
 // tan(15 degrees) by the sum formula with tan(30 degrees); the series'

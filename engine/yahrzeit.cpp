@@ -75,7 +75,6 @@ YahrzeitEntry keptEntry(const HebrewDate& date) {
     entry.date = date;
     const DayNumber j = dayNumberOf(date);
     entry.common = commonDateOf(j);
-    entry.commonDate = makeDateText(entry.common);
     entry.commonYear = entry.common.year;
     entry.weekday = weekdayName(j);
     entry.monthName = commonMonthName(entry.common.month);

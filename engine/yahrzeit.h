@@ -25,7 +25,6 @@ struct YahrzeitBasis {
 struct YahrzeitEntry {
     HebrewDate date;                  // observed, month in its year's numbering
     CommonDate common;                // the day it is kept on
-    CommonDateText commonDate;        // the same as text
     int commonYear = 0;      // the fields of common, for display
     std::string_view weekday;
     std::string_view monthName;

@@ -39,8 +39,10 @@
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/screens.h"
+#include "words/date_text.h"
 #include "words/hebrew_script.h"
 #include "words/list_text.h"
+#include "words/number_text.h"
 #include "words/readers.h"
 #include "support/model_terminal.h"
 

@@ -8,6 +8,7 @@
 #include "screens/conversion_menu.h"
 #include "screens/field_prompt.h"
 #include "screens/information.h"
+#include "words/date_text.h"
 #include "words/list_text.h"
 #include "screens/month_calendar.h"
 #include "words/text_shapes.h"

@@ -9,8 +9,10 @@
 #include "engine/engine.h"
 #include "screens/conversion_menu.h"
 #include "screens/field_prompt.h"
+#include "words/date_text.h"
 #include "words/list_text.h"
 #include "screens/month_calendar.h"
+#include "words/number_text.h"
 #include "words/text_shapes.h"
 #include "screens/screens.h"
 

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "screens/feature_screen.h"
 #include "screens/information.h"
+#include "words/date_text.h"
 #include "words/list_text.h"
 #include "screens/list_output.h"
 #include "screens/month_calendar.h"

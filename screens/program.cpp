@@ -1,6 +1,5 @@
 #include "screens/program.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,9 +7,11 @@
 
 #include "screens/windows.h"
 #include "console/screen_layout.h"
+#include "engine/rounding.h"
 #include "screens/information.h"
 #include "screens/run_state.h"
 #include "screens/screens.h"
+#include "words/date_text.h"
 #include "words/text_shapes.h"
 #include "screens/title_screen.h"
 
@@ -91,7 +92,7 @@ void takeToday(RunState& state) {
 // nearest whole second. The clock may pass midnight meanwhile.
 void titlePause(Console& console) {
     TextScreen& screen = console.screen();
-    const double start = std::round(console.readClockSeconds());
+    const double start = roundHalfAway(console.readClockSeconds());
     screen.placeCursor(22, 40);
     screen.showCursor(true);
     for (;;) {

@@ -11,6 +11,7 @@
 #include "console/popup.h"
 #include "console/screen_layout.h"
 #include "engine/engine.h"
+#include "words/date_text.h"
 #include "words/fields.h"
 
 namespace tavorin {

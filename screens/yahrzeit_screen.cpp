@@ -15,6 +15,7 @@
 #include "screens/information.h"
 #include "words/list_text.h"
 #include "screens/list_output.h"
+#include "words/number_text.h"
 #include "words/text_shapes.h"
 #include "screens/screens.h"
 

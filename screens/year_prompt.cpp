@@ -2,6 +2,7 @@
 
 #include "screens/feature_screen.h"
 #include "screens/field_prompt.h"
+#include "words/date_text.h"
 #include "words/text_shapes.h"
 #include "screens/windows.h"
 

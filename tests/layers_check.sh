@@ -1,12 +1,13 @@
 #!/bin/sh
-# The layers, calls going one way: engine/ includes only itself; words/ the
-# engine and itself; console/ the words and itself, never the Unix side;
-# unix/ (the terminal, keys, signals, printer) the console, the words and
-# itself, never the screens; screens/ the engine, the words, the console and
-# itself; cli/ (the command line) the engine, the words and itself, never
-# the console or the screens; tools/ anything. No curses header is included: the terminal
-# is driven from its terminfo entry. Any other include fails the check, and
-# so does command-line code outside namespace tavorin::cli.
+# The layers, calls going one way: engine/ includes only itself, and makes
+# or reads no text; words/ the engine and itself; console/ the words and
+# itself, never the Unix side; unix/ (the terminal, keys, signals, printer)
+# the console, the words and itself, never the screens; screens/ the engine,
+# the words, the console and itself; cli/ (the command line) the engine, the
+# words and itself, never the console or the screens; tools/ anything. No
+# curses header is included: the terminal is driven from its terminfo entry.
+# Any other include fails the check, and so does command-line code outside
+# namespace tavorin::cli.
 set -u
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$root" || exit 1
@@ -29,6 +30,20 @@ found=$(check engine engine; check words words engine; check console console wor
         check cli cli words engine)
 if [ -n "$found" ]; then
   printf '%s\n' "$found"
+  bad=1
+fi
+# The engine is the pure calendar: it neither makes nor reads text and does
+# no I/O. Its names are constant tables of string_view; text, number reading
+# and formatting are the words'. Comments aside.
+text=$(find engine \( -name '*.h' -o -name '*.cpp' \) -exec awk '
+  { line = $0; sub(/\/\/.*/, "", line) }
+  line ~ /#[[:space:]]*include[[:space:]]*<(string|charconv|cstdio|stdio\.h|sstream|iostream|fstream|ostream|istream|iomanip|format|print|locale|clocale|regex|filesystem|unistd\.h|fcntl\.h|sys\/[^>]*)>/ ||
+  line ~ /std::(w?string|to_w?string|to_chars|from_chars|sto[a-z]+|cout|cerr|cin|clog)([^_[:alnum:]]|$)/ ||
+  line ~ /(^|[^_[:alnum:]])(v?s?n?printf|fprintf|v?s?scanf|fopen|popen|fread|fwrite|fputs|puts|strto[a-z]+|ato[ifl]|getenv)[[:space:]]*\(/ {
+    print FILENAME ":" FNR ": engine/ must not make or read text: " $0
+  }' {} + 2>/dev/null | sort -t: -k1,1 -k2,2n)
+if [ -n "$text" ]; then
+  printf '%s\n' "$text"
   bad=1
 fi
 # The program reads terminfo itself: no curses header anywhere.

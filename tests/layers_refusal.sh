@@ -47,7 +47,31 @@ screens program.cpp "cli/command_line.h"
 cli run.cpp "console/console.h"
 cli run.cpp "screens/windows.h"
 screens program.cpp <ncurses.h>
+engine conversion.cpp <string>
+engine common_date.h <charconv>
+engine months.cpp <cstdio>
 PLANTS
+# The engine makes and reads no text: a planted line of code that does is
+# refused; the same words in a comment are not.
+while read -r file line; do
+  copy
+  printf '%s\n' "$line" >>"$work/tree/engine/$file"
+  if sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
+    echo "not refused: $line in engine/$file"; bad=1
+  elif ! grep -q "engine/$file" "$work/out"; then
+    echo "refused without naming engine/$file:"; cat "$work/out"; bad=1
+  fi
+done <<'LINES'
+conversion.cpp std::string planted(int n) { return std::to_string(n); }
+months.h inline int planted(char* out, int n) { return std::snprintf(out, 8, "%d", n); }
+common_date.cpp int planted(const char* text) { return atoi(text); }
+months.cpp void planted(char* out, int n) { std::to_chars(out, out + 8, n); }
+LINES
+copy
+printf '%s\n' '// std::string, snprintf(), <charconv>: the words make the text' >>"$work/tree/engine/months.h"
+if ! sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
+  echo "a comment naming text is refused:"; cat "$work/out"; bad=1
+fi
 # Command-line code planted outside its namespace.
 copy
 printf 'namespace tavorin {\n}\n' >>"$work/tree/cli/run.cpp"

@@ -18,6 +18,7 @@
 #include "engine/common_date.h"
 #include "screens/program.h"
 #include "tools/replay_script.h"
+#include "words/date_text.h"
 #include "words/today.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
-// How a PC colour attribute is shown on a terminal: a colour pair and video
-// attributes, from what the terminal can do. No terminal library here; the
-// terminal console turns a Rendition into its library's terms.
+// How a PC colour attribute is shown on a terminal: its foreground and
+// background as the terminal's colour numbers, and the video attributes,
+// from what the terminal can do. The screen writer turns them into the
+// terminal's own control strings.
 
 #include <array>
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "console/cp437.h"
 #include "unix/terminal_signals.h"
 #include "unix/terminfo.h"
+#include "words/date_text.h"
 #include "words/locale_charset.h"
 #include "words/today.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/common_date.h"
 
+#include "words/date_text.h"
 #include "words/hebrew_script.h"
 #include "words/holiday_names.h"
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/year_structure.h"
+#include "words/date_text.h"
 #include "words/hebrew_script.h"
 
 namespace tavorin {

@@ -7,6 +7,7 @@
 #include "engine/conversion.h"
 #include "engine/months.h"
 #include "engine/omer.h"
+#include "words/date_text.h"
 
 namespace tavorin {
 

@@ -1,8 +1,9 @@
 #include "words/line_template.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
+
+#include "engine/rounding.h"
 
 namespace tavorin {
 
@@ -83,7 +84,7 @@ std::string fitNumber(double value, const TemplatePiece& field) {
     if (field.point) {
         std::snprintf(digits, sizeof digits, "%.*f", field.decimals, value);
     } else {
-        std::snprintf(digits, sizeof digits, "%.0f", std::round(value));
+        std::snprintf(digits, sizeof digits, "%.0f", roundHalfAway(value));
     }
     return fitDigits(digits, field.width);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "words/date_text.h"
 #include "words/line_template.h"
 #include "words/text_shapes.h"
 
@@ -138,6 +139,18 @@ std::vector<MonthRow> monthRows(const GivenYear& year) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::string yearsText(const GivenYear& year, int years, Script script) {
+    const bool common = year.mode == YearMode::Common;
+    const int first = common ? year.commonYear : year.hebrewYear;
+    const auto name = [&](int y) {
+        return !common && script == Script::Hebrew ? hebrewYearNumber(y) : std::to_string(y);
+    };
+    if (years > 1) return name(first) + " - " + name(first + years - 1);
+    if (common) return name(first);
+    return name(first) + " (" + std::to_string(year.commonYear - 1) + " - " +
+           std::to_string(year.commonYear) + ")";
 }
 
 }  // namespace tavorin

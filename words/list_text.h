@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "words/date_text.h"
+#include "words/hebrew_script.h"
 #include "words/readers.h"
 
 namespace tavorin {
@@ -55,5 +57,9 @@ struct MonthRow {
     std::string line;
 };
 std::vector<MonthRow> monthRows(const GivenYear& year);
+
+// The years a list covers, from the year given: "2026", "5787 (2026 -
+// 2027)", "5660 - 5960"; Hebrew years in letters in the Hebrew script.
+std::string yearsText(const GivenYear& year, int years, Script script);
 
 }  // namespace tavorin

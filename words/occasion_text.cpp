@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/conversion.h"
+#include "words/date_text.h"
 #include "words/register.h"
 
 namespace tavorin {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "words/date_text.h"
+
 namespace tavorin {
 
 NumberReading readSlot(std::string_view slot, std::size_t width) {

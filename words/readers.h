@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "words/date_text.h"
 #include "words/fields.h"
+#include "words/number_text.h"
 
 namespace tavorin {
 

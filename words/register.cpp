@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/conversion.h"
+#include "words/date_text.h"
 #include "words/readers.h"
 
 namespace tavorin {

@@ -7,6 +7,7 @@
 
 #include "engine/calendar_tables.h"
 #include "engine/common_date.h"
+#include "words/date_text.h"
 
 namespace tavorin {
 

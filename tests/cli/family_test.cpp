@@ -25,6 +25,7 @@
 
 #include "engine/engine.h"
 #include "support/read_file.h"
+#include "words/date_text.h"
 #include "words/register.h"
 
 namespace tavorin::testing {

@@ -101,7 +101,7 @@ TEST_F(AnniversaryOracleTest, BirthdaysAsHebcalKeepsThem) {
             const HebrewDate kept = birthdayDate(birth, year);
             ASSERT_TRUE(isValidHebrewDate(kept)) << show(birth) << " in " << year;
             ASSERT_EQ(dayOf(kept).value(), theirs[k - 1])
-                << "born " << dateFromDayNumber(j) << " (" << show(birth) << ") in " << year
+                << "born " << commonDateOf(j) << " (" << show(birth) << ") in " << year
                 << ": " << show(kept);
             ++checked;
         }
@@ -123,7 +123,7 @@ TEST_F(AnniversaryOracleTest, HebcalCustomAndTheDefaultBesideIt) {
             const KeptDates hebcal = customYahrzeitDates(YahrzeitCustom::Hebcal, death, year);
             ASSERT_EQ(hebcal.count, 1);
             ASSERT_EQ(dayOf(hebcal.dates[0]).value(), theirs[k - 1])
-                << "died " << dateFromDayNumber(j) << " (" << show(death) << ") in " << year
+                << "died " << commonDateOf(j) << " (" << show(death) << ") in " << year
                 << ": " << show(hebcal.dates[0]);
             // Both Adars: hebcal's day first, and Adar II as well for a
             // common year's Adar in a leap year.

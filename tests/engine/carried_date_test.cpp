@@ -5,21 +5,24 @@
 #include "engine/carried_date.h"
 #include "engine/conversion.h"
 #include "engine/months.h"
+#include "tests/support/engine_printers.h"
 
 namespace tavorin {
 namespace {
 
 TEST(CarriedDateTest, CommonDateKeepsADayTheYearHas) {
-    struct Case { const char* date; std::int16_t year; const char* carried; };
+    struct Case { CommonDate date; int year; CommonDate carried; };
     const Case cases[] = {
-        {"02-29-2000", 2001, "02-28-2001"},
-        {"02-29-2000", 1999, "02-28-1999"},
-        {"02-29-2000", 2004, "02-29-2004"},
-        {"02-29-2000", 2100, "02-28-2100"},   // a century, not a leap year
-        {"02-29-2096", 2400, "02-29-2400"},
-        {"02-28-2001", 2000, "02-28-2000"},
-        {"12-31-1990", 1991, "12-31-1991"},
-        {"01-31-2200", 2201, "01-31-2201"},   // out of range: the prompt rejects it
+        {{2, 29, 2000}, 2001, {2, 28, 2001}},
+        {{2, 29, 2000}, 1999, {2, 28, 1999}},
+        {{2, 29, 2000}, 2004, {2, 29, 2004}},
+        {{2, 29, 2000}, 2100, {2, 28, 2100}},   // a century, not a leap year
+        {{2, 29, 2096}, 2400, {2, 29, 2400}},
+        {{2, 28, 2001}, 2000, {2, 28, 2000}},
+        {{12, 31, 1990}, 1991, {12, 31, 1991}},
+        {{1, 31, 2200}, 2201, {1, 31, 2201}},   // out of range: the prompt rejects it
+        {{0, 0, 1990}, 1991, {1, 1, 1991}},     // fields beyond the calendar's: its nearer ends
+        {{13, 32, 1990}, 1991, {12, 31, 1991}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(commonDateInYear(c.date, c.year), c.carried) << c.date << " in " << c.year;

@@ -10,16 +10,19 @@ namespace tavorin {
 namespace {
 
 TEST(ConversionTest, CommonToHebrewCases) {
-    struct Case { const char* text; HebrewDate date; };
+    struct Case { CommonDate common; HebrewDate date; };
     const Case cases[] = {
-        {"01-01-1900", {5, 1, 5660}},    // 1 Shevat 5660
-        {"09-04-1900", {13, 10, 5660}},  // 10 Elul of a leap year
-        {"09-30-1989", {1, 1, 5750}},    // the year after 1989 + 3760
-        {"12-31-2200", {4, 24, 5961}},
-        {"03-19-1992", {7, 14, 5752}},   // Adar II
-        {"10-01-2046", {1, 1, 5807}},    // ICU 72 puts this a day later
+        {{1, 1, 1900}, {5, 1, 5660}},    // 1 Shevat 5660
+        {{9, 4, 1900}, {13, 10, 5660}},  // 10 Elul of a leap year
+        {{9, 30, 1989}, {1, 1, 5750}},   // the year after 1989 + 3760
+        {{12, 31, 2200}, {4, 24, 5961}},
+        {{3, 19, 1992}, {7, 14, 5752}},  // Adar II
+        {{10, 1, 2046}, {1, 1, 5807}},   // ICU 72 puts this a day later
     };
-    for (const auto& c : cases) EXPECT_EQ(commonToHebrew(c.text), c.date) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(commonToHebrew(c.common), c.date) << c.common;
+        EXPECT_EQ(hebrewToCommonDate(c.date), c.common) << c.common;
+    }
 }
 
 TEST(ConversionTest, EpochDaysAndHebrewToCommon) {
@@ -28,16 +31,9 @@ TEST(ConversionTest, EpochDaysAndHebrewToCommon) {
     EXPECT_EQ(epochDaysOf({1, 1, 5960}), 109589);
     EXPECT_EQ(dayNumberOf({1, 1, 5660}), EpochDayNumber);
     EXPECT_EQ(dayNumberOf({1, 1, 5660}), DayNumber{2414903});
-    EXPECT_EQ(hebrewToCommon({1, 1, 5660}), "09-05-1899");
-    EXPECT_EQ(hebrewToCommon({7, 14, 5752}), "03-19-1992");
-    EXPECT_EQ(hebrewToCommon({1, 1, 5750}), "09-30-1989");
-}
-
-TEST(ConversionTest, LongHebrewDate) {
-    EXPECT_EQ(longHebrewDate({1, 1, 5750}), "Tishri 1, 5750");
-    EXPECT_EQ(longHebrewDate({7, 14, 5752}), "Adar II 14, 5752");
-    EXPECT_EQ(longHebrewDate({4, 10, 5750}), "Tevet 10, 5750");
-    EXPECT_EQ(longHebrewDate({6, 14, 5751}), "Adar 14, 5751");
+    EXPECT_EQ(hebrewToCommonDate({1, 1, 5660}), (CommonDate{9, 5, 1899}));
+    EXPECT_EQ(hebrewToCommonDate({7, 14, 5752}), (CommonDate{3, 19, 1992}));
+    EXPECT_EQ(hebrewToCommonDate({1, 1, 5750}), (CommonDate{9, 30, 1989}));
 }
 
 TEST(ConversionTest, ValidHebrewDates) {
@@ -68,19 +64,18 @@ TEST(ConversionTest, ValidHebrewDates) {
 TEST(ConversionTest, InputsOutsideTheRangeGiveItsNearerEnd) {
     const HebrewDate firstDay{1, 1, 5660};
     const HebrewDate lastDay{12, 29, LastConvertibleYear};   // 5962 is a common year
-    struct Case { const char* text; HebrewDate date; };
+    struct Case { CommonDate common; HebrewDate date; };
     const Case cases[] = {
-        {"09-05-1899", firstDay},          // the first day of the range
-        {"09-04-1899", firstDay},
-        {"01-01-1890", firstDay},
-        {"01-01-0001", firstDay},
-        {"01-01-2210", lastDay},
-        {"12-31-9999", lastDay},
-        {"99-99-9999", lastDay},
-        {"00-00-0000", firstDay},
-        {"", firstDay},
+        {{9, 5, 1899}, firstDay},          // the first day of the range
+        {{9, 4, 1899}, firstDay},
+        {{1, 1, 1890}, firstDay},
+        {{1, 1, 1}, firstDay},
+        {{1, 1, 2210}, lastDay},
+        {{12, 31, 9999}, lastDay},
+        {{99, 99, 9999}, lastDay},
+        {{0, 0, 0}, firstDay},
     };
-    for (const auto& c : cases) EXPECT_EQ(commonToHebrew(c.text), c.date) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(commonToHebrew(c.common), c.date) << c.common;
     EXPECT_EQ(hebrewDateOf(DayNumber{std::numeric_limits<std::int32_t>::min()}), firstDay);
     EXPECT_EQ(hebrewDateOf(DayNumber{std::numeric_limits<std::int32_t>::max()}), lastDay);
     EXPECT_EQ(commonToHebrew(CommonDate{12, 31, 32767}), lastDay);
@@ -98,7 +93,7 @@ TEST(ConversionTest, InputsOutsideTheRangeGiveItsNearerEnd) {
     };
     for (const auto& f : fields) {
         EXPECT_EQ(epochDaysOf(f.date), epochDaysOf(f.as)) << f.date.year << " " << f.date.month;
-        EXPECT_EQ(hebrewToCommon(f.date), hebrewToCommon(f.as)) << f.date.year;
+        EXPECT_EQ(hebrewToCommonDate(f.date), hebrewToCommonDate(f.as)) << f.date.year;
     }
 }
 

@@ -37,26 +37,26 @@ bool listed(std::int16_t year, std::int16_t t, std::string_view name) {
 // wherever the customs agree (hebcal moves Yom Ha'Atzmaut off Friday too).
 TEST(ObservancesTest, LeapYear5752InFull) {
     struct Row { std::string_view name; HebrewDate date; PostponementMark mark;
-                 const char* common; std::string_view weekday; };
+                 CommonDate common; std::string_view weekday; };
     const Row expected[] = {
-        {"Rosh Hashanah",      {1, 1, 5752},   NoMark,        "09-09-1991", "Monday"},
-        {"Fast of Gedaliah",   {1, 3, 5752},   NoMark,        "09-11-1991", "Wednesday"},
-        {"Yom Kippur",         {1, 10, 5752},  NoMark,        "09-18-1991", "Wednesday"},
-        {"Sukkot",             {1, 15, 5752},  NoMark,        "09-23-1991", "Monday"},
-        {"Shmini Atzeret",     {1, 22, 5752},  NoMark,        "09-30-1991", "Monday"},
-        {"Simhat Torah",       {1, 23, 5752},  NoMark,        "10-01-1991", "Tuesday"},
-        {"Hanukkah",           {3, 25, 5752},  NoMark,        "12-02-1991", "Monday"},
-        {"Fast of Tevet",      {4, 10, 5752},  NoMark,        "12-17-1991", "Tuesday"},
-        {"Tu B'Shevat",        {5, 15, 5752},  NoMark,        "01-20-1992", "Monday"},
-        {"Fast of Esther",     {7, 13, 5752},  NoMark,        "03-18-1992", "Wednesday"},
-        {"Purim",              {7, 14, 5752},  NoMark,        "03-19-1992", "Thursday"},
-        {"Passover",           {8, 15, 5752},  NoMark,        "04-18-1992", "Shabbat"},
-        {"Yom HaShoah",        {8, 27, 5752},  NoMark,        "04-30-1992", "Thursday"},
-        {"Yom Ha'Atzmaut",     {9, 5, 5752},   NoMark,        "05-08-1992", "Friday"},
-        {"Lag B'Omer",         {9, 18, 5752},  NoMark,        "05-21-1992", "Thursday"},
-        {"Shavuot",            {10, 6, 5752},  NoMark,        "06-07-1992", "Sunday"},
-        {"Fast of Tammuz",     {11, 18, 5752}, PostponedMark, "07-19-1992", "Sunday"},
-        {"Fast of Tisha B'Av", {12, 10, 5752}, PostponedMark, "08-09-1992", "Sunday"},
+        {"Rosh Hashanah",      {1, 1, 5752},   NoMark,        {9, 9, 1991}, "Monday"},
+        {"Fast of Gedaliah",   {1, 3, 5752},   NoMark,        {9, 11, 1991}, "Wednesday"},
+        {"Yom Kippur",         {1, 10, 5752},  NoMark,        {9, 18, 1991}, "Wednesday"},
+        {"Sukkot",             {1, 15, 5752},  NoMark,        {9, 23, 1991}, "Monday"},
+        {"Shmini Atzeret",     {1, 22, 5752},  NoMark,        {9, 30, 1991}, "Monday"},
+        {"Simhat Torah",       {1, 23, 5752},  NoMark,        {10, 1, 1991}, "Tuesday"},
+        {"Hanukkah",           {3, 25, 5752},  NoMark,        {12, 2, 1991}, "Monday"},
+        {"Fast of Tevet",      {4, 10, 5752},  NoMark,        {12, 17, 1991}, "Tuesday"},
+        {"Tu B'Shevat",        {5, 15, 5752},  NoMark,        {1, 20, 1992}, "Monday"},
+        {"Fast of Esther",     {7, 13, 5752},  NoMark,        {3, 18, 1992}, "Wednesday"},
+        {"Purim",              {7, 14, 5752},  NoMark,        {3, 19, 1992}, "Thursday"},
+        {"Passover",           {8, 15, 5752},  NoMark,        {4, 18, 1992}, "Shabbat"},
+        {"Yom HaShoah",        {8, 27, 5752},  NoMark,        {4, 30, 1992}, "Thursday"},
+        {"Yom Ha'Atzmaut",     {9, 5, 5752},   NoMark,        {5, 8, 1992}, "Friday"},
+        {"Lag B'Omer",         {9, 18, 5752},  NoMark,        {5, 21, 1992}, "Thursday"},
+        {"Shavuot",            {10, 6, 5752},  NoMark,        {6, 7, 1992}, "Sunday"},
+        {"Fast of Tammuz",     {11, 18, 5752}, PostponedMark, {7, 19, 1992}, "Sunday"},
+        {"Fast of Tisha B'Av", {12, 10, 5752}, PostponedMark, {8, 9, 1992}, "Sunday"},
     };
     const auto all = wholeYear(5752);
     ASSERT_EQ(all.size(), std::size(expected));
@@ -65,7 +65,7 @@ TEST(ObservancesTest, LeapYear5752InFull) {
         EXPECT_EQ(all[i].name, r.name) << i;
         EXPECT_EQ(all[i].date, r.date) << r.name;
         EXPECT_EQ(all[i].mark, r.mark) << r.name;
-        EXPECT_EQ(all[i].commonDate, r.common) << r.name;
+        EXPECT_EQ(all[i].common, r.common) << r.name;
         EXPECT_EQ(all[i].weekday, r.weekday) << r.name;
     }
 }
@@ -74,19 +74,19 @@ TEST(ObservancesTest, LeapYear5752InFull) {
 // Yom Ha'Atzmaut and Yom HaShoah.
 TEST(ObservancesTest, WorkedEntries) {
     struct Case { std::int16_t year; std::int16_t t; std::string_view name; HebrewDate date;
-                  PostponementMark mark; const char* common; std::string_view weekday; };
+                  PostponementMark mark; CommonDate common; std::string_view weekday; };
     const Case cases[] = {
         // 5750: 13 Adar is Shabbat; the fast is advanced, Purim stays.
-        {5750, 6,  "Fast of Esther",   {6, 11, 5750},  AdvancedMark,  "03-08-1990", "Thursday"},
-        {5750, 6,  "Purim",            {6, 14, 5750},  NoMark,        "03-11-1990", "Sunday"},
+        {5750, 6,  "Fast of Esther",   {6, 11, 5750},  AdvancedMark,  {3, 8, 1990}, "Thursday"},
+        {5750, 6,  "Purim",            {6, 14, 5750},  NoMark,        {3, 11, 1990}, "Sunday"},
         // 1 Tishri on Thursday puts 3 Tishri on Shabbat.
-        {5667, 1,  "Fast of Gedaliah", {1, 4, 5667},   PostponedMark, "09-23-1906", "Sunday"},
+        {5667, 1,  "Fast of Gedaliah", {1, 4, 5667},   PostponedMark, {9, 23, 1906}, "Sunday"},
         // Yom Ha'Atzmaut: listed from 5709, moved back from Shabbat in 5710.
-        {5709, 8,  "Yom Ha'Atzmaut",   {8, 5, 5709},   NoMark,        "05-04-1949", "Wednesday"},
-        {5710, 8,  "Yom Ha'Atzmaut",   {8, 3, 5710},   AdvancedMark,  "04-20-1950", "Thursday"},
-        {5710, 8,  "Lag B'Omer",       {8, 18, 5710},  NoMark,        "05-05-1950", "Friday"},
+        {5709, 8,  "Yom Ha'Atzmaut",   {8, 5, 5709},   NoMark,        {5, 4, 1949}, "Wednesday"},
+        {5710, 8,  "Yom Ha'Atzmaut",   {8, 3, 5710},   AdvancedMark,  {4, 20, 1950}, "Thursday"},
+        {5710, 8,  "Lag B'Omer",       {8, 18, 5710},  NoMark,        {5, 5, 1950}, "Friday"},
         // Yom HaShoah from 5711, a leap year: Nisan is month 8.
-        {5711, 8,  "Yom HaShoah",      {8, 27, 5711},  NoMark,        "05-03-1951", "Thursday"},
+        {5711, 8,  "Yom HaShoah",      {8, 27, 5711},  NoMark,        {5, 3, 1951}, "Thursday"},
     };
     for (const auto& c : cases) {
         const auto entries = observancesOfMonth(c.year, c.t);
@@ -94,7 +94,7 @@ TEST(ObservancesTest, WorkedEntries) {
         ASSERT_NE(e, nullptr) << c.name << " " << c.year;
         EXPECT_EQ(e->date, c.date) << c.name << " " << c.year;
         EXPECT_EQ(e->mark, c.mark) << c.name << " " << c.year;
-        EXPECT_EQ(e->commonDate, c.common) << c.name << " " << c.year;
+        EXPECT_EQ(e->common, c.common) << c.name << " " << c.year;
         EXPECT_EQ(e->weekday, c.weekday) << c.name << " " << c.year;
     }
     EXPECT_FALSE(listed(5710, 7, "Yom HaShoah"));
@@ -124,7 +124,7 @@ TEST(ObservancesTest, ShabbatFifthOfIyarBeforeYomHaAtzmaut) {
     for (const int y : {5663, 5670, 5683, 5687, 5690}) {
         const auto year = static_cast<std::int16_t>(y);
         const auto iyar = static_cast<std::int16_t>(8 + isLeapYear(year));
-        ASSERT_EQ(weekdayName(hebrewToCommon({iyar, 5, year})), "Shabbat") << year;
+        ASSERT_EQ(weekdayName(dayNumberOf({iyar, 5, year})), "Shabbat") << year;
         const auto entries = observancesOfMonth(year, iyar);
         ASSERT_EQ(entries.size(), 1u) << year;
         EXPECT_EQ(entries[0].name, "Lag B'Omer") << year;
@@ -150,9 +150,9 @@ TEST(ObservancesTest, EveryYear) {
                 ASSERT_EQ(e.date.year, year) << where;
                 ASSERT_EQ(e.date.month, t) << where;
                 ASSERT_TRUE(isValidHebrewDate(e.date)) << where;
-                ASSERT_EQ(e.commonDate, hebrewToCommon(e.date)) << where;
-                ASSERT_EQ(e.weekday, weekdayName(e.commonDate)) << where;
-                const DayNumber j = dayNumber(e.commonDate);
+                ASSERT_EQ(e.common, hebrewToCommonDate(e.date)) << where;
+                const DayNumber j = dayNumber(e.common);
+                ASSERT_EQ(e.weekday, weekdayName(j)) << where;
                 ASSERT_GT(j, previous) << where;
                 previous = j;
 
@@ -164,12 +164,12 @@ TEST(ObservancesTest, EveryYear) {
                 if (e.mark == PostponedMark) {
                     // Sunday, the day after the Shabbat it was moved from.
                     ASSERT_EQ(e.weekday, "Sunday") << where;
-                    ASSERT_EQ(weekdayName(hebrewToCommon({e.date.month, e.date.day - 1, year})),
+                    ASSERT_EQ(weekdayName(dayNumberOf({e.date.month, e.date.day - 1, year})),
                               "Shabbat") << where;
                 } else if (e.mark == AdvancedMark) {
                     // Thursday, two days before the Shabbat it was moved from.
                     ASSERT_EQ(e.weekday, "Thursday") << where;
-                    ASSERT_EQ(weekdayName(hebrewToCommon({e.date.month, e.date.day + 2, year})),
+                    ASSERT_EQ(weekdayName(dayNumberOf({e.date.month, e.date.day + 2, year})),
                               "Shabbat") << where;
                 } else {
                     ASSERT_EQ(e.mark, NoMark) << where;

@@ -131,7 +131,7 @@ TEST_F(ParshaTest, EveryShabbatOfEveryYearAsHebcalReadsIt) {
                 }
                 if (++differences > ShownDifferences) continue;
                 ADD_FAILURE() << (s == Schedule::Israel ? "Israel " : "abroad ") << year << " "
-                              << makeDateText(commonDateOf(r.day)) << ": " << ourName(r) << ", hebcal '"
+                              << commonDateOf(r.day) << ": " << ourName(r) << ", hebcal '"
                               << hebcal << "'";
             }
         }
@@ -167,8 +167,8 @@ TEST_F(ParshaTest, TheShabbatOnOrAfterEveryDayAndEveryCommonYear) {
             if (ours == hebcal && nextShabbat) continue;
             if (++differences > ShownDifferences) continue;
             ADD_FAILURE() << (s == Schedule::Israel ? "Israel " : "abroad ")
-                          << makeDateText(commonDateOf(day)) << ": '" << ours << "' on "
-                          << makeDateText(commonDateOf(r.day)) << ", hebcal '" << hebcal << "'";
+                          << commonDateOf(day) << ": '" << ours << "' on "
+                          << commonDateOf(r.day) << ", hebcal '" << hebcal << "'";
         }
         EXPECT_EQ(differences, 0);
         // A common year's list: each of its Shabbatot once, January to December.
@@ -197,7 +197,7 @@ TEST_F(ParshaTest, FestivalShabbatotAsTheHolidayListHasThem) {
                 const bool listed = std::any_of(holidays.begin(), holidays.end(), [&](auto& h) {
                     return h.day == r.day && h.id == r.holiday && h.festivalDay == r.festivalDay;
                 });
-                ASSERT_TRUE(listed) << year << " " << makeDateText(commonDateOf(r.day)) << " "
+                ASSERT_TRUE(listed) << year << " " << commonDateOf(r.day) << " "
                                     << hebcalFestival(r);
             }
         }

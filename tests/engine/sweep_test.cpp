@@ -88,9 +88,7 @@ private:
         const int day = std::stoi(line.substr(line.find(' ') + 1));
         const int month = monthNumber(name, isLeapYear(year) == 1);
         if (month == 0) return;
-        const DayNumber j = dayNumber(makeDateText(static_cast<std::int16_t>(m),
-                                                   static_cast<std::int16_t>(d),
-                                                   static_cast<std::int16_t>(y)));
+        const DayNumber j = dayNumber(CommonDate{m, d, y});
         days_[j] = HebrewDate{static_cast<std::int16_t>(month), day, year};
     }
 
@@ -132,24 +130,24 @@ HebcalDays* SweepTest::hebcal_ = nullptr;
 
 TEST_F(SweepTest, EveryDayAgreesWithIndependentCalendars) {
     ASSERT_TRUE(icu_->ok());
-    const DayNumber first = dayNumber("01-01-1900");
-    const DayNumber last = dayNumber("12-31-2200");
+    const DayNumber first = dayNumber(CommonDate{1, 1, 1900});
+    const DayNumber last = dayNumber(CommonDate{12, 31, 2200});
     int icuWrong = 0;
     for (DayNumber j = first; j <= last; ++j) {
-        const std::string text = dateFromDayNumber(j);
-        const HebrewDate h = commonToHebrew(text);
-        ASSERT_EQ(hebrewToCommon(h), text) << show(h);
-        // The field forms give the same, both ways.
-        ASSERT_EQ(hebrewDateOf(j), h) << text;
-        ASSERT_EQ(commonToHebrew(commonDateOf(j)), h) << text;
-        ASSERT_EQ(dayNumber(hebrewToCommonDate(h)), j) << text;
+        const CommonDate date = commonDateOf(j);
+        const HebrewDate h = commonToHebrew(date);
+        ASSERT_EQ(hebrewToCommonDate(h), date) << show(h);
+        // From the day number, and back to it, the same.
+        ASSERT_EQ(hebrewDateOf(j), h) << date;
+        ASSERT_EQ(dayNumber(hebrewToCommonDate(h)), j) << date;
+        ASSERT_EQ(dayNumberOf(h), j) << date;
         const HebrewDate icu = icu_->dateOf(j);
         if (icu == h) continue;
         ++icuWrong;
-        ASSERT_TRUE(hebcal_->ok()) << "ICU disagrees on " << text << " and hebcal is missing";
+        ASSERT_TRUE(hebcal_->ok()) << "ICU disagrees on " << date << " and hebcal is missing";
         const HebrewDate* hebcal = hebcal_->find(j);
-        ASSERT_NE(hebcal, nullptr) << text;
-        ASSERT_EQ(*hebcal, h) << text << ": engine " << show(h) << ", ICU " << show(icu)
+        ASSERT_NE(hebcal, nullptr) << date;
+        ASSERT_EQ(*hebcal, h) << date << ": engine " << show(h) << ", ICU " << show(icu)
                               << ", hebcal " << show(*hebcal);
     }
     std::cout << "days on which ICU is wrong: " << icuWrong << "\n";

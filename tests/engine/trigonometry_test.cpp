@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/trigonometry.h"
 
@@ -43,9 +45,30 @@ TEST(TrigonometryTest, InversesAreTheLibrarysOverTheirWholeRange) {
     for (double x = -50.0; x <= 50.0; x += 0.013) {
         ASSERT_NEAR(trig::arcTangent(x), std::atan(x), 2e-16 * 8) << x;
     }
-    for (double x : {1e-300, 1e-9, 0.25, 2.0, 1e9}) {
-        EXPECT_NEAR(trig::squareRoot(x), std::sqrt(x), 4e-16 * std::sqrt(x)) << x;
+}
+
+// Correctly rounded, as the processor's own root is: the same double for
+// every positive double tried, the extremes and exact squares included.
+TEST(TrigonometryTest, SquareRootIsTheLibrarysToTheBit) {
+    for (double x : {0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp-1023, 1e-300, 0.25, 0.5,
+                     0x1.fffffffffffffp-1, 1.0, 2.0, 3.0, 4.0, 0x1p53, 0x1p53 + 2, 1e9,
+                     1.7976931348623157e308}) {
+        EXPECT_EQ(trig::squareRoot(x), std::sqrt(x)) << std::hexfloat << x;
     }
+    std::uint64_t state = 0x9E3779B97F4A7C15u;   // splitmix64: the same doubles each run
+    for (int i = 0; i < 200000; ++i) {
+        state += 0x9E3779B97F4A7C15u;
+        std::uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        const double x = std::bit_cast<double>((z ^ (z >> 31)) & 0x7FEFFFFFFFFFFFFFu);
+        if (x > 0) {
+            ASSERT_EQ(trig::squareRoot(x), std::sqrt(x)) << std::hexfloat << x;
+        }
+    }
+    EXPECT_EQ(trig::squareRoot(0), 0);
+    EXPECT_EQ(trig::squareRoot(-4), 0);
+    static_assert(trig::squareRoot(6.25) == 2.5);
 }
 
 }  // namespace

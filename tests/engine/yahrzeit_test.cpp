@@ -14,23 +14,23 @@ namespace tavorin {
 namespace {
 
 TEST(YahrzeitTest, BasisOfDeath) {
-    struct Case { const char* death; HebrewDate date; YahrzeitBasis basis; };
+    struct Case { CommonDate death; HebrewDate date; YahrzeitBasis basis; };
     //  basis: day, base month, Adar I, Heshvan long after, Kislev long after
     const Case cases[] = {
         // Heshvan 5755 has 29 days; the death year is common, the year after leap.
-        {"11-14-1993", {2, 30, 5754},  {30, 2, false, false, false}},
+        {{11, 14, 1993}, {2, 30, 5754},  {30, 2, false, false, false}},
         // Heshvan 5760 has 30 days.
-        {"11-19-1998", {2, 30, 5759},  {30, 2, false, true, false}},
+        {{11, 19, 1998}, {2, 30, 5759},  {30, 2, false, true, false}},
         // Kislev 5755 has 30 days.
-        {"12-14-1993", {3, 30, 5754},  {30, 3, false, false, true}},
-        {"03-05-1992", {6, 30, 5752},  {30, 6, true, false, false}},    // Adar I
-        {"03-20-1992", {7, 15, 5752},  {15, 6, false, false, false}},   // Adar II
-        {"09-08-1992", {13, 10, 5752}, {10, 12, false, false, false}},  // Elul, leap year
-        {"03-07-1993", {6, 14, 5753},  {14, 6, false, false, false}},   // Adar, common year
+        {{12, 14, 1993}, {3, 30, 5754},  {30, 3, false, false, true}},
+        {{3, 5, 1992}, {6, 30, 5752},  {30, 6, true, false, false}},    // Adar I
+        {{3, 20, 1992}, {7, 15, 5752},  {15, 6, false, false, false}},   // Adar II
+        {{9, 8, 1992}, {13, 10, 5752}, {10, 12, false, false, false}},  // Elul, leap year
+        {{3, 7, 1993}, {6, 14, 5753},  {14, 6, false, false, false}},   // Adar, common year
         // 29 Heshvan: no flag even though Heshvan 5755 has 29 days.
-        {"11-13-1993", {2, 29, 5754},  {29, 2, false, false, false}},
+        {{11, 13, 1993}, {2, 29, 5754},  {29, 2, false, false, false}},
         // The last day of the range lies in 5961, past the Hebrew range.
-        {"12-31-2200", {4, 24, 5961},  {24, 4, false, false, false}},
+        {{12, 31, 2200}, {4, 24, 5961},  {24, 4, false, false, false}},
     };
     for (const auto& c : cases) {
         const HebrewDate date = commonToHebrew(c.death);
@@ -42,50 +42,50 @@ TEST(YahrzeitTest, BasisOfDeath) {
 }
 
 TEST(YahrzeitTest, ObservedDates) {
-    struct Case { const char* death; std::int16_t year; HebrewDate observed; const char* common; };
+    struct Case { CommonDate death; std::int16_t year; HebrewDate observed; CommonDate common; };
     const Case cases[] = {
         // 30 Heshvan 5754, Heshvan short the year after: 29th in short years.
-        {"11-14-1993", 5755, {2, 29, 5755},  "11-03-1994"},
-        {"11-14-1993", 5756, {2, 30, 5756},  "11-23-1995"},
-        {"11-14-1993", 5757, {2, 29, 5757},  "11-11-1996"},
+        {{11, 14, 1993}, 5755, {2, 29, 5755},  {11, 3, 1994}},
+        {{11, 14, 1993}, 5756, {2, 30, 5756},  {11, 23, 1995}},
+        {{11, 14, 1993}, 5757, {2, 29, 5757},  {11, 11, 1996}},
         // 30 Heshvan 5759, Heshvan long the year after: 1 Kislev in short years.
-        {"11-19-1998", 5760, {2, 30, 5760},  "11-09-1999"},
-        {"11-19-1998", 5761, {3, 1, 5761},   "11-28-2000"},   // Kislev 5761 has 29 days
-        {"11-19-1998", 5762, {3, 1, 5762},   "11-16-2001"},
-        {"11-19-1998", 5763, {2, 30, 5763},  "11-05-2002"},
+        {{11, 19, 1998}, 5760, {2, 30, 5760},  {11, 9, 1999}},
+        {{11, 19, 1998}, 5761, {3, 1, 5761},   {11, 28, 2000}},   // Kislev 5761 has 29 days
+        {{11, 19, 1998}, 5762, {3, 1, 5762},   {11, 16, 2001}},
+        {{11, 19, 1998}, 5763, {2, 30, 5763},  {11, 5, 2002}},
         // 30 Kislev 5754, Kislev long the year after: 1 Tevet in short years.
-        {"12-14-1993", 5755, {3, 30, 5755},  "12-03-1994"},
-        {"12-14-1993", 5757, {4, 1, 5757},   "12-11-1996"},
+        {{12, 14, 1993}, 5755, {3, 30, 5755},  {12, 3, 1994}},
+        {{12, 14, 1993}, 5757, {4, 1, 5757},   {12, 11, 1996}},
         // 30 Adar I 5752: 29 Adar in a common year, 30 Adar I in a leap year.
-        {"03-05-1992", 5753, {6, 29, 5753},  "03-22-1993"},
-        {"03-05-1992", 5755, {6, 30, 5755},  "03-02-1995"},
+        {{3, 5, 1992}, 5753, {6, 29, 5753},  {3, 22, 1993}},
+        {{3, 5, 1992}, 5755, {6, 30, 5755},  {3, 2, 1995}},
         // 15 Adar II 5752: Adar, and Adar I of a leap year.
-        {"03-20-1992", 5753, {6, 15, 5753},  "03-08-1993"},
-        {"03-20-1992", 5755, {6, 15, 5755},  "02-15-1995"},
+        {{3, 20, 1992}, 5753, {6, 15, 5753},  {3, 8, 1993}},
+        {{3, 20, 1992}, 5755, {6, 15, 5755},  {2, 15, 1995}},
         // 10 Elul 5752 (month 13): month 12 of a common year, 13 of a leap year.
-        {"09-08-1992", 5753, {12, 10, 5753}, "08-27-1993"},
-        {"09-08-1992", 5755, {13, 10, 5755}, "09-05-1995"},
+        {{9, 8, 1992}, 5753, {12, 10, 5753}, {8, 27, 1993}},
+        {{9, 8, 1992}, 5755, {13, 10, 5755}, {9, 5, 1995}},
         // 14 Adar 5753: Adar I of a leap year.
-        {"03-07-1993", 5755, {6, 14, 5755},  "02-14-1995"},
+        {{3, 7, 1993}, 5755, {6, 14, 5755},  {2, 14, 1995}},
         // A year before the death follows the same rules.
-        {"11-19-1998", 5757, {3, 1, 5757},   "11-12-1996"},
+        {{11, 19, 1998}, 5757, {3, 1, 5757},   {11, 12, 1996}},
     };
     for (const auto& c : cases) {
         const YahrzeitBasis basis = makeYahrzeitBasis(commonToHebrew(c.death));
         const HebrewDate observed = observedDate(basis, c.year);
         EXPECT_EQ(observed, c.observed) << c.death << " in " << c.year;
-        EXPECT_EQ(hebrewToCommon(observed), c.common) << c.death << " in " << c.year;
+        EXPECT_EQ(hebrewToCommonDate(observed), c.common) << c.death << " in " << c.year;
     }
 }
 
-// The years the screen lists, with the display fields read from the text.
+// The years the screen lists, with their display fields.
 TEST(YahrzeitTest, ListFromStartYear) {
-    const YahrzeitBasis basis = makeYahrzeitBasis(commonToHebrew("11-19-1998"));
+    const YahrzeitBasis basis = makeYahrzeitBasis(commonToHebrew(CommonDate{11, 19, 1998}));
     const auto list = yahrzeitList(basis, 1999, 4);
     ASSERT_EQ(list.size(), 4u);
     const HebrewDate dates[] = {{2, 30, 5760}, {3, 1, 5761}, {3, 1, 5762}, {2, 30, 5763}};
     for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i].date, dates[i]) << i;
-    EXPECT_EQ(list[0].commonDate, "11-09-1999");
+    EXPECT_EQ(list[0].common, (CommonDate{11, 9, 1999}));
     EXPECT_EQ(list[0].commonYear, 1999);
     EXPECT_EQ(list[0].weekday, "Tuesday");
     EXPECT_EQ(list[0].monthName, "November");
@@ -97,16 +97,16 @@ TEST(YahrzeitTest, ListFromStartYear) {
 // list goes past the last Hebrew year.
 TEST(YahrzeitTest, ListStartsAtTheFirstAnniversary) {
     struct Case {
-        const char* death; std::int16_t start; std::int16_t count;
+        CommonDate death; std::int16_t start; std::int16_t count;
         std::int16_t first; std::size_t size;
     };
     const Case cases[] = {
-        {"03-08-1990", 1990, 30, 5751, 30},   // spring death, start year offered
-        {"03-08-1990", 1900, 50, 5751, 50},   // start year before the death
-        {"10-01-1990", 1990, 30, 5752, 30},   // autumn death: 5751 holds the death
-        {"10-01-1990", 2000, 30, 5761, 30},   // start year after the death
-        {"10-01-2195", 2150, 50, 5956, 5},    // late death: up to 5960 only
-        {"12-31-2200", 2150, 50, 0, 0},       // the last year holds the death
+        {{3, 8, 1990}, 1990, 30, 5751, 30},   // spring death, start year offered
+        {{3, 8, 1990}, 1900, 50, 5751, 50},   // start year before the death
+        {{10, 1, 1990}, 1990, 30, 5752, 30},   // autumn death: 5751 holds the death
+        {{10, 1, 1990}, 2000, 30, 5761, 30},   // start year after the death
+        {{10, 1, 2195}, 2150, 50, 5956, 5},    // late death: up to 5960 only
+        {{12, 31, 2200}, 2150, 50, 0, 0},       // the last year holds the death
     };
     for (const auto& c : cases) {
         const HebrewDate death = commonToHebrew(c.death);
@@ -115,7 +115,7 @@ TEST(YahrzeitTest, ListStartsAtTheFirstAnniversary) {
         if (list.empty()) continue;
         EXPECT_EQ(list.front().date.year, c.first) << c.death;
         EXPECT_EQ(list.back().date.year, c.first + static_cast<int>(c.size) - 1) << c.death;
-        EXPECT_GT(dayNumber(list.front().commonDate), dayNumber(c.death)) << c.death;
+        EXPECT_GT(dayNumber(list.front().common), dayNumber(c.death)) << c.death;
     }
 }
 
@@ -192,9 +192,10 @@ TEST(YahrzeitTest, ListStaysInRange) {
                 const auto& e = list[i];
                 ASSERT_EQ(e.date.year, c.first + static_cast<int>(i));
                 ASSERT_TRUE(isValidHebrewDate(e.date)) << describe(basis) << " " << e.date.year;
-                ASSERT_TRUE(isValidCommonDate(e.commonDate)) << e.commonDate;
-                ASSERT_GE(e.commonYear, FirstCommonYear) << e.commonDate;
-                ASSERT_LE(e.commonYear, LastCommonYear) << e.commonDate;
+                ASSERT_EQ(commonDateOf(dayNumber(e.common)), e.common) << e.common;
+                ASSERT_EQ(e.commonYear, e.common.year) << e.common;
+                ASSERT_GE(e.commonYear, FirstCommonYear) << e.common;
+                ASSERT_LE(e.commonYear, LastCommonYear) << e.common;
             }
         }
     }

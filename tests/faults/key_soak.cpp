@@ -123,7 +123,7 @@ public:
 
     RunSetup setup(long keys) {
         RunSetup s;
-        char today[16];
+        char today[sizeof "-2147483648--2147483648--2147483648"];   // the longest: never cut
         // Now and then a clock set outside the years the program converts.
         const int year = chance(0.1) ? 1 + below(9999) : 1900 + below(301);
         std::snprintf(today, sizeof today, "%02d-%02d-%04d", 1 + below(12), 1 + below(28), year);

@@ -23,6 +23,7 @@
 #include "engine/engine.h"
 #include "engine/parsha.h"
 #include "list_screens_support.h"
+#include "words/date_text.h"
 #include "words/list_text.h"
 #include "replay_harness.h"
 #include "support/read_file.h"
@@ -228,7 +229,7 @@ std::string observancesOf(std::int16_t year) {
     for (std::int16_t t = 1; t <= 13; ++t) {
         for (const ObservanceEntry& e : observancesOfMonth(year, t)) {
             const std::string mark = e.mark == NoMark ? "" : std::string(e.mark);
-            expected += recordOf(e.commonDate, e.date) + "|" + std::string(e.name) + "|" + mark + "\n";
+            expected += recordOf(makeDateText(e.common), e.date) + "|" + std::string(e.name) + "|" + mark + "\n";
         }
     }
     return expected;
@@ -238,7 +239,7 @@ std::string yahrzeitsOf(const std::string& death, std::int16_t start, std::int16
     std::string expected;
     for (const YahrzeitEntry& e :
          yahrzeitList(makeYahrzeitBasis(commonToHebrew(death)), start, count)) {
-        expected += recordOf(e.commonDate, e.date) + "\n";
+        expected += recordOf(makeDateText(e.common), e.date) + "\n";
     }
     return expected;
 }
@@ -394,8 +395,8 @@ TEST(CommandLineFormatsTest, IcsEventsAreTheEnginesDatesWithStableUids) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto f = split(events[i], '|');
         ASSERT_EQ(f.size(), 6u) << events[i];
-        const std::string next = dateFromDayNumber(dayNumber(entries[i].commonDate) + 1);
-        EXPECT_EQ(f[0], isoOf(entries[i].commonDate));
+        const std::string next = dateFromDayNumber(dayNumber(entries[i].common) + 1);
+        EXPECT_EQ(f[0], isoOf(makeDateText(entries[i].common)));
         EXPECT_EQ(f[1], isoOf(next));   // one all-day event
         EXPECT_EQ(f[2].rfind(std::string(entries[i].name), 0), 0u) << f[2];
         EXPECT_EQ(f[3], longHebrewDate(entries[i].date));
@@ -422,7 +423,7 @@ TEST(CommandLineFormatsTest, IcsEventsAreTheEnginesDatesWithStableUids) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto f = split(lines[i], '|');
         ASSERT_EQ(f.size(), 6u);
-        EXPECT_EQ(f[0], isoOf(list[i].commonDate));
+        EXPECT_EQ(f[0], isoOf(makeDateText(list[i].common)));
         EXPECT_EQ(f[2], "Yahrzeit " + longHebrewDate(list[i].date));
         EXPECT_EQ(f[3], "November 19, 1998 ==> Heshvan 30, 5759");
     }
@@ -1005,7 +1006,7 @@ TEST(CommandLineTest, DefaultsAreTodayAndTheScreensStartYear) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char today[16];
+    char today[sizeof "-2147483648--2147483648--2147483648"];   // the longest: never cut
     std::snprintf(today, sizeof today, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
                   local.tm_year + 1900);
     EXPECT_EQ(tavorin("convert").out, tavorin(std::string("convert ") + today).out);

@@ -14,6 +14,7 @@
 #include "replay_harness.h"
 #include "screens/program.h"
 #include "tools/replay_script.h"
+#include "words/date_text.h"
 
 namespace tavorin::testing {
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "support/read_file.h"
 #include "support/shell_run.h"
+#include "words/date_text.h"
 #include "words/holiday_names.h"
 
 namespace tavorin {

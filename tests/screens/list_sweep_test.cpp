@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "list_screens_support.h"
 #include "replay_harness.h"
+#include "words/date_text.h"
 
 namespace tavorin::testing {
 namespace {
@@ -29,8 +30,8 @@ std::string observanceLine(const ObservanceEntry& e, std::int16_t year) {
                   cut(e.name).c_str(),
                   cut(monthName(year, e.date.month)).c_str(),
                   static_cast<int>(e.date.day), e.date.year, cut(e.mark).c_str(),
-                  cut(e.weekday).c_str(), cut(commonMonthName(e.commonDate)).c_str(),
-                  dayOf(e.commonDate), yearOf(e.commonDate));
+                  cut(e.weekday).c_str(), cut(commonMonthName(e.common.month)).c_str(),
+                  e.common.day, e.common.year);
     return line;
 }
 

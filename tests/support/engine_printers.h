@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/calendar_tables.h"
+#include "engine/common_date.h"
 
 namespace tavorin {
 
@@ -14,5 +15,11 @@ void PrintTo(DayCount<Kind> days, std::ostream* out) {
 }
 
 inline void PrintTo(Weekday w, std::ostream* out) { *out << "weekday " << weekdayNumber(w); }
+
+// Month, day and year, as the fields are ordered.
+inline std::ostream& operator<<(std::ostream& out, const CommonDate& d) {
+    return out << d.month << "/" << d.day << "/" << d.year;
+}
+inline void PrintTo(const CommonDate& d, std::ostream* out) { *out << d; }
 
 }  // namespace tavorin

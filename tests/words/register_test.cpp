@@ -6,6 +6,7 @@
 
 #include "engine/conversion.h"
 #include "tests/support/engine_printers.h"
+#include "words/date_text.h"
 #include "words/register.h"
 
 namespace tavorin {

@@ -2,7 +2,7 @@
 // Reading a number typed by the user: as far as the leading characters form
 // one. Any text gives a value or "out of range"; nothing throws.
 
-#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace tavorin {
@@ -24,5 +24,9 @@ constexpr bool within(const NumberReading& n, int low, int high) {
 // The same value, or the nearest 16-bit bound when it lies beyond: a caller's
 // range test then rejects it like any other value out of range.
 int readClampedNumber(std::string_view text);
+
+// A number in plain decimal notation, all of the text: an optional '-',
+// digits with an optional point; the nearest double to it.
+std::optional<double> readDecimal(std::string_view text);
 
 }  // namespace tavorin

@@ -7,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include "console/cp437.h"
 #include "unix/screen_writer.h"
 #include "support/model_terminal.h"
 
@@ -153,28 +152,6 @@ TEST(ScreenWriter, EarlyWrapAtExactlyTheScreensSize) {
     Page page{}, shown{};
     page.back() = {'Z', 0x07};
     EXPECT_NE(late.update(page, shown, true, 0, 0, 25, 80).find('Z'), std::string::npos);
-}
-
-}  // namespace
-}  // namespace tavorin
-
-namespace tavorin {
-namespace {
-
-// Under a plain locale every code has a printable ASCII stand-in, and only
-// the question marks themselves become '?'.
-TEST(AsciiStandIns, EveryCodeIsPrintableAndNoneIsAQuestionMark) {
-    for (int c = 0; c < 256; ++c) {
-        const char a = Cp437ToAscii[static_cast<std::size_t>(c)];
-        EXPECT_TRUE(a >= 0x20 && a < 0x7F) << c;
-        if (c != '?' && c != 0xA8) {   // 0xA8 is the inverted one
-            EXPECT_NE(a, '?') << c;
-        }
-    }
-    struct Case { std::uint8_t code; char ascii; };
-    const Case cases[] = {{0xF0, '='}, {0xCD, '='}, {0xBA, '|'}, {0xC9, '+'}, {0xC4, '-'},
-                          {0x01, '@'}, {0x18, '^'}, {0x1A, '>'}, {0xDB, '#'}, {0x82, 'e'}};
-    for (const auto& c : cases) EXPECT_EQ(Cp437ToAscii[c.code], c.ascii) << int{c.code};
 }
 
 }  // namespace

@@ -242,23 +242,5 @@ TEST(KeyDecoder, MouseReports) {
     EXPECT_EQ(reports[4].x, 1);
 }
 
-TEST(Cp437, EveryCodeIsAPrintableGlyph) {
-    EXPECT_EQ(Cp437ToUnicode[1], U'☺');
-    EXPECT_EQ(Cp437ToUnicode[24], U'↑');
-    EXPECT_EQ(Cp437ToUnicode[127], U'⌂');
-    EXPECT_EQ(Cp437ToUnicode[201], U'╔');
-    EXPECT_EQ(Cp437ToUnicode[240], U'≡');
-    EXPECT_EQ(Cp437ToUnicode[130], U'é');
-    for (int code = 0; code < 256; ++code) {
-        const char32_t c = Cp437ToUnicode[code];
-        EXPECT_FALSE(c < 0x20 || (c >= 0x7F && c < 0xA0)) << "code " << code;
-        const std::string utf8 = cp437ToUtf8(std::string(1, static_cast<char>(code)));
-        for (char byte : utf8) EXPECT_GE(static_cast<std::uint8_t>(byte), 0x20) << "code " << code;
-        if (code >= 1) {
-            EXPECT_EQ(unicodeToCp437(c), code) << "code " << code;
-        }
-    }
-}
-
 }  // namespace
 }  // namespace tavorin
