@@ -15,11 +15,9 @@ Runner timesArguments(CLI::App& command) {
     command.add_option("DATE", request->date, "Common date (default today at the place)");
     addPlaceOptions(command, request->options, false);
     return [request](Run& run) {
-        const auto where = placeOf(run, request->options);
-        if (!where) return;
-        if (const auto day = placeDay(run, *where, request->date)) {
-            answerTimed(run, dayTimesListing(*where, *day, run.options.script));
-        }
+        answerPlaceDay(run, *request, [&](const ChosenPlace& where, DayNumber day) {
+            return dayTimesListing(where, day, run.options.script);
+        });
     };
 }
 

@@ -61,9 +61,8 @@ void writeTableHeader(ReportChannel& channel, long year, long from, long to) {
     endLine(channel);
 }
 
-// Leaves the first day of the last month listed in state.currentCommonDate
-// and its Hebrew date in state.currentHebrewRecord. Returns what
-// closeChannel returned.
+// Leaves the first day of the last month listed in the current dates.
+// Returns what closeChannel returned.
 bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget target) {
     Console& console = state.console;
     TextScreen& screen = console.screen();
@@ -94,8 +93,8 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
                 endLine(channel);
             }
         }
-        state.currentCommonDate = rows.back().commonDate;
-        state.currentHebrewRecord = rows.back().hebrew;
+        state.currentCommonDate = rows.back().common;
+        state.currentHebrewDate = rows.back().hebrew;
     });
 }
 
@@ -111,19 +110,19 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
 
     const int month = state.barChoice;
     if (year.mode == YearMode::Hebrew) {
-        state.currentHebrewRecord = HebrewDate{month, 1, year.hebrewYear};
-        state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);
+        state.currentHebrewDate = HebrewDate{month, 1, year.hebrewYear};
+        state.currentCommonDate = hebrewToCommonDate(state.currentHebrewDate);
         const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
-        drawHebrewMonth(console, state.currentHebrewRecord, left.row, left.column);
+        drawHebrewMonth(console, state.currentHebrewDate, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
         drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
     } else {
-        state.currentCommonDate = makeDateText(month, 1, year.commonYear);
-        commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
+        state.currentCommonDate = CommonDate{month, 1, year.commonYear};
+        state.currentHebrewDate = commonToHebrew(state.currentCommonDate);
         const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
         drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
         const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
-        drawHebrewMonth(console, state.currentHebrewRecord, right.row, right.column);
+        drawHebrewMonth(console, state.currentHebrewDate, right.row, right.column);
     }
     setColours(console.screen(), PromptColours);
     pressAnyKeyPrompt(console);

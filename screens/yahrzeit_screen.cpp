@@ -107,11 +107,10 @@ void runYahrzeit(RunState& state) {
         YahrzeitListing listing;
         listing.startYear = promptStartYear(state);
 
-        commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-        const HebrewDate& death = state.currentHebrewRecord;
+        const HebrewDate death = commonToHebrew(state.currentCommonDate);
+        state.currentHebrewDate = state.offeredHebrewDate = death;
         listing.resultLine = commonResultLine(state.currentCommonDate, death);
         writeCentred(state.console, listing.resultLine, ResultRow, ResultColours, ' ');
-        state.currentHebrewDate = hebrewDateText(death);
         listing.basis = makeYahrzeitBasis(death);
 
         writeYahrzeitList(state, listing, ScreenTarget);
