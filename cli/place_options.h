@@ -13,7 +13,7 @@ namespace CLI {
 class App;
 }
 
-namespace tavorin {
+namespace tavorin::cli {
 
 // What a place command is asked, as typed.
 struct PlaceRequest {
@@ -58,4 +58,4 @@ void answerPlaceDay(Run& run, const PlaceRequest& request, ListingOf listingOf) 
     }
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

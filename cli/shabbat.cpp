@@ -9,7 +9,7 @@
 #include "cli/place_options.h"
 #include "cli/place_times.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -30,4 +30,4 @@ Runner shabbatArguments(CLI::App& command) {
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

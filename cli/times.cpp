@@ -8,7 +8,7 @@
 #include "cli/place_options.h"
 #include "cli/place_times.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 Runner timesArguments(CLI::App& command) {
     auto request = std::make_shared<PlaceRequest>();
@@ -21,4 +21,4 @@ Runner timesArguments(CLI::App& command) {
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

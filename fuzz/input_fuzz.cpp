@@ -49,6 +49,7 @@
 namespace {
 
 using namespace tavorin;
+using namespace tavorin::cli;
 
 #define FUZZ_CHECK(cond)                                                             \
     do {                                                                             \
