@@ -109,21 +109,24 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
     if (state.barChoice == RowEscaped) return;
 
     const int month = state.barChoice;
-    if (year.mode == YearMode::Hebrew) {
+    const bool hebrew = year.mode == YearMode::Hebrew;
+    if (hebrew) {
         state.currentHebrewDate = HebrewDate{month, 1, year.hebrewYear};
         state.currentCommonDate = hebrewToCommonDate(state.currentHebrewDate);
-        const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
-        drawHebrewMonth(console, state.currentHebrewDate, left.row, left.column);
-        const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
-        drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
     } else {
         state.currentCommonDate = CommonDate{month, 1, year.commonYear};
         state.currentHebrewDate = commonToHebrew(state.currentCommonDate);
-        const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
-        drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
-        const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
-        drawHebrewMonth(console, state.currentHebrewDate, right.row, right.column);
     }
+    const auto drawPanel = [&](PopupId panel, bool hebrewMonth) {
+        const PanelPlace at = openCalendarPanel(state, panel);
+        if (hebrewMonth) {
+            drawHebrewMonth(console, state.currentHebrewDate, at.row, at.column);
+        } else {
+            drawCommonMonth(console, state.currentCommonDate, at.row, at.column);
+        }
+    };
+    drawPanel(CalendarPanelLeftCyan, hebrew);
+    drawPanel(CalendarPanelRightCyan, !hebrew);
     setColours(console.screen(), PromptColours);
     pressAnyKeyPrompt(console);
     popPage(console);
