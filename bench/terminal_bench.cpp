@@ -337,11 +337,12 @@ void traffic(const std::string& program) {
         std::to_string(s.output().size() - before) + " B", "");
 }
 
-void memory(const std::string& program) {
+// The peak of one session through every screen once: both conversions,
+// yahrzeit, observances, month relationships with a calendar, the
+// information window. kB.
+long sessionPeak(const std::string& program) {
     Session s(program);
     toMainMenu(s);
-    // Every screen once: both conversions, yahrzeit, observances, month
-    // relationships with a calendar, the information window.
     const std::vector<std::string> visits{
         "c" + Enter, "x", "m",
         "h" + Enter, Enter, "x", "m",
@@ -354,11 +355,29 @@ void memory(const std::string& program) {
         s.send(keys);
         s.settle(200);
     }
-    const double ours = static_cast<double>(tavorin::bench::residentPeakKb(s.pid())) / 1024;
+    return tavorin::bench::residentPeakKb(s.pid());
+}
+
+// A median of sessions, as hebcal's figure is of its runs: the C library's
+// pages that the kernel maps around those that run depend on where the
+// loader placed it, and one session's figure moves by a tenth of a MB.
+void memory(const std::string& program) {
+    constexpr int Sessions = 9;
+    std::vector<double> peaks;
+    for (int i = 0; i < Sessions; ++i) {
+        const long kb = sessionPeak(program);
+        if (kb > 0) peaks.push_back(static_cast<double>(kb) / 1024);
+    }
+    std::sort(peaks.begin(), peaks.end());
+    const double ours = median(peaks);
     const double hebcal = static_cast<double>(hebcalPeak) / 1024;
-    row("peak resident memory over every screen", fixed(ours, "MB", 2),
-        ("hebcal -H 5785 " + fixed(hebcal, "MB", 2) + "  " + ratio(hebcal, ours) +
-         "  goal >= 1.0x").c_str());
+    const std::string spread = peaks.empty() ? "" : "  sessions " + fixed(peaks.front(), "to", 2) +
+                                                         " " + fixed(peaks.back(), "MB", 2);
+    row(("peak resident memory over every screen, median of " + std::to_string(Sessions)).c_str(),
+        peaks.empty() ? "failed" : fixed(ours, "MB", 2),
+        ("hebcal -H 5785 " + fixed(hebcal, "MB", 2) + "  " + ratio(hebcal, ours) + "  goal >= 1.0x" +
+         spread)
+            .c_str());
 }
 
 std::string run(const std::string& command) {

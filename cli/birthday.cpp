@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/family.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -36,4 +36,4 @@ Runner birthdayArguments(CLI::App& command) {
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

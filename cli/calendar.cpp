@@ -13,7 +13,7 @@
 #include "words/month_grid.h"
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -67,4 +67,4 @@ Runner calendarArguments(CLI::App& command) {
     return [parts](Run& run) { runCalendar(run, *parts); };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -11,7 +11,7 @@
 #include "words/list_text.h"
 #include "words/version.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -404,4 +404,4 @@ std::string writeTimedListing(std::FILE* out, const TimedListing& listing, Outpu
     return {};
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

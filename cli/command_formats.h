@@ -13,7 +13,7 @@
 #include "cli/places.h"
 #include "words/hebrew_script.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 enum class OutputFormat { Text, Csv, Json, Ics };
 
@@ -118,4 +118,4 @@ void appendRecord(std::string& out, const DateRecord& record, OutputFormat forma
                   RecordFields fields, bool first);
 void appendEnd(std::string& out, OutputFormat format);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +18,7 @@
 #include "engine/engine.h"
 #include "words/version.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -71,13 +70,31 @@ constexpr std::array Commands{
             Formats::Status, isHolyDayArguments},
 };
 
-const std::map<std::string, OutputFormat> FormatNames{{"text", OutputFormat::Text},
-                                                      {"csv", OutputFormat::Csv},
-                                                      {"json", OutputFormat::Json},
-                                                      {"ics", OutputFormat::Ics}};
+// The words --format and --script take, and what each chooses. Constant
+// tables: nothing is built at start-up, which every process, the full
+// screen's too, would pay for.
+template <typename Choice>
+struct Named {
+    std::string_view name;
+    Choice choice;
+};
 
-const std::map<std::string, Script> ScriptNames{{"latin", Script::Latin},
-                                                {"hebrew", Script::Hebrew}};
+constexpr std::array FormatNames{Named<OutputFormat>{"text", OutputFormat::Text},
+                                 Named<OutputFormat>{"csv", OutputFormat::Csv},
+                                 Named<OutputFormat>{"json", OutputFormat::Json},
+                                 Named<OutputFormat>{"ics", OutputFormat::Ics}};
+
+constexpr std::array ScriptNames{Named<Script>{"latin", Script::Latin},
+                                 Named<Script>{"hebrew", Script::Hebrew}};
+
+// The option's check has taken only the table's words.
+template <typename Choice, std::size_t Count>
+Choice chosen(const std::array<Named<Choice>, Count>& names, std::string_view word) {
+    for (const Named<Choice>& n : names) {
+        if (n.name == word) return n.choice;
+    }
+    return names.front().choice;
+}
 
 // The shared options as typed, until they are read into the run's options.
 struct OptionTexts {
@@ -88,26 +105,29 @@ struct OptionTexts {
 void addRunOptions(CLI::App& command, OptionTexts& texts, Formats formats) {
     if (formats == Formats::Status) return;
     const bool events = formats == Formats::Events;
-    const std::vector<std::string> names =
-        events ? std::vector<std::string>{"text", "csv", "json", "ics"}
-               : std::vector<std::string>{"text", "csv", "json"};
+    std::vector<std::string> formatWords;
+    for (const Named<OutputFormat>& n : FormatNames) {
+        if (events || n.choice != OutputFormat::Ics) formatWords.emplace_back(n.name);
+    }
+    std::vector<std::string> scriptWords;
+    for (const Named<Script>& n : ScriptNames) scriptWords.emplace_back(n.name);
     command
         .add_option("--format", texts.format,
                     events ? "text (default), csv, json or ics (iCalendar)"
                            : "text (default), csv or json")
-        ->check(CLI::IsMember(names))
+        ->check(CLI::IsMember(formatWords))
         ->option_text(events ? "text|csv|json|ics" : "text|csv|json");
     command
         .add_option("--script", texts.script,
                     "latin (default) or hebrew: Hebrew dates in Hebrew letters, names in Hebrew")
-        ->check(CLI::IsMember({"latin", "hebrew"}))
+        ->check(CLI::IsMember(scriptWords))
         ->option_text("latin|hebrew");
 }
 
 RunOptions readRunOptions(const OptionTexts& texts) {
     RunOptions options;
-    options.format = FormatNames.at(texts.format);
-    options.script = ScriptNames.at(texts.script);
+    options.format = chosen(FormatNames, texts.format);
+    options.script = chosen(ScriptNames, texts.script);
     return options;
 }
 
@@ -234,4 +254,4 @@ int runCommandLine(int argc, char** argv) {
     return finish(run);
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -13,7 +13,7 @@ class App;
 class Option;
 }
 
-namespace tavorin {
+namespace tavorin::cli {
 
 using Runner = std::function<void(Run&)>;
 using CommandArguments = Runner (*)(CLI::App& command);
@@ -37,4 +37,4 @@ Runner shabbatArguments(CLI::App& command);
 Runner isHolyDayArguments(CLI::App& command);
 Runner parshaArguments(CLI::App& command);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -14,7 +14,7 @@
 #include "words/date_text.h"
 #include "words/list_text.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -88,4 +88,4 @@ Runner convertArguments(CLI::App& command) {
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -22,7 +22,7 @@
 #include "words/occasion_text.h"
 #include "words/register.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -370,4 +370,4 @@ void runFamily(Run& run, const FamilyRequest& request) {
     }
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -15,7 +15,7 @@ class App;
 class Option;
 }
 
-namespace tavorin {
+namespace tavorin::cli {
 
 struct FamilyRequest {
     Occasion occasion = Occasion::Yahrzeit;   // the command's, and of lines without a kind
@@ -60,4 +60,4 @@ std::optional<PersonDay> personDay(Run& run, const FamilyRequest& request);
 
 void runFamily(Run& run, const FamilyRequest& request);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

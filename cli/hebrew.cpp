@@ -16,7 +16,7 @@
 #include "words/list_text.h"
 #include "words/month_names.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -108,4 +108,4 @@ Runner hebrewArguments(CLI::App& command) {
     return [parts](Run& run) { runHebrew(run, *parts); };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

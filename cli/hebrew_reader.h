@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "words/messages.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 // The Hebrew date, or the message that rejects it.
 struct HebrewReading {
@@ -23,4 +23,4 @@ HebrewReading readHebrewDate(std::string_view year, std::string_view month, std:
 // "5787 nisan 15", "5784 adar ii 14".
 HebrewReading readHebrewLine(std::string_view line);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

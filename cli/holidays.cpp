@@ -13,7 +13,7 @@
 #include "words/list_text.h"
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -147,4 +147,4 @@ Runner omerArguments(CLI::App& command) {
     return [date](Run& run) { runOmer(run, *date); };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

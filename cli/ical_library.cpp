@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -48,4 +48,4 @@ const IcalLibrary& loadIcal() {
     return loaded;
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -6,7 +6,7 @@
 
 #include <libical/ical.h>
 
-namespace tavorin {
+namespace tavorin::cli {
 
 // libical, and through it ICU, is loaded only when an iCalendar answer is
 // asked for: every other answer starts without the cost of loading them.
@@ -42,4 +42,4 @@ const IcalLibrary& loadIcal();
 // A library of that name, loaded afresh (kept loaded when whole).
 IcalLibrary loadIcalNamed(const char* soname);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

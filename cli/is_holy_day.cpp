@@ -11,7 +11,7 @@
 #include "cli/place_times.h"
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -41,4 +41,4 @@ Runner isHolyDayArguments(CLI::App& command) {
     return [request](Run& run) { run.answerStatus = holyDayStatus(run, *request); };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

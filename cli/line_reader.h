@@ -14,7 +14,7 @@
 
 #include "cli/run.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 inline constexpr std::size_t InputBlock = 1 << 16;
 
@@ -102,4 +102,4 @@ void answerLines(Run& run, RecordFields fields, Message refusal, Read read) {
     stream.end();
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -16,7 +16,7 @@
 #include "words/parsha_text.h"
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -139,4 +139,4 @@ Runner parshaArguments(CLI::App& command) {
     return [request](Run& run) { runParsha(run, *request); };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -6,7 +6,7 @@
 
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -92,4 +92,4 @@ void answerTimed(Run& run, const TimedListing& listing) {
     if (!failure.empty()) fail(run, failure);
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -13,7 +13,7 @@ namespace CLI {
 class App;
 }
 
-namespace tavorin {
+namespace tavorin::cli {
 
 // What a place command is asked, as typed.
 struct PlaceRequest {
@@ -47,4 +47,15 @@ std::optional<DayNumber> placeDay(Run& run, const ChosenPlace& where, const std:
 // The timed listing on standard output in the run's format.
 void answerTimed(Run& run, const TimedListing& listing);
 
-}  // namespace tavorin
+// The timed listing listingOf(where, day) makes for the place and the day
+// asked for (today there without a date); a fault in either is said.
+template <typename ListingOf>
+void answerPlaceDay(Run& run, const PlaceRequest& request, ListingOf listingOf) {
+    const auto where = placeOf(run, request.options);
+    if (!where) return;
+    if (const auto day = placeDay(run, *where, request.date)) {
+        answerTimed(run, listingOf(*where, *day));
+    }
+}
+
+}  // namespace tavorin::cli

@@ -14,7 +14,7 @@
 #include "words/parsha_text.h"
 #include "words/portion_names.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -415,4 +415,4 @@ bool isRestAt(const ChosenPlace& where, UtcSeconds now) {
     return today || tonight;
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -9,7 +9,7 @@
 #include "cli/places.h"
 #include "words/hebrew_script.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 // The day's times, dawn to nightfall; the Hebrew date in the script.
 TimedListing dayTimesListing(const ChosenPlace& where, DayNumber day,
@@ -35,4 +35,4 @@ DayAtPlace dayAtPlace(const ChosenPlace& where, UtcSeconds now);
 bool isRestDay(DayNumber day, bool israel);
 bool isRestAt(const ChosenPlace& where, UtcSeconds now);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -10,7 +10,7 @@
 
 #include "words/number_text.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -495,4 +495,4 @@ std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceS
     return where;
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -13,7 +13,7 @@
 
 #include "engine/engine.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 inline constexpr std::string_view ZoneFolder = "/usr/share/zoneinfo";
 inline constexpr std::string_view ZoneTable = "/usr/share/zoneinfo/zone1970.tab";
@@ -160,4 +160,4 @@ struct PlaceSources {
 std::optional<ChosenPlace> choosePlace(const PlaceOptions& options, const PlaceSources& sources,
                                        PlaceFault& fault);
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

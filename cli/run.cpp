@@ -6,7 +6,7 @@
 #include <ctime>
 
 
-namespace tavorin {
+namespace tavorin::cli {
 
 std::string shown(std::string_view text) {
     std::string out = "'";
@@ -91,4 +91,4 @@ void answer(Run& run, const Listing& listing) {
     fail(run, failure);
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

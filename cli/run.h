@@ -13,7 +13,7 @@
 #include "words/messages.h"
 #include "words/readers.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 inline constexpr std::string_view ProgramName = "tavorin";
 // The argument that reads the dates from standard input, one a line.
@@ -116,4 +116,4 @@ private:
     bool first_ = true;
 };
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

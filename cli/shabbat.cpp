@@ -9,7 +9,7 @@
 #include "cli/place_options.h"
 #include "cli/place_times.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -24,12 +24,10 @@ Runner shabbatArguments(CLI::App& command) {
                    MostWeeks);
     addPlaceOptions(command, request->options, true);
     return [request](Run& run) {
-        const auto where = placeOf(run, request->options);
-        if (!where) return;
-        if (const auto day = placeDay(run, *where, request->date)) {
-            answerTimed(run, shabbatListing(*where, *day, request->weeks, run.options.script));
-        }
+        answerPlaceDay(run, *request, [&](const ChosenPlace& where, DayNumber day) {
+            return shabbatListing(where, day, request->weeks, run.options.script);
+        });
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

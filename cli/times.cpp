@@ -8,19 +8,17 @@
 #include "cli/place_options.h"
 #include "cli/place_times.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 Runner timesArguments(CLI::App& command) {
     auto request = std::make_shared<PlaceRequest>();
     command.add_option("DATE", request->date, "Common date (default today at the place)");
     addPlaceOptions(command, request->options, false);
     return [request](Run& run) {
-        const auto where = placeOf(run, request->options);
-        if (!where) return;
-        if (const auto day = placeDay(run, *where, request->date)) {
-            answerTimed(run, dayTimesListing(*where, *day, run.options.script));
-        }
+        answerPlaceDay(run, *request, [&](const ChosenPlace& where, DayNumber day) {
+            return dayTimesListing(where, day, run.options.script);
+        });
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

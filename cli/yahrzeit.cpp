@@ -12,7 +12,7 @@
 #include "words/hebrew_lines.h"
 #include "words/list_text.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -67,4 +67,4 @@ Runner yahrzeitArguments(CLI::App& command) {
     };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

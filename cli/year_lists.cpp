@@ -10,7 +10,7 @@
 #include "words/hebrew_lines.h"
 #include "words/list_text.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 
 namespace {
 
@@ -85,4 +85,4 @@ Runner monthsArguments(CLI::App& command) {
     return [year](Run& run) { runMonths(run, *year); };
 }
 
-}  // namespace tavorin
+}  // namespace tavorin::cli

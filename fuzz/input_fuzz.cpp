@@ -49,6 +49,7 @@
 namespace {
 
 using namespace tavorin;
+using namespace tavorin::cli;
 
 #define FUZZ_CHECK(cond)                                                             \
     do {                                                                             \
@@ -204,25 +205,17 @@ void checkNumber(std::string_view text) {
     FUZZ_CHECK(readClampedNumber(text) == r.value);
 }
 
-// A typed common date: accepted only as a real date of 1900-2200 in its
-// normal form, which is accepted again unchanged; rejected with the page
-// stack as it was.
+// A typed common date: accepted only as a real date of 1900-2200, whose
+// normal form is accepted again as the same date.
 void checkCommonDate(std::string_view typed) {
-    FuzzConsole fc;
-    RunState state(fc.console);
-    state.windows = startPopupWindows(false);
-    TextScreen& screen = fc.console.screen();
-    const int page = screen.visiblePage();
-    std::string text(typed.substr(0, 40));
-    if (acceptCommonDate(state, text)) {
-        FUZZ_CHECK(text.size() == 10);
-        FUZZ_CHECK(isValidCommonDate(text));
-        const int year = yearOf(text);
-        FUZZ_CHECK(year >= 1900 && year <= 2200);
-        std::string again = text;
-        FUZZ_CHECK(acceptCommonDate(state, again) && again == text);
+    const std::string text(typed.substr(0, 40));
+    FieldList fields;
+    if (const auto date = readCommonDate(text, fields)) {
+        FUZZ_CHECK(date->year >= 1900 && date->year <= 2200);
+        FUZZ_CHECK(commonDateOf(dayNumber(*date)) == *date);
+        FieldList again;
+        FUZZ_CHECK(readCommonDate(makeDateText(*date), again) == date);
     }
-    FUZZ_CHECK(screen.visiblePage() == page);
 }
 
 // Thrown when a screen asks for more keys than the input had.
@@ -250,9 +243,8 @@ void checkConversionScreen(std::string_view data, bool hebrewFirst) {
     fc.console.onScriptEnd = [](MemoryConsole&) { throw KeysUsedUp{}; };
     RunState state(fc.console);
     state.windows = startPopupWindows(false);
-    state.currentCommonDate = "01-01-2000";
-    state.currentHebrewDate = "04-23-5760";
-    state.currentHebrewRecord = commonToHebrew(state.currentCommonDate);
+    state.currentCommonDate = CommonDate{1, 1, 2000};
+    state.currentHebrewDate = state.offeredHebrewDate = HebrewDate{4, 23, 5760};
     for (KeyCode key : keysOf(data)) fc.console.pushKey(key);
     try {
         if (hebrewFirst) runHebrewToCommon(state);
@@ -261,21 +253,22 @@ void checkConversionScreen(std::string_view data, bool hebrewFirst) {
     }
     FUZZ_CHECK(fc.console.screen().visiblePage() <= 3);
     if (const int row = resultRow(fc.console)) {
-        const HebrewDate& hebrew = state.currentHebrewRecord;
+        const HebrewDate& hebrew = state.currentHebrewDate;
+        const CommonDate& common = state.currentCommonDate;
+        FUZZ_CHECK(state.offeredHebrewDate == hebrew);
         // The last common days, from 1 Tishri 5961 to 12-31-2200, fall in
         // the Hebrew year after the prompt's range.
         if (hebrewFirst || hebrew.year <= LastHebrewYear)
             FUZZ_CHECK(isValidHebrewDate(hebrew));
         else
-            FUZZ_CHECK(hebrew.year == LastHebrewYear + 1 && state.currentCommonDate >= "09-01-2200" &&
-                       yearOf(state.currentCommonDate) == 2200);
-        FUZZ_CHECK(isValidCommonDate(state.currentCommonDate));
-        FUZZ_CHECK(hebrewToCommon(hebrew) == state.currentCommonDate);
-        if (yearOf(state.currentCommonDate) >= FirstCommonYear)
-            FUZZ_CHECK(commonToHebrew(state.currentCommonDate) == hebrew);
+            FUZZ_CHECK(hebrew.year == LastHebrewYear + 1 && common.month >= 9 &&
+                       common.year == 2200);
+        FUZZ_CHECK(commonDateOf(dayNumber(common)) == common);
+        FUZZ_CHECK(hebrewToCommonDate(hebrew) == common);
+        if (common.year >= FirstCommonYear) FUZZ_CHECK(commonToHebrew(common) == hebrew);
         const std::string line = fc.console.rowText(row);
         FUZZ_CHECK(line.find(longHebrewDate(hebrew)) != std::string::npos);
-        FUZZ_CHECK(line.find(longCommonDate(state.currentCommonDate)) != std::string::npos);
+        FUZZ_CHECK(line.find(longCommonDate(makeDateText(common))) != std::string::npos);
     }
 }
 
@@ -493,7 +486,7 @@ void checkCommandLineReaders(std::string_view text) {
         if (!iso && shortSlots) {
             FieldList fields;
             const auto prompt = readCommonDate(text, fields);
-            FUZZ_CHECK(prompt && *prompt == makeDateText(*date));
+            FUZZ_CHECK(prompt && *prompt == *date);
         }
     }
 

@@ -1,4 +1,4 @@
-#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/line_input.h"
@@ -23,25 +23,13 @@ constexpr FieldPrompt DatePrompt{"Common date (mm dd yyyy)? ", 5, 10, InvalidDat
 
 }  // namespace
 
-bool readCommonDate(std::string& text) {
-    FieldList fields;
-    const auto date = readCommonDate(text, fields);
-    if (date) text = *date;
-    return date.has_value();
-}
-
-bool acceptCommonDate(RunState& state, std::string& text) {
-    if (readCommonDate(text)) return true;
-    openPopup(state.console, state.windows, InvalidDateError);
-    popPage(state.console);
-    return false;
-}
-
 void askCommonDate(RunState& state, const FieldPrompt& ask) {
-    std::string field = fitted(state.currentCommonDate, ask.width);
+    std::string field = fitted(makeDateText(state.currentCommonDate), ask.width);
     askField(state, ask, field, [&](const std::string& typed) {
-        state.currentCommonDate = typed;
-        return readCommonDate(state.currentCommonDate);
+        FieldList fields;
+        const std::optional<CommonDate> date = readCommonDate(typed, fields);
+        if (date) state.currentCommonDate = *date;
+        return date.has_value();
     });
 }
 
@@ -50,11 +38,10 @@ void runCommonToHebrew(RunState& state) {
     runScreenPasses(state, "CONVERT COMMON DATE TO HEBREW DATE", [&] {
         askCommonDate(state, DatePrompt);
 
-        const HebrewDate& hebrew = state.currentHebrewRecord;
-        commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
+        const HebrewDate hebrew = commonToHebrew(state.currentCommonDate);
+        state.currentHebrewDate = state.offeredHebrewDate = hebrew;
         writeCentred(console, commonResultLine(state.currentCommonDate, hebrew), ResultRow,
                      ResultColours, ' ');
-        state.currentHebrewDate = hebrewDateText(hebrew);
 
         const PanelPlace left = openCalendarPanel(state, CalendarPanelLeft);
         drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
@@ -65,11 +52,8 @@ void runCommonToHebrew(RunState& state) {
         removeCalendarPanels(console);
 
         // The date only fills the field: Enter still has to accept it.
-        const CommonDateText& date = state.currentCommonDate;
-        if (!next.leave && next.step != 0) {
-            state.currentCommonDate =
-                commonDateInYear(date, static_cast<std::int16_t>(yearOf(date) + next.step));
-        }
+        CommonDate& date = state.currentCommonDate;
+        if (!next.leave && next.step != 0) date = commonDateInYear(date, date.year + next.step);
         return next;
     });
 }

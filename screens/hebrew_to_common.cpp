@@ -26,6 +26,8 @@ constexpr int LegendRow = 7;
 constexpr FieldPrompt DatePrompt{"Hebrew date (mm dd)? ", 9, 5, InvalidHebrewDateError};
 constexpr int ResultRow = 10;
 constexpr std::size_t SlotWidth = 2;
+// Where the year stands in the mm-dd-yyyy text the prompts offer from.
+constexpr std::size_t YearAt = 6;
 
 // The month numbers the date prompt takes, by year kind (isLeapYear).
 constexpr std::array<std::array<std::string_view, 2>, 2> MonthLegend{{
@@ -37,37 +39,28 @@ constexpr std::array<std::array<std::string_view, 2>, 2> MonthLegend{{
 static_assert(MonthLegend[0][0].size() == 58 && MonthLegend[0][1].size() == 58);
 static_assert(MonthLegend[1][0].size() == 66 && MonthLegend[1][1].size() == 66);
 
-std::string fieldOf(std::string_view text, std::size_t start, std::size_t width) {
-    std::string field(start < text.size() ? text.substr(start, width) : std::string_view{});
-    field.resize(width, ' ');
-    return field;
+// Until a year of the range is typed, offering the year of the date offered.
+int promptYear(RunState& state) {
+    return askNumber(state, YearPrompt,
+                     hebrewDateText(state.offeredHebrewDate).substr(YearAt, YearPrompt.width),
+                     FirstHebrewYear, LastHebrewYear);
 }
 
-// Until a year of the range is typed; it is left in the record.
-void promptYear(RunState& state) {
-    const std::string& date = state.currentHebrewDate;
-    const std::size_t width = YearPrompt.width;
-    std::string field = fieldOf(date, date.size() < width ? 0 : date.size() - width, width);
-    askField(state, YearPrompt, field, [&](const std::string& typed) {
-        const NumberReading year = readNumber(typed);
-        state.currentHebrewRecord.year = year.value;
-        return within(year, FirstHebrewYear, LastHebrewYear);
-    });
-}
-
-// Until a month and day of the record's year are typed.
-void promptDate(RunState& state) {
-    std::string field = fieldOf(state.currentHebrewDate, 0, DatePrompt.width);
+// Until a month and day of the year are typed, offering those of the date
+// offered.
+HebrewDate promptDate(RunState& state, int year) {
+    std::string field = hebrewDateText(state.offeredHebrewDate).substr(0, DatePrompt.width);
+    HebrewDate date{1, 1, year};
     askField(state, DatePrompt, field, [&](const std::string& typed) {
         FieldList fields;
         splitFields(typed, DateSeparators, fields);
         const NumberReading month = readSlot(fields[1], SlotWidth);
         const NumberReading day = readSlot(fields[2], SlotWidth);
-        HebrewDate& record = state.currentHebrewRecord;
-        record.month = month.value;
-        record.day = day.value;
-        return month.inRange && day.inRange && isValidHebrewDate(record);
+        date.month = month.value;
+        date.day = day.value;
+        return month.inRange && day.inRange && isValidHebrewDate(date);
     });
+    return date;
 }
 
 }  // namespace
@@ -75,16 +68,14 @@ void promptDate(RunState& state) {
 void runHebrewToCommon(RunState& state) {
     Console& console = state.console;
     runScreenPasses(state, "CONVERT HEBREW DATE TO COMMON DATE", [&] {
-        promptYear(state);
-        const auto& legend = MonthLegend[static_cast<std::size_t>(
-            isLeapYear(state.currentHebrewRecord.year))];
+        const int year = promptYear(state);
+        const auto& legend = MonthLegend[static_cast<std::size_t>(isLeapYear(year))];
         writeCentred(console, legend[0], LegendRow, Colour::Keep, Colour::Keep, ' ');
         writeCentred(console, legend[1], LegendRow + 1, Colour::Keep, Colour::Keep, ' ');
-        promptDate(state);
+        const HebrewDate hebrew = promptDate(state, year);
 
-        const HebrewDate& hebrew = state.currentHebrewRecord;
-        state.currentCommonDate = hebrewToCommon(hebrew);
-        state.currentHebrewDate = hebrewDateText(hebrew);
+        state.currentHebrewDate = state.offeredHebrewDate = hebrew;
+        state.currentCommonDate = hebrewToCommonDate(hebrew);
         writeCentred(console, hebrewResultLine(hebrew, state.currentCommonDate), ResultRow,
                      ResultColours, ' ');
 
@@ -101,8 +92,7 @@ void runHebrewToCommon(RunState& state) {
         // The month goes by name into the other year, and the day stays one
         // that the month has there. Both prompts run again.
         if (!next.leave && next.step != 0) {
-            state.currentHebrewDate = hebrewDateText(
-                hebrewDateInYear(hebrew, static_cast<std::int16_t>(hebrew.year + next.step)));
+            state.offeredHebrewDate = hebrewDateInYear(hebrew, hebrew.year + next.step);
         }
         return next;
     });

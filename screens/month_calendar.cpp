@@ -57,7 +57,7 @@ void drawHebrewMonth(Console& console, const HebrewDate& date, int row, int colu
     drawGrid(console, hebrewMonthGrid(date), row, column);
 }
 
-void drawCommonMonth(Console& console, std::string_view date, int row, int column) {
+void drawCommonMonth(Console& console, const CommonDate& date, int row, int column) {
     drawGrid(console, commonMonthGrid(date), row, column);
 }
 

@@ -3,18 +3,18 @@
 // calendar panel just opened, its title in the panel's top border and one
 // day blinking.
 
-#include <string_view>
 
 #include "console/console.h"
 #include "console/popup.h"
 #include "engine/calendar_tables.h"
+#include "engine/common_date.h"
 #include "screens/run_state.h"
 
 namespace tavorin {
 
 // row: the panel's top row; column: the grid's first column (panel + 2).
 void drawHebrewMonth(Console& console, const HebrewDate& date, int row, int column);
-void drawCommonMonth(Console& console, std::string_view date, int row, int column);
+void drawCommonMonth(Console& console, const CommonDate& date, int row, int column);
 
 // Where a month calendar goes in the panel just opened: the panel's top row
 // and the grid's first column.

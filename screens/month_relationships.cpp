@@ -33,10 +33,6 @@ constexpr std::string_view Title = "MONTH RELATIONSHIPS FOR YEAR";
 constexpr std::string_view BarPromptTail = " to choose calendar, or ESC to continue ";
 constexpr std::string_view PrinterIndent = "                ";   // 16
 
-int monthsIn(const GivenYear& year) {
-    return year.mode == YearMode::Hebrew && isLeapYear(year.hebrewYear) ? 13 : 12;
-}
-
 void writeYearLengths(RunState& state, const GivenYear& year) {
     writeCentred(state.console, yearLengthLine(year.hebrewYear), FirstLengthRow, PromptColours,
                  ' ');
@@ -61,9 +57,8 @@ void writeTableHeader(ReportChannel& channel, long year, long from, long to) {
     endLine(channel);
 }
 
-// Leaves the first day of the last month listed in state.currentCommonDate
-// and its Hebrew date in state.currentHebrewRecord. Returns what
-// closeChannel returned.
+// Leaves the first day of the last month listed in the current dates.
+// Returns what closeChannel returned.
 bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget target) {
     Console& console = state.console;
     TextScreen& screen = console.screen();
@@ -94,8 +89,8 @@ bool writeRelationshipTable(RunState& state, const GivenYear& year, ReportTarget
                 endLine(channel);
             }
         }
-        state.currentCommonDate = rows.back().commonDate;
-        state.currentHebrewRecord = rows.back().hebrew;
+        state.currentCommonDate = rows.back().common;
+        state.currentHebrewDate = rows.back().hebrew;
     });
 }
 
@@ -109,22 +104,20 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
     state.barChoice = runSelectionBar(console, bar, state.barChoice, prompt);
     if (state.barChoice == RowEscaped) return;
 
-    const int month = state.barChoice;
-    if (year.mode == YearMode::Hebrew) {
-        state.currentHebrewRecord = HebrewDate{month, 1, year.hebrewYear};
-        state.currentCommonDate = hebrewToCommon(state.currentHebrewRecord);
-        const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
-        drawHebrewMonth(console, state.currentHebrewRecord, left.row, left.column);
-        const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
-        drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
-    } else {
-        state.currentCommonDate = makeDateText(month, 1, year.commonYear);
-        commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-        const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
-        drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
-        const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
-        drawHebrewMonth(console, state.currentHebrewRecord, right.row, right.column);
-    }
+    const MonthStart first = monthStart(year, state.barChoice);
+    state.currentCommonDate = first.common;
+    state.currentHebrewDate = first.hebrew;
+    const bool hebrew = year.mode == YearMode::Hebrew;
+    const auto drawPanel = [&](PopupId panel, bool hebrewMonth) {
+        const PanelPlace at = openCalendarPanel(state, panel);
+        if (hebrewMonth) {
+            drawHebrewMonth(console, state.currentHebrewDate, at.row, at.column);
+        } else {
+            drawCommonMonth(console, state.currentCommonDate, at.row, at.column);
+        }
+    };
+    drawPanel(CalendarPanelLeftCyan, hebrew);
+    drawPanel(CalendarPanelRightCyan, !hebrew);
     setColours(console.screen(), PromptColours);
     pressAnyKeyPrompt(console);
     popPage(console);

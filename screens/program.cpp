@@ -67,25 +67,27 @@ void showTitle(Console& console) {
 // date and weekday; the Hebrew date stays blank and the screens start from
 // the nearer end of the range.
 void takeToday(RunState& state) {
-    const CommonDateText today = state.console.readSystemDate();
-    state.status.commonDate = longCommonDate(today);
-    state.status.weekday = std::string(weekdayName(today));
+    const CommonDate today = commonDateOf(state.console.readSystemDate());
+    state.status.commonDate.clear();
+    appendLongCommonDate(state.status.commonDate, today);
+    state.status.weekday = std::string(weekdayName(dayNumber(today)));
 
-    const CommonDateText first = makeDateText(1, 1, FirstCommonYear);
-    const CommonDateText last = makeDateText(12, 31, LastCommonYear);
+    const CommonDate first{1, 1, FirstCommonYear};
+    const CommonDate last{12, 31, LastCommonYear};
     const DayNumber day = dayNumber(today);
     const bool convertible = day >= dayNumber(first) && day <= dayNumber(last);
     state.currentCommonDate = convertible ? today : day < dayNumber(first) ? first : last;
 
-    commonToHebrew(state.currentCommonDate, state.currentHebrewRecord);
-    state.status.hebrewDate = convertible ? longHebrewDate(state.currentHebrewRecord) : "";
+    HebrewDate& hebrew = state.currentHebrewDate;
+    hebrew = commonToHebrew(state.currentCommonDate);
+    state.status.hebrewDate = convertible ? longHebrewDate(hebrew) : "";
     // The Hebrew prompts take years up to LastHebrewYear; from its end
     // (autumn 2200) on, the Hebrew screens start from its last day.
-    if (state.currentHebrewRecord.year > LastHebrewYear) {
-        const HebrewDate nextYear{1, 1, static_cast<std::int16_t>(LastHebrewYear + 1)};
-        state.currentHebrewRecord = hebrewDateOf(dayNumber(hebrewToCommonDate(nextYear)) - 1);
+    if (hebrew.year > LastHebrewYear) {
+        const HebrewDate nextYear{1, 1, LastHebrewYear + 1};
+        hebrew = hebrewDateOf(dayNumber(hebrewToCommonDate(nextYear)) - 1);
     }
-    state.currentHebrewDate = hebrewDateText(state.currentHebrewRecord);
+    state.offeredHebrewDate = hebrew;
 }
 
 // Until a key (used up) or ten seconds from the start, which is taken to the

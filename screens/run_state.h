@@ -27,10 +27,16 @@ struct RunState {
     // the bar starts there.
     int barChoice = 0;
 
-    // Today at start-up; afterwards the date a feature screen last left.
-    CommonDateText currentCommonDate;
-    HebrewDateText currentHebrewDate;
-    HebrewDate currentHebrewRecord;
+    // Today at start-up; afterwards the date a feature screen last left, in
+    // each calendar, carried to each year a year screen takes.
+    CommonDate currentCommonDate;
+    HebrewDate currentHebrewDate;
+    // What Hebrew to Common offers: the Hebrew date converted last (today's
+    // at first), carried to each year a year screen takes. The relationships
+    // screen shows months without converting them and leaves it alone; a
+    // year screen's Hebrew "Next year" or "Last year" carries the current
+    // Hebrew date there instead.
+    HebrewDate offeredHebrewDate;
 
     int lastMainChoice = 0;
 };

@@ -28,14 +28,8 @@ void runProgramInformation(RunState& state);
 // The closing screen; the run ends there.
 [[noreturn]] void runClosingScreen(RunState& state);
 
-// A typed common date: true when it names a real date of 1900-2200, the text
-// then rewritten as "mm-dd-yyyy".
-bool readCommonDate(std::string& text);
-// The same; a date it refuses gets InvalidDateError.
-bool acceptCommonDate(RunState& state, std::string& text);
-
-// Asks with the prompt, offering the current common date, until a date
-// readCommonDate takes; it is left in state.currentCommonDate.
+// Asks with the prompt, offering the current common date, until a real
+// date of 1900-2200 is typed; it is left in state.currentCommonDate.
 void askCommonDate(RunState& state, const FieldPrompt& ask);
 
 }  // namespace tavorin

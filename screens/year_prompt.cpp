@@ -2,8 +2,6 @@
 
 #include "screens/feature_screen.h"
 #include "screens/field_prompt.h"
-#include "words/date_text.h"
-#include "words/text_shapes.h"
 #include "screens/windows.h"
 
 namespace tavorin {
@@ -13,10 +11,10 @@ namespace {
 constexpr FieldPrompt YearPrompt{"Year (Common 1900-2200 or Hebrew 5660-5960)? ", 4, 4,
                                  InvalidYearError};
 
-}  // namespace
-
-GivenYear promptGivenYear(RunState& state, std::string_view source) {
-    std::string field = lastFour(source);
+// Until a year in either range; anything else gets InvalidYearError and the
+// entry back for correction.
+GivenYear promptGivenYear(RunState& state, int offeredYear) {
+    std::string field = std::to_string(offeredYear);
     GivenYear given;
     askField(state, YearPrompt, field, [&](const std::string& typed) {
         const auto year = readGivenYear(typed);
@@ -26,33 +24,36 @@ GivenYear promptGivenYear(RunState& state, std::string_view source) {
     return given;
 }
 
+// Every date the run keeps goes into the year taken, as carried_date.h says.
 void putGivenYear(RunState& state, const GivenYear& year) {
     state.currentCommonDate = commonDateInYear(state.currentCommonDate, year.commonYear);
-    const HebrewDateText& text = state.currentHebrewDate;
-    const HebrewDate kept{monthOf(text), dayOf(text), yearOf(text)};
-    state.currentHebrewDate = hebrewDateText(hebrewDateInYear(kept, year.hebrewYear));
-    state.currentHebrewRecord = hebrewDateInYear(state.currentHebrewRecord, year.hebrewYear);
+    state.currentHebrewDate = hebrewDateInYear(state.currentHebrewDate, year.hebrewYear);
+    state.offeredHebrewDate = hebrewDateInYear(state.offeredHebrewDate, year.hebrewYear);
 }
 
-std::string steppedSource(RunState& state, const GivenYear& year, int d) {
+// The year the next pass offers, d years on in the calendar typed: the
+// current common date, or the current Hebrew date, carried there. A Hebrew
+// step is what Hebrew to Common offers then.
+int steppedYear(RunState& state, const GivenYear& year, int d) {
     if (year.mode == YearMode::Common) {
-        const std::string& c = state.currentCommonDate;
-        state.currentCommonDate = commonDateInYear(c, yearOf(c) + d);
-        return state.currentCommonDate;
+        CommonDate& date = state.currentCommonDate;
+        date = commonDateInYear(date, date.year + d);
+        return date.year;
     }
-    state.currentHebrewDate = hebrewDateText(hebrewDateInYear(
-        state.currentHebrewRecord, year.hebrewYear + d));
-    return state.currentHebrewDate;
+    state.offeredHebrewDate = hebrewDateInYear(state.currentHebrewDate, year.hebrewYear + d);
+    return state.offeredHebrewDate.year;
 }
+
+}  // namespace
 
 void runYearPasses(RunState& state, std::string_view title,
                    const std::function<NextRun(const GivenYear&)>& pass) {
-    std::string source = state.currentCommonDate;
+    int offeredYear = state.currentCommonDate.year;
     runScreenPasses(state, title, [&] {
-        const GivenYear year = promptGivenYear(state, source);
+        const GivenYear year = promptGivenYear(state, offeredYear);
         putGivenYear(state, year);
         const NextRun next = pass(year);
-        if (!next.leave) source = steppedSource(state, year, next.step);
+        if (!next.leave) offeredYear = steppedYear(state, year, next.step);
         return next;
     });
 }

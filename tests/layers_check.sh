@@ -6,7 +6,8 @@
 # the words, the console and itself; cli/ (the command line) the engine, the
 # words and itself, never the console or the screens; tools/ anything. No
 # curses header is included: the terminal is driven from its terminfo entry.
-# Any other include fails the check.
+# Any other include fails the check, and so does command-line code outside
+# namespace tavorin::cli.
 set -u
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$root" || exit 1
@@ -56,6 +57,16 @@ own=$(grep -rlE '#[[:space:]]*include[[:space:]]*"engine/year_table.h"' $(ls -d 
 if [ -n "$own" ]; then
   echo "engine/year_table.h is the engine's own, included by:" $own
   bad=1
+fi
+# The command line's code is in tavorin::cli, the name by which the code
+# layout (tools/code_layout.ld) keeps it apart from the full screen's.
+if [ -d cli ]; then
+  outside=$(find cli \( -name '*.h' -o -name '*.cpp' \) -exec \
+    grep -HnE '^[[:space:]]*namespace[[:space:]]+tavorin[[:space:]]*\{' {} + | sort)
+  if [ -n "$outside" ]; then
+    printf '%s\n' "$outside" | awk -F: '{ print $1 ":" $2 ": cli/ code goes in namespace tavorin::cli" }'
+    bad=1
+  fi
 fi
 [ $bad -eq 0 ] && echo "PASS: layers one way"
 exit $bad

@@ -1,7 +1,8 @@
 #!/bin/sh
-# The layer check refuses a planted include against each of its rules: a
-# copy of the tree's sources with one forbidden include added must fail it,
-# naming the file; the copy as it stands must pass.
+# The layer check refuses a planted include against each of its rules, and
+# command-line code outside its namespace: a copy of the tree's sources
+# with one such line added must fail it, naming the file; the copy as it
+# stands must pass.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "${1:-$here/..}" && pwd)
@@ -69,5 +70,7 @@ printf '%s\n' '// std::string, snprintf(), <charconv>: the words make the text' 
 if ! sh "$here/layers_check.sh" "$work/tree" >"$work/out" 2>&1; then
   echo "a comment naming text is refused:"; cat "$work/out"; bad=1
 fi
+# Command-line code planted outside its namespace.
+refused cli run.cpp "$(printf 'namespace tavorin {\n}')"
 [ $bad -eq 0 ] && echo "PASS: every planted include and line refused"
 exit $bad

@@ -6,7 +6,7 @@
 #include "screens/program.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1) return tavorin::runCommandLine(argc, argv);
+    if (argc > 1) return tavorin::cli::runCommandLine(argc, argv);
     auto started = tavorin::TerminalConsole::start();
     if (!started.console) tavorin::onScreenError(started.error);
     tavorin::runProgram(*started.console);

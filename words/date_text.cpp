@@ -164,8 +164,4 @@ void appendLongHebrewDate(std::string& out, const HebrewDate& date) {
     appendLongDate(out, trimmedMonthName(date.year, date.month), date.day, date.year);
 }
 
-CommonDateText commonDateInYear(std::string_view date, int year) {
-    return makeDateText(commonDateInYear(CommonDate{monthOf(date), dayOf(date), year}, year));
-}
-
 }  // namespace tavorin

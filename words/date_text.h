@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "engine/calendar_tables.h"
-#include "engine/carried_date.h"
 #include "engine/common_date.h"
 #include "engine/conversion.h"
 
@@ -62,9 +61,5 @@ CommonDateText hebrewToCommon(const HebrewDate& date);
 // "Tishri 1, 5750", "Adar II 14, 5752".
 std::string longHebrewDate(const HebrewDate& date);
 void appendLongHebrewDate(std::string& out, const HebrewDate& date);
-
-// The month and day of the date in the year, as text; 02-29 becomes 02-28
-// in a common year.
-CommonDateText commonDateInYear(std::string_view date, int year);
 
 }  // namespace tavorin

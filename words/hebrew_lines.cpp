@@ -108,18 +108,7 @@ std::vector<std::string> hebrewScriptGridLines(const MonthGrid& grid, const Hebr
     const std::string title = " " + hebrewScriptMonthTitle(date) + " ";
     const auto offset = static_cast<std::size_t>(
         std::max(0, GridTitleCentre - static_cast<int>(characterCount(title)) / 2));
-    std::vector<std::string> lines{std::string(offset, ' ') + title, std::string(WeekdayHeader)};
-    for (int d = 1; d <= grid.days; ++d) {
-        const GridPlace place = gridPlace(grid, d);
-        if (lines.size() < static_cast<std::size_t>(place.line) + 3) lines.emplace_back();
-        // Columns are characters here: a letter is two bytes.
-        std::string& row = lines.back();
-        row = paddedTo(row, static_cast<std::size_t>(place.column));
-        std::string cell = hebrewScriptDayCell(d);
-        if (d == grid.marked) cell[cell.find_first_not_of(' ') - 1] = '>';
-        row += cell;
-    }
-    return lines;
+    return gridLines(grid, std::string(offset, ' ') + title, hebrewScriptDayCell);
 }
 
 std::string hebrewScriptDayCell(int day) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "words/hebrew_script.h"
 #include "words/line_template.h"
 #include "words/text_shapes.h"
 
@@ -32,8 +33,6 @@ MonthGrid hebrewMonthGrid(const HebrewDate& date) {
     return grid;
 }
 
-MonthGrid commonMonthGrid(std::string_view date) { return commonMonthGrid(commonDateOf(date)); }
-
 MonthGrid commonMonthGrid(const CommonDate& fields) {
     MonthGrid grid = titledGrid(commonMonthName(fields.month), fields.year);
     grid.firstWeekday = weekdayOf(dayNumber(CommonDate{fields.month, 1, fields.year}));
@@ -49,15 +48,19 @@ GridPlace gridPlace(const MonthGrid& grid, int day) {
 }
 
 std::vector<std::string> gridLines(const MonthGrid& grid) {
-    std::vector<std::string> lines;
-    lines.push_back(std::string(static_cast<std::size_t>(grid.titleOffset), ' ') + grid.title);
-    lines.emplace_back(WeekdayHeader);
+    return gridLines(grid, std::string(static_cast<std::size_t>(grid.titleOffset), ' ') + grid.title,
+                     gridCell);
+}
+
+std::vector<std::string> gridLines(const MonthGrid& grid, std::string titleLine,
+                                   std::string (*cellOf)(int day)) {
+    std::vector<std::string> lines{std::move(titleLine), std::string(WeekdayHeader)};
     for (int d = 1; d <= grid.days; ++d) {
         const GridPlace place = gridPlace(grid, d);
         if (lines.size() < static_cast<std::size_t>(place.line) + 3) lines.emplace_back();
         std::string& row = lines.back();
-        row.resize(static_cast<std::size_t>(place.column), ' ');
-        std::string cell = gridCell(d);
+        row = paddedTo(row, static_cast<std::size_t>(place.column));
+        std::string cell = cellOf(d);
         if (d == grid.marked) cell[cell.find_first_not_of(' ') - 1] = '>';
         row += cell;
     }

@@ -36,13 +36,16 @@ GridPlace gridPlace(const MonthGrid& grid, int day);
 
 MonthGrid hebrewMonthGrid(const HebrewDate& date);
 MonthGrid commonMonthGrid(const CommonDate& date);
-MonthGrid commonMonthGrid(std::string_view date);
 // One day's cell, GridCellWidth characters.
 std::string gridCell(int day);
 
 // The grid as lines of text: the title, the weekday names and the weeks,
 // the marked day behind ">"; no trailing blanks.
 std::vector<std::string> gridLines(const MonthGrid& grid);
+// The same under another title line, with the cells cellOf makes (the
+// Hebrew script's); columns are counted in characters, not bytes.
+std::vector<std::string> gridLines(const MonthGrid& grid, std::string titleLine,
+                                   std::string (*cellOf)(int day));
 // Two grids' lines side by side, as the two calendar panels stand.
 std::vector<std::string> sideBySide(const std::vector<std::string>& left,
                                     const std::vector<std::string>& right);

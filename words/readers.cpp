@@ -50,8 +50,8 @@ constexpr int ShortestCommonMonth = 28;
 
 }  // namespace
 
-std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields) {
-    if (CommonDate date; normalFormDate(text, date)) return CommonDateText(text);
+std::optional<CommonDate> readCommonDate(std::string_view text, FieldList& fields) {
+    if (CommonDate date; normalFormDate(text, date)) return date;
     splitFields(text, DateSeparators, fields);
     const NumberReading month = readSlot(fields[1], SlotWidth);
     const NumberReading day = readSlot(fields[2], SlotWidth);
@@ -60,8 +60,9 @@ std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& f
         !within(year, FirstCommonYear, LastCommonYear)) {
         return std::nullopt;
     }
-    CommonDateText date = makeDateText(month.value, day.value, year.value);
-    if (!isValidCommonDate(date)) return std::nullopt;
+    // A day the month lacks comes back from its day number as another date.
+    const CommonDate date{month.value, day.value, year.value};
+    if (commonDateOf(dayNumber(date)) != date) return std::nullopt;
     return date;
 }
 

@@ -19,9 +19,9 @@ NumberReading readSlot(std::string_view slot, std::size_t width);
 
 // A common date as the date prompt takes it: month, day and year split at
 // any of the date separators, each slot read from its first four
-// characters. The date in the normal form mm-dd-yyyy when it is a real date
-// of 1900-2200. The slots of fields are used as the prompt uses them.
-std::optional<CommonDateText> readCommonDate(std::string_view text, FieldList& fields);
+// characters. The date when it is a real date of 1900-2200. The slots of
+// fields are used as the prompt uses them.
+std::optional<CommonDate> readCommonDate(std::string_view text, FieldList& fields);
 
 enum class YearMode { Common, Hebrew };
 

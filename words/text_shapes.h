@@ -37,7 +37,7 @@ inline std::string plainNumber(int n) {
     return text += std::to_string(n < 0 ? -n : n);
 }
 
-// A Hebrew date as the "mm-dd-yyyy" text the screens keep it in.
+// A Hebrew date as "mm-dd-yyyy" text, as the Hebrew prompts offer it.
 inline HebrewDateText hebrewDateText(const HebrewDate& date) {
     return makeDateText(date.month, static_cast<int>(date.day), date.year);
 }

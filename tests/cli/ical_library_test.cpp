@@ -10,7 +10,7 @@
 #include "cli/ical_library.h"
 #include "engine/engine.h"
 
-namespace tavorin {
+namespace tavorin::cli {
 namespace {
 
 TEST(IcalLibrary, ALibraryThatCannotBeLoadedSaysWhy) {
@@ -67,4 +67,4 @@ TEST(IcalLibrary, NoTextFromTheLibraryIsAFailureWithNothingWritten) {
 }
 
 }  // namespace
-}  // namespace tavorin
+}  // namespace tavorin::cli

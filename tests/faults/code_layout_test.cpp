@@ -2,11 +2,14 @@
 // every screen once with that code made unreadable (code_layout_guard), and
 // the program ends as it should. Running any of it would fault, and would
 // cost every session the memory the layout saves. The guard reports how
-// much it made unreadable: a program without the layout fails here too.
+// much it made unreadable, and the command line's functions that the
+// layout left among the code that runs: a program without the layout, or
+// with command-line code its patterns no longer take, fails here too.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -53,13 +56,21 @@ TEST(CodeLayout, EveryScreenRunsWithoutTheCommandLinesCode) {
     EXPECT_EQ(e.status, 0) << "the full screen ran code laid out for the command line "
                               "(a fault there), see tools/code_layout.ld";
     // The parser and the JSON writer alone take well over 64 KB.
-    const std::string guarded = tavorin::testing::readFile(report);
+    std::istringstream lines(tavorin::testing::readFile(report));
     unlink(report.c_str());
     rmdir(folder);
-    ASSERT_FALSE(guarded.empty()) << "the guard did not run in the program";
+    std::string guarded;
+    ASSERT_TRUE(std::getline(lines, guarded)) << "the guard did not run in the program";
     EXPECT_GE(std::strtoull(guarded.c_str(), nullptr, 10), 64u * 1024)
         << "the code laid out for the command line is missing from the program "
            "(tools/code_layout.ld not applied?)";
+    std::string strays, name;
+    int count = 0;
+    while (std::getline(lines, name)) {
+        if (++count <= 10) strays += "\n  " + name;
+    }
+    EXPECT_EQ(count, 0) << count << " functions of the command line lie among the code the "
+                        << "full screen runs (tools/code_layout.ld takes them no longer?):" << strays;
 }
 
 }  // namespace

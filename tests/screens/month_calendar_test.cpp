@@ -77,7 +77,7 @@ std::vector<std::string> panelRows(const PanelScreen& s, int left) {
 TEST(MonthCalendarTest, July2000TakesSixRowsWithDayOneAloneAtTheRight) {
     PanelScreen s;
     const int g = s.open(CalendarPanelLeft);
-    drawCommonMonth(s.console, "07-04-2000", PanelTop, g);
+    drawCommonMonth(s.console, CommonDate{7, 4, 2000}, PanelTop, g);
     const std::vector<std::string> expected = {
         "┌─────────── July 2000 ─────────┐",
         "│  Sun Mon Tue Wed Thu Fri Sat  │",
@@ -115,7 +115,7 @@ TEST(MonthCalendarTest, MonthLengths) {
     struct Case {
         const char* what;
         bool hebrew;
-        const char* common;
+        CommonDate common;
         HebrewDate date;
         const char* title;
         int firstWeekday;   // 0 Sunday
@@ -124,14 +124,14 @@ TEST(MonthCalendarTest, MonthLengths) {
     // Weekdays from the almanac; lengths from the leap rules and the year
     // lengths (5750: 355 days, 5753: 353).
     const Case cases[] = {
-        {"February 1900", false, "02-10-1900", {}, " February 1900 ", 4, 28},
-        {"February 2000", false, "02-10-2000", {}, " February 2000 ", 2, 29},
-        {"February 2100", false, "02-10-2100", {}, " February 2100 ", 1, 28},
-        {"December 2200", false, "12-31-2200", {}, " December 2200 ", 1, 31},
-        {"Adar II 5752", true, "", {7, 14, 5752}, " Adar II 5752 ", 5, 29},
-        {"Heshvan 5750", true, "", {2, 1, 5750}, " Heshvan 5750 ", 1, 30},
-        {"Heshvan 5753", true, "", {2, 1, 5753}, " Heshvan 5753 ", 3, 29},
-        {"Elul 5960", true, "", {12, 1, 5960}, " Elul 5960 ", -1, 29},
+        {"February 1900", false, {2, 10, 1900}, {}, " February 1900 ", 4, 28},
+        {"February 2000", false, {2, 10, 2000}, {}, " February 2000 ", 2, 29},
+        {"February 2100", false, {2, 10, 2100}, {}, " February 2100 ", 1, 28},
+        {"December 2200", false, {12, 31, 2200}, {}, " December 2200 ", 1, 31},
+        {"Adar II 5752", true, {}, {7, 14, 5752}, " Adar II 5752 ", 5, 29},
+        {"Heshvan 5750", true, {}, {2, 1, 5750}, " Heshvan 5750 ", 1, 30},
+        {"Heshvan 5753", true, {}, {2, 1, 5753}, " Heshvan 5753 ", 3, 29},
+        {"Elul 5960", true, {}, {12, 1, 5960}, " Elul 5960 ", -1, 29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,8 +169,7 @@ TEST(MonthCalendarTest, TheDayBlinksInThePanelsColours) {
             PanelScreen s;
             const int g = s.open(c.panel);
             // July 2000: day 1 alone on the first row, 17 a Monday.
-            drawCommonMonth(s.console, makeDateText(7, static_cast<std::int16_t>(day), 2000),
-                            PanelTop, g);
+            drawCommonMonth(s.console, CommonDate{7, day, 2000}, PanelTop, g);
             const auto days = s.days(g);
             for (const auto& [d, place] : days) {
                 const int column = g + 4 * place.weekday + 3;
@@ -222,9 +221,7 @@ TEST(MonthCalendarTest, EveryCommonMonthOfTheRange) {
     for (int year = 1900; year <= 2200; ++year) {
         for (int month = 1; month <= 12; ++month) {
             SCOPED_TRACE(std::to_string(month) + "-" + std::to_string(year));
-            drawCommonMonth(s.console, makeDateText(static_cast<std::int16_t>(month), 1,
-                                                    static_cast<std::int16_t>(year)),
-                            PanelTop, g);
+            drawCommonMonth(s.console, CommonDate{month, 1, year}, PanelTop, g);
             expectWeeks(s.days(g), zellerWeekday(year, month, 1), commonMonthLength(year, month));
             // The next grid lands on a fresh panel.
             popPage(s.console);

@@ -11,8 +11,8 @@
 #include "cli/places.h"
 #include "support/read_file.h"
 
-namespace tavorin {
-using testing::readFile;
+namespace tavorin::cli {
+using tavorin::testing::readFile;
 namespace {
 
 const std::vector<ZoneCity>& systemCities() {
@@ -216,4 +216,4 @@ TEST(ZoneClockTest, OffsetsAreTheSystemDatabasesOnEitherSideOfAChange) {
 }
 
 }  // namespace
-}  // namespace tavorin
+}  // namespace tavorin::cli

@@ -221,6 +221,44 @@ TEST(MainMenuTest, DatesHandedOnAreDaysOfTheirYear) {
     }
 }
 
+// Hebrew to Common offers the Hebrew date converted last (today's at first),
+// carried to the year a year screen took. The relationships screen shows
+// months without converting them, so it does not change what is offered;
+// but a Hebrew "Next year" steps from the month it showed last. Results
+// checked with hebcal.
+TEST(MainMenuTest, HebrewToCommonOffersTheDateConvertedLast) {
+    struct Case {
+        const char* what;
+        const char* script;   // ends in the main menu
+        const char* year;     // offered by the year prompt
+        const char* date;     // offered by the date prompt
+        const char* result;   // after Enter on both
+    };
+    const Case cases[] = {
+        {"today's date in the year of the relationships table",
+         "m{Ctrl+Y}5787{Enter} m", "Hebrew year (5660 to 5960)? 5787",
+         "Hebrew date (mm dd)? 04-23", "Tevet 23, 5787 ==> January 2, 2027"},
+        {"a Hebrew Next year in the observances after the relationships table",
+         "m{Ctrl+Y}5787{Enter} mo{Ctrl+Y}5787{Enter} n{Enter} m",
+         "Hebrew year (5660 to 5960)? 5788", "Hebrew date (mm dd)? 12-01",
+         "Elul 1, 5788 ==> August 23, 2028"},
+        {"a common Next year in the observances after the relationships table",
+         "m{Ctrl+Y}5787{Enter} mo{Ctrl+Y}2027{Enter} n{Enter} m",
+         "Hebrew year (5660 to 5960)? 5788", "Hebrew date (mm dd)? 04-23",
+         "Tevet 23, 5788 ==> January 22, 2028"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = runReplay(std::string(PastTitle) + c.script +
+                                 "h{Snap}{Enter}{Snap}{Enter}{Snap}");
+        EXPECT_EQ(r.status, 0);
+        ASSERT_GE(r.dumps.size(), 3u);
+        EXPECT_NE(r.dumps[0].find(c.year), 0);
+        EXPECT_NE(r.dumps[1].find(c.date), 0);
+        EXPECT_NE(r.dumps[2].find(c.result), 0);
+    }
+}
+
 // The highlighted item is white on black; the rest black on cyan.
 int highlightedRow(const ScreenDump& s) {
     for (int row = 8; row <= 14; ++row) {

@@ -113,20 +113,6 @@ TEST(DateTextTest, ConversionsWithText) {
     EXPECT_EQ(hebrewToCommon({1, 1, 5750}), "09-30-1989");
 }
 
-TEST(DateTextTest, CommonDateCarriedToAYear) {
-    struct Case { const char* date; int year; const char* carried; };
-    const Case cases[] = {
-        {"02-29-2000", 2001, "02-28-2001"},
-        {"02-29-2000", 2004, "02-29-2004"},
-        {"12-31-1990", 1991, "12-31-1991"},
-        {"13-40-1990", 1991, "12-31-1991"},   // fields beyond the calendar's: its nearer ends
-        {"", 1991, "01-01-1991"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(commonDateInYear(c.date, c.year), c.carried) << c.date << " in " << c.year;
-    }
-}
-
 // Every day of the range: the text comes back, and consecutive day numbers
 // give consecutive dates in calendar order.
 TEST(DateTextTest, EveryDayOfTheRangeRoundTrips) {
