@@ -6,16 +6,6 @@
 
 namespace tavorin {
 
-namespace {
-
-constexpr int Heshvan = HeshvanNumber;
-constexpr int Kislev = KislevNumber;
-constexpr int Tevet = 4;
-constexpr int AdarI = 6;    // Adar in a common year
-constexpr int AdarII = 7;   // Nisan in a common year
-
-}  // namespace
-
 // A birthday is kept on the day of the birth in the month of the same
 // name, except that a birth in Adar of a common year or in Adar II is kept
 // in the last Adar of the year (Adar II of a leap year), that a birth in

@@ -9,10 +9,6 @@ namespace tavorin {
 
 namespace {
 
-// Months by number: in a common year 6 is Adar and 7 Nisan; in a leap year
-// 6 is Adar I, 7 Adar II and 8 Nisan.
-constexpr int Adar = 6;
-constexpr int AdarII = 7;
 constexpr int MaxHebrewDay = 30;
 
 int monthInKind(int month, bool fromLeap, bool toLeap) {

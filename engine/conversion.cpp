@@ -36,8 +36,8 @@ constexpr MonthStarts MonthStartDays = [] {
             auto& starts = all[kind][c];
             for (int m = 1; m <= 13; ++m) {
                 int days = MonthTable[kind][m].days;
-                if (m == HeshvanNumber || m == KislevNumber) {
-                    days = VariableMonths[c][m - HeshvanNumber];
+                if (m == Heshvan || m == Kislev) {
+                    days = VariableMonths[c][m - Heshvan];
                 }
                 starts[m + 1] = static_cast<std::int16_t>(starts[m] + days);
             }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/conversion.h"
+#include "engine/months.h"
 #include "engine/omer.h"
 #include "engine/weekday.h"
 #include "engine/year_structure.h"
@@ -64,7 +65,6 @@ YearMonths yearMonths(int year) {
     return {m(6), m(7), m(8), m(9), m(10), m(11), m(12)};
 }
 
-constexpr int Tishri = 1, Heshvan = 2, Kislev = 3, Tevet = 4;
 
 class YearBuilder {
 public:

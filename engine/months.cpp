@@ -19,9 +19,9 @@ const MonthEntry& tableEntry(int year, int month) {
 MonthEntry monthEntry(int year, int month) {
     MonthEntry entry = tableEntry(year, month);
     if (month < 1 || month > 13) return entry;
-    if (month == HeshvanNumber || month == KislevNumber) {
+    if (month == Heshvan || month == Kislev) {
         const int length = hebrewYearInfo(year).length;
-        entry.days = static_cast<std::int16_t>(month == HeshvanNumber ? heshvanLength(length)
+        entry.days = static_cast<std::int16_t>(month == Heshvan ? heshvanLength(length)
                                                                 : kislevLength(length));
     }
     return entry;

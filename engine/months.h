@@ -9,9 +9,18 @@
 
 namespace tavorin {
 
-// The two months whose length changes with the year.
-inline constexpr int HeshvanNumber = 2;
-inline constexpr int KislevNumber = 3;
+// Months by number. Tishri to Shevat are 1 to 5 in every year; 6 is Adar
+// in a common year and Adar I in a leap one, 7 Nisan in a common year and
+// Adar II in a leap one, whose months from Nisan on are one higher.
+// Heshvan and Kislev are the two whose length changes with the year.
+inline constexpr int Tishri = 1;
+inline constexpr int Heshvan = 2;
+inline constexpr int Kislev = 3;
+inline constexpr int Tevet = 4;
+inline constexpr int Shevat = 5;
+inline constexpr int Adar = 6;
+inline constexpr int AdarI = 6;
+inline constexpr int AdarII = 7;
 
 // From the year's length: Heshvan has 30 days in a complete year (355 or
 // 385 days), Kislev 29 in a deficient one (353 or 383); otherwise 29 and 30.

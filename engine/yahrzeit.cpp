@@ -9,14 +9,6 @@
 
 namespace tavorin {
 
-namespace {
-
-constexpr int Heshvan = HeshvanNumber;
-constexpr int Kislev = KislevNumber;
-constexpr int Adar = 6;   // Adar I in a leap year
-
-}  // namespace
-
 YahrzeitBasis makeYahrzeitBasis(const HebrewDate& death) {
     const int leap = isLeapYear(death.year);
     const auto yearAfter = (death.year + 1);

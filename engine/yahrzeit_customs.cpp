@@ -6,13 +6,6 @@ namespace tavorin {
 
 namespace {
 
-constexpr int Heshvan = HeshvanNumber;
-constexpr int Kislev = KislevNumber;
-constexpr int Tevet = 4;
-constexpr int Shevat = 5;
-constexpr int AdarI = 6;    // Adar in a common year
-constexpr int AdarII = 7;   // Nisan in a common year
-
 // The day of the death in the year, in the month of the same place: a leap
 // year's Adar II to Elul taken as a common year's Adar to Elul, Adar as
 // Adar I of a leap year.

@@ -2,6 +2,7 @@
 
 #include "console/line_input.h"
 #include "console/screen_layout.h"
+#include "words/number_text.h"
 
 namespace tavorin {
 
@@ -15,6 +16,16 @@ void askField(RunState& state, const FieldPrompt& ask, std::string& field,
         openPopup(state.console, state.windows, ask.refused);
         popPage(state.console);
     }
+}
+
+int askNumber(RunState& state, const FieldPrompt& ask, std::string field, int low, int high) {
+    int value = low;
+    askField(state, ask, field, [&](const std::string& typed) {
+        const NumberReading number = readNumber(typed);
+        value = number.value;
+        return within(number, low, high);
+    });
+    return value;
 }
 
 }  // namespace tavorin

@@ -27,4 +27,8 @@ using FieldReader = std::function<bool(const std::string& field)>;
 void askField(RunState& state, const FieldPrompt& ask, std::string& field,
               const FieldReader& reads);
 
+// Asks, offering the field given, until a number from low to high is
+// typed; that number.
+int askNumber(RunState& state, const FieldPrompt& ask, std::string field, int low, int high);
+
 }  // namespace tavorin

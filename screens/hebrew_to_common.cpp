@@ -41,14 +41,9 @@ static_assert(MonthLegend[1][0].size() == 66 && MonthLegend[1][1].size() == 66);
 
 // Until a year of the range is typed, offering the year of the date offered.
 int promptYear(RunState& state) {
-    std::string field = hebrewDateText(state.offeredHebrewDate).substr(YearAt, YearPrompt.width);
-    int typedYear = FirstHebrewYear;
-    askField(state, YearPrompt, field, [&](const std::string& typed) {
-        const NumberReading year = readNumber(typed);
-        typedYear = year.value;
-        return within(year, FirstHebrewYear, LastHebrewYear);
-    });
-    return typedYear;
+    return askNumber(state, YearPrompt,
+                     hebrewDateText(state.offeredHebrewDate).substr(YearAt, YearPrompt.width),
+                     FirstHebrewYear, LastHebrewYear);
 }
 
 // Until a month and day of the year are typed, offering those of the date

@@ -33,10 +33,6 @@ constexpr std::string_view Title = "MONTH RELATIONSHIPS FOR YEAR";
 constexpr std::string_view BarPromptTail = " to choose calendar, or ESC to continue ";
 constexpr std::string_view PrinterIndent = "                ";   // 16
 
-int monthsIn(const GivenYear& year) {
-    return year.mode == YearMode::Hebrew && isLeapYear(year.hebrewYear) ? 13 : 12;
-}
-
 void writeYearLengths(RunState& state, const GivenYear& year) {
     writeCentred(state.console, yearLengthLine(year.hebrewYear), FirstLengthRow, PromptColours,
                  ' ');
@@ -108,22 +104,20 @@ void showMonthCalendars(RunState& state, const GivenYear& year) {
     state.barChoice = runSelectionBar(console, bar, state.barChoice, prompt);
     if (state.barChoice == RowEscaped) return;
 
-    const int month = state.barChoice;
-    if (year.mode == YearMode::Hebrew) {
-        state.currentHebrewDate = HebrewDate{month, 1, year.hebrewYear};
-        state.currentCommonDate = hebrewToCommonDate(state.currentHebrewDate);
-        const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
-        drawHebrewMonth(console, state.currentHebrewDate, left.row, left.column);
-        const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
-        drawCommonMonth(console, state.currentCommonDate, right.row, right.column);
-    } else {
-        state.currentCommonDate = CommonDate{month, 1, year.commonYear};
-        state.currentHebrewDate = commonToHebrew(state.currentCommonDate);
-        const PanelPlace left = openCalendarPanel(state, CalendarPanelLeftCyan);
-        drawCommonMonth(console, state.currentCommonDate, left.row, left.column);
-        const PanelPlace right = openCalendarPanel(state, CalendarPanelRightCyan);
-        drawHebrewMonth(console, state.currentHebrewDate, right.row, right.column);
-    }
+    const MonthStart first = monthStart(year, state.barChoice);
+    state.currentCommonDate = first.common;
+    state.currentHebrewDate = first.hebrew;
+    const bool hebrew = year.mode == YearMode::Hebrew;
+    const auto drawPanel = [&](PopupId panel, bool hebrewMonth) {
+        const PanelPlace at = openCalendarPanel(state, panel);
+        if (hebrewMonth) {
+            drawHebrewMonth(console, state.currentHebrewDate, at.row, at.column);
+        } else {
+            drawCommonMonth(console, state.currentCommonDate, at.row, at.column);
+        }
+    };
+    drawPanel(CalendarPanelLeftCyan, hebrew);
+    drawPanel(CalendarPanelRightCyan, !hebrew);
     setColours(console.screen(), PromptColours);
     pressAnyKeyPrompt(console);
     popPage(console);

@@ -15,7 +15,6 @@
 #include "screens/information.h"
 #include "words/list_text.h"
 #include "screens/list_output.h"
-#include "words/number_text.h"
 #include "words/text_shapes.h"
 #include "screens/screens.h"
 
@@ -44,14 +43,8 @@ struct YahrzeitListing {
 };
 
 int promptStartYear(RunState& state) {
-    std::string field = std::to_string(offeredStartYear(state.currentCommonDate));
-    int start = FirstStartYear;
-    askField(state, YearPrompt, field, [&](const std::string& typed) {
-        const NumberReading year = readNumber(typed);
-        start = year.value;
-        return within(year, FirstStartYear, LastStartYear);
-    });
-    return start;
+    return askNumber(state, YearPrompt, std::to_string(offeredStartYear(state.currentCommonDate)),
+                     FirstStartYear, LastStartYear);
 }
 
 // Returns what closeChannel returned.

@@ -118,21 +118,31 @@ std::string secondLengthLine(const GivenYear& year) {
            plainNumber(year.commonYear);
 }
 
+int monthsIn(const GivenYear& year) {
+    return year.mode == YearMode::Hebrew && isLeapYear(year.hebrewYear) ? 13 : 12;
+}
+
+MonthStart monthStart(const GivenYear& year, int month) {
+    MonthStart first;
+    if (year.mode == YearMode::Common) {
+        first.common = CommonDate{month, 1, year.commonYear};
+        first.hebrew = commonToHebrew(first.common);
+    } else {
+        first.hebrew = HebrewDate{month, 1, year.hebrewYear};
+        first.common = hebrewToCommonDate(first.hebrew);
+    }
+    return first;
+}
+
 std::vector<MonthRow> monthRows(const GivenYear& year) {
-    // A row for the first day of each month of the year given, common or
-    // Hebrew.
     const bool common = year.mode == YearMode::Common;
-    const int months = common || !isLeapYear(year.hebrewYear) ? 12 : 13;
     std::vector<MonthRow> rows;
+    const int months = monthsIn(year);
     for (int m = 1; m <= months; ++m) {
         MonthRow row;
-        if (common) {
-            row.common = CommonDate{m, 1, year.commonYear};
-            row.hebrew = commonToHebrew(row.common);
-        } else {
-            row.hebrew = HebrewDate{m, 1, year.hebrewYear};
-            row.common = hebrewToCommonDate(row.hebrew);
-        }
+        const MonthStart first = monthStart(year, m);
+        row.common = first.common;
+        row.hebrew = first.hebrew;
         row.commonDate = makeDateText(row.common);
         row.line = common ? commonMonthLine(row.commonDate, row.hebrew)
                           : hebrewMonthLine(row.hebrew, row.commonDate);

@@ -48,6 +48,18 @@ std::string hebrewMonthLine(const HebrewDate& firstDay, std::string_view firstDa
 std::string yearLengthLine(int hebrewYear);
 std::string secondLengthLine(const GivenYear& year);
 
+// The months of the year given: 12 in a common year, 12 or 13 in a Hebrew
+// one.
+int monthsIn(const GivenYear& year);
+
+// The first day of a month of the year given (a common month of a common
+// year, a Hebrew month of a Hebrew one) in both calendars.
+struct MonthStart {
+    CommonDate common;
+    HebrewDate hebrew;
+};
+MonthStart monthStart(const GivenYear& year, int month);
+
 // The month relationships table of a year: each month's first day in both
 // calendars, in order.
 struct MonthRow {

@@ -85,12 +85,12 @@ TEST(YearStructureTest, MonthsOfEveryYearAddUpToItsLength) {
         for (std::int16_t m = 1; m <= 13; ++m) sum += monthLength(year, m);
         EXPECT_EQ(sum, hebrewYearInfo(year).length) << y;
     }
-    EXPECT_EQ(monthLength(5750, HeshvanNumber), 30);   // complete, common
-    EXPECT_EQ(monthLength(5750, KislevNumber), 30);
-    EXPECT_EQ(monthLength(5751, HeshvanNumber), 29);   // regular
-    EXPECT_EQ(monthLength(5751, KislevNumber), 30);
-    EXPECT_EQ(monthLength(5662, HeshvanNumber), 29);   // deficient, leap
-    EXPECT_EQ(monthLength(5662, KislevNumber), 29);
+    EXPECT_EQ(monthLength(5750, Heshvan), 30);   // complete, common
+    EXPECT_EQ(monthLength(5750, Kislev), 30);
+    EXPECT_EQ(monthLength(5751, Heshvan), 29);   // regular
+    EXPECT_EQ(monthLength(5751, Kislev), 30);
+    EXPECT_EQ(monthLength(5662, Heshvan), 29);   // deficient, leap
+    EXPECT_EQ(monthLength(5662, Kislev), 29);
     EXPECT_EQ(monthName(5752, 7), "Adar II");
     EXPECT_EQ(monthName(5750, 6), "Adar   ");
     EXPECT_EQ(monthEntry(5750, 13).days, 0);
