@@ -30,7 +30,7 @@ struct ObservanceRule {
 static_assert(std::string_view("Fast of Tisha B'Av").size() == ObservanceNameLength);
 
 // In listing order; every rule month's rows together and in day order.
-constexpr std::array<ObservanceRule, 18> ObservanceRules{{
+constexpr std::array<ObservanceRule, ObservanceCount> ObservanceRules{{
     // name                  month day  leap   on Shabbat              listed from
     {"Rosh Hashanah",          1,   1, false, Stays,                  FirstHebrewYear},
     {"Fast of Gedaliah",       1,   3, false, {4, PostponedMark},     FirstHebrewYear},

@@ -3,6 +3,7 @@
 // with its month and day, how it moves off Shabbat, and the first year it is
 // listed.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ inline constexpr PostponementMark PostponedMark = "(+)";   // Shabbat to Sunday
 inline constexpr PostponementMark AdvancedMark = "(-)";    // Shabbat to Thursday
 
 inline constexpr int ObservanceNameLength = 18;   // "Fast of Tisha B'Av"
+
+// How many observances the table has, and so the most a year lists: what
+// a list that shows a whole year at once must have room for.
+inline constexpr std::size_t ObservanceCount = 18;
 
 struct ObservanceEntry {
     std::string_view name;

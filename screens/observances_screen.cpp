@@ -24,6 +24,9 @@ namespace {
 
 constexpr int ListRow = 4, ListColumn = 2;
 constexpr int LastMonthNumber = 13;
+// A year's list, one observance a row, ends above the pause prompt: a row
+// more in the table needs another layout here.
+static_assert(ListRow + static_cast<int>(ObservanceCount) <= PromptRow);
 
 
 // Returns what closeChannel returned.

@@ -24,7 +24,7 @@ struct ObservanceName {
 };
 
 // The observances list's own names, as its table has them.
-constexpr std::array<ObservanceName, 18> ObservanceNames{{
+constexpr std::array<ObservanceName, ObservanceCount> ObservanceNames{{
     {"Rosh Hashanah", "ראש השנה"},       {"Fast of Gedaliah", "צום גדליה"},
     {"Yom Kippur", "יום כיפור"},          {"Sukkot", "סוכות"},
     {"Shmini Atzeret", "שמיני עצרת"},     {"Simhat Torah", "שמחת תורה"},
