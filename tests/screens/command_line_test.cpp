@@ -784,6 +784,37 @@ TEST(CommandLineTest, BashCompletionOffersCommandsOptionsAndFormats) {
     }
 }
 
+// The completion has its own copy of the commands, their options and their
+// formats: each must be what the program's help says, so that a command,
+// option or format added to the program and not to the completion (or left
+// behind in it) is found here.
+TEST(CommandLineTest, BashCompletionAgreesWithTheProgramsHelp) {
+    const std::string script = std::string("bash <<'END'\n. ") + COMPLETION_PATH + "\n" +
+        "program='" + TAVORIN_PATH + "'\n" + R"(offered() {
+    COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]}-1)); COMPREPLY=(); _tavorin
+    printf '%s\n' "${COMPREPLY[@]}" | grep . | sort | tr '\n' ' '
+}
+commands=$("$program" --help | sed -n '/^Subcommands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }')
+[ -n "$commands" ] || echo "no commands in the help"
+want=$(printf '%s\n' $commands --help --version | sort | tr '\n' ' ')
+got=$(offered tavorin '')
+[ "$got" = "$want" ] || echo "commands: completion [$got], help [$want]"
+for c in $commands; do
+    help=$("$program" "$c" --help)
+    want=$(printf '%s\n' "$help" | grep -oE -- '(^|[ ,])--[a-z-]+' | tr -d ' ,' | sort -u | tr '\n' ' ')
+    got=$(offered tavorin "$c" --)
+    [ "$got" = "$want" ] || echo "$c options: completion [$got], help [$want]"
+    want=$(printf '%s\n' "$help" | grep -oE -- '--format [a-z|]+' | cut -d' ' -f2 | tr '|' '\n' | grep . | sort | tr '\n' ' ')
+    got=$(offered tavorin "$c" --format '')
+    [ "$got" = "$want" ] || echo "$c --format: completion [$got], help [$want]"
+done
+END
+)";
+    const Answer a = shell(script);
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, "");
+}
+
 // The month as users write it: every spelling gives the answer of the
 // month's own name, a plain Adar of a leap year is Adar II, and standard
 // input reads the same names.
