@@ -37,7 +37,7 @@ constexpr const MenuRow<Action>* rowOf(std::span<const MenuRow<Action>> rows, in
 
 using MainAction = void (*)(RunState&);
 
-inline constexpr std::array<MenuRow<MainAction>, 7> MainMenuRows{{
+inline constexpr auto MainMenuRows = std::to_array<MenuRow<MainAction>>({
     {"Common to Hebrew Date", runCommonToHebrew},
     {"Hebrew to Common Date", runHebrewToCommon},
     {"Yahrzeit Dates", runYahrzeit},
@@ -45,7 +45,7 @@ inline constexpr std::array<MenuRow<MainAction>, 7> MainMenuRows{{
     {"Month Relationships for Year", runMonthRelationships},
     {"Information", runProgramInformation},
     {"QUIT", runClosingScreen},
-}};
+});
 
 // ---- The feature screens' menus, over what a screen shows ----
 
