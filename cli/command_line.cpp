@@ -77,12 +77,13 @@ template <typename Choice>
 struct Named {
     std::string_view name;
     Choice choice;
+    std::string_view gloss = {};   // said after the name in the help
 };
 
 constexpr std::array FormatNames{Named<OutputFormat>{"text", OutputFormat::Text},
                                  Named<OutputFormat>{"csv", OutputFormat::Csv},
                                  Named<OutputFormat>{"json", OutputFormat::Json},
-                                 Named<OutputFormat>{"ics", OutputFormat::Ics}};
+                                 Named<OutputFormat>{"ics", OutputFormat::Ics, "iCalendar"}};
 
 constexpr std::array ScriptNames{Named<Script>{"latin", Script::Latin},
                                  Named<Script>{"hebrew", Script::Hebrew}};
@@ -102,26 +103,50 @@ struct OptionTexts {
     std::string script = "latin";
 };
 
+// An option's words as its help and its usage show them, from its table:
+// "text (default), csv or json" and "text|csv|json"; the first is the default.
+struct ChoiceWords {
+    std::vector<std::string> words;
+    std::string help;
+    std::string usage;
+};
+
+template <typename Choice, std::size_t Count, typename Taken>
+ChoiceWords choiceWords(const std::array<Named<Choice>, Count>& names, Taken taken) {
+    ChoiceWords c;
+    for (const Named<Choice>& n : names) {
+        if (!taken(n.choice)) continue;
+        std::string said(n.name);
+        if (c.words.empty()) said += " (default)";
+        if (!n.gloss.empty()) said += " (" + std::string(n.gloss) + ")";
+        if (!c.words.empty()) {
+            c.usage += '|';
+            c.help += ", ";
+        }
+        c.usage += n.name;
+        c.help += said;
+        c.words.emplace_back(n.name);
+    }
+    if (const std::size_t last = c.help.rfind(", "); last != std::string::npos) {
+        c.help.replace(last, 2, " or ");
+    }
+    return c;
+}
+
 void addRunOptions(CLI::App& command, OptionTexts& texts, Formats formats) {
     if (formats == Formats::Status) return;
     const bool events = formats == Formats::Events;
-    std::vector<std::string> formatWords;
-    for (const Named<OutputFormat>& n : FormatNames) {
-        if (events || n.choice != OutputFormat::Ics) formatWords.emplace_back(n.name);
-    }
-    std::vector<std::string> scriptWords;
-    for (const Named<Script>& n : ScriptNames) scriptWords.emplace_back(n.name);
-    command
-        .add_option("--format", texts.format,
-                    events ? "text (default), csv, json or ics (iCalendar)"
-                           : "text (default), csv or json")
-        ->check(CLI::IsMember(formatWords))
-        ->option_text(events ? "text|csv|json|ics" : "text|csv|json");
+    const ChoiceWords format = choiceWords(
+        FormatNames, [events](OutputFormat f) { return events || f != OutputFormat::Ics; });
+    const ChoiceWords script = choiceWords(ScriptNames, [](Script) { return true; });
+    command.add_option("--format", texts.format, format.help)
+        ->check(CLI::IsMember(format.words))
+        ->option_text(format.usage);
     command
         .add_option("--script", texts.script,
-                    "latin (default) or hebrew: Hebrew dates in Hebrew letters, names in Hebrew")
-        ->check(CLI::IsMember(scriptWords))
-        ->option_text("latin|hebrew");
+                    script.help + ": Hebrew dates in Hebrew letters, names in Hebrew")
+        ->check(CLI::IsMember(script.words))
+        ->option_text(script.usage);
 }
 
 RunOptions readRunOptions(const OptionTexts& texts) {
