@@ -22,12 +22,12 @@
 
 #include "engine/engine.h"
 #include "engine/parsha.h"
-#include "list_screens_support.h"
-#include "words/date_text.h"
-#include "words/list_text.h"
-#include "replay_harness.h"
+#include "screens/list_screens_support.h"
+#include "screens/replay_harness.h"
 #include "support/read_file.h"
 #include "support/shell_run.h"
+#include "words/date_text.h"
+#include "words/list_text.h"
 #include "words/version.h"
 
 namespace tavorin::testing {
