@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/months.h"
@@ -22,6 +23,25 @@ struct MonthDay {
     std::uint8_t month = 0;
     std::uint8_t day = 0;
 };
+// The date of a day of the year: its month and day from the table. They go
+// together into one 64-bit value first, the register a HebrewDate's first
+// two fields are returned in; built field by field, GCC stores each and
+// loads both at once, a load the processor cannot take from the two stores
+// (common -> Hebrew took 6.7 ns instead of 3.6).
+inline HebrewDate hebrewDateAt(MonthDay place, int year) {
+    if constexpr (std::endian::native == std::endian::little) {
+        struct MonthAndDay {
+            int month;
+            int day;
+        };
+        static_assert(sizeof(MonthAndDay) == sizeof(std::uint64_t));
+        const auto both = std::bit_cast<MonthAndDay>(std::uint64_t{place.month} |
+                                                     std::uint64_t{place.day} << 32);
+        return HebrewDate{both.month, both.day, year};
+    }
+    return HebrewDate{place.month, place.day, year};
+}
+
 using MonthStarts = std::array<std::array<std::array<std::int16_t, 15>, LengthClasses>, 2>;
 using DayPlaces = std::array<std::array<std::array<MonthDay, LongestYear>, LengthClasses>, 2>;
 
@@ -81,7 +101,7 @@ inline HebrewDate hebrewDateOfEpochDays(EpochDays days, int guess) {
     const YearRecord& year = years[i];
     const auto n = static_cast<std::size_t>(days - year.newYear);   // [0, 384]
     const MonthDay place = DayPlacesOfYears[year.kind][year.lengthClass][n];
-    return HebrewDate{place.month, place.day, static_cast<int>(FirstHebrewYear + i)};
+    return hebrewDateAt(place, static_cast<int>(FirstHebrewYear + i));
 }
 
 EpochDays daysOf(const HebrewDate& date) {
@@ -117,6 +137,16 @@ HebrewDate hebrewDateOf(DayNumber j) {
     return hebrewDateOfEpochDays(days, guess);
 }
 
+namespace {
+
+// Fields outside the table's years or a month's days: apart, so that the
+// usual path returns its answer straight from registers.
+[[gnu::noinline]] HebrewDate commonToHebrewOutOfRange(const CommonDate& date) {
+    return hebrewDateOfEpochDays(toEpochDays(dayNumber(date)), date.year + HebrewYearOffset);
+}
+
+}  // namespace
+
 // Flattened: the day number of the fields is part of the hot path.
 [[gnu::flatten]] HebrewDate commonToHebrew(const CommonDate& date) {
     const int i = date.year - FirstCommonYear;
@@ -138,10 +168,9 @@ HebrewDate hebrewDateOf(DayNumber j) {
         const std::size_t lengthClass = inNext ? next.lengthClass : ending.lengthClass;
         const MonthDay place =
             DayPlacesOfYears[kind][lengthClass][static_cast<std::size_t>(days - start)];
-        return HebrewDate{place.month, place.day,
-                          FirstHebrewYear + i + inNext};
+        return hebrewDateAt(place, FirstHebrewYear + i + inNext);
     }
-    return hebrewDateOfEpochDays(toEpochDays(dayNumber(date)), date.year + HebrewYearOffset);
+    return commonToHebrewOutOfRange(date);
 }
 
 bool isValidHebrewDate(const HebrewDate& date) {
