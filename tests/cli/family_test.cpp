@@ -6,7 +6,6 @@
 // lines and of the arguments.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +24,7 @@
 
 #include "engine/engine.h"
 #include "support/read_file.h"
+#include "support/run_captured.h"
 #include "words/date_text.h"
 #include "words/register.h"
 
@@ -69,32 +69,12 @@ private:
 };
 
 // The program with these arguments, standard input from the file named
-// (or /dev/null), and extra environment entries.
-Answer run(const std::vector<std::string>& args, const std::string& input = "/dev/null",
-           const std::vector<std::string>& env = {}, const std::string& program = TAVORIN_PATH) {
-    TempDir dir;
-    const std::string out = dir.path() + "/out", err = dir.path() + "/err";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open(input.c_str(), O_RDONLY);
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || o < 0 || e < 0) _exit(127);
-        dup2(in, 0), dup2(o, 1), dup2(e, 2);
-        for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int raw = 0;
-    waitpid(pid, &raw, 0);
-    Answer answer;
-    answer.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    answer.out = readFile(out);
-    answer.err = readFile(err);
-    return answer;
+// (or /dev/null).
+Answer run(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
+    std::vector<std::string> command{TAVORIN_PATH};
+    command.insert(command.end(), args.begin(), args.end());
+    const CapturedRun r = runCaptured(command, 120, input);
+    return {r.status, r.out, r.err};
 }
 
 Answer pipeThrough(const std::string& command, const std::string& input) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "support/read_file.h"
+#include "support/shell_run.h"
 
 namespace tavorin::testing {
 namespace {
@@ -31,20 +31,12 @@ struct Answer {
 // settings before it; the config file is looked for in an empty folder
 // unless the settings name one.
 Answer tavorin(const std::string& args, const std::string& environment = "") {
-    char dir[] = "/tmp/tavorin-places-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return {};
-    const std::string base(dir);
-    const std::string command = "XDG_CONFIG_HOME=" + base + " " + environment + " \"" +
-                                TAVORIN_PATH + "\" " + args + " >" + base + "/out 2>" + base + "/err";
-    const int raw = std::system(command.c_str());
-    Answer a;
-    a.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    a.out = readFile(base + "/out");
-    a.err = readFile(base + "/err");
-    std::remove((base + "/out").c_str());
-    std::remove((base + "/err").c_str());
-    rmdir(dir);
-    return a;
+    const std::string config = privateFolder("tavorin-places");
+    if (config.empty()) return {};
+    const ShellAnswer a =
+        runShell("XDG_CONFIG_HOME=" + config + " " + environment + " tavorin " + args, "tavorin-places");
+    rmdir(config.c_str());
+    return {a.status, a.out, a.err};
 }
 
 std::vector<std::vector<std::string>> csvRows(const std::string& text) {

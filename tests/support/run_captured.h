@@ -1,7 +1,8 @@
 #pragma once
-// A program run to its end with its standard input from /dev/null and its
-// standard output and error kept, within a time limit only a hang reaches:
-// the one way the tests and the soak start tavorin-replay.
+// A program run to its end with its standard input from a file (/dev/null
+// unless named) and its standard output and error kept, within a time limit
+// only a hang reaches: the one way the tests and the soak start tavorin and
+// tavorin-replay without a shell.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -36,7 +37,8 @@ inline std::string privateFolder(const char* prefix) {
     return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
 
-inline CapturedRun runCaptured(std::vector<std::string> args, double limitSeconds = 120) {
+inline CapturedRun runCaptured(std::vector<std::string> args, double limitSeconds = 120,
+                               const std::string& input = "/dev/null") {
     CapturedRun r;
     const std::string dir = privateFolder("tavorin-run");
     if (dir.empty() || args.empty()) return r;
@@ -47,7 +49,7 @@ inline CapturedRun runCaptured(std::vector<std::string> args, double limitSecond
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
