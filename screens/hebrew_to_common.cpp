@@ -26,8 +26,6 @@ constexpr int LegendRow = 7;
 constexpr FieldPrompt DatePrompt{"Hebrew date (mm dd)? ", 9, 5, InvalidHebrewDateError};
 constexpr int ResultRow = 10;
 constexpr std::size_t SlotWidth = 2;
-// Where the year stands in the mm-dd-yyyy text the prompts offer from.
-constexpr std::size_t YearAt = 6;
 
 // The month numbers the date prompt takes, by year kind (isLeapYear).
 constexpr std::array<std::array<std::string_view, 2>, 2> MonthLegend{{
@@ -41,8 +39,7 @@ static_assert(MonthLegend[1][0].size() == 66 && MonthLegend[1][1].size() == 66);
 
 // Until a year of the range is typed, offering the year of the date offered.
 int promptYear(RunState& state) {
-    return askNumber(state, YearPrompt,
-                     hebrewDateText(state.offeredHebrewDate).substr(YearAt, YearPrompt.width),
+    return askNumber(state, YearPrompt, std::to_string(state.offeredHebrewDate.year),
                      FirstHebrewYear, LastHebrewYear);
 }
 
